@@ -1,0 +1,90 @@
+#include "platform/engine/Assets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/Log.h"
+
+namespace pv {
+
+namespace fs = std::filesystem;
+
+Assets::Assets(std::string root) : root_(std::move(root)) {
+  while (root_.size() > 1 && root_.back() == '/') root_.pop_back();
+}
+
+bool Assets::safe(const std::string& path) const {
+  // Asset paths come from data files; keep them inside the asset folder.
+  if (path.empty() || path.front() == '/') return false;
+  for (const auto& part : fs::path(path))
+    if (part == "..") return false;
+  return true;
+}
+
+bool Assets::read_json(const std::string& file, nlohmann::json& out) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    log_line("asset missing: " + file);
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  out = nlohmann::json::parse(ss.str(), nullptr, false);
+  if (out.is_discarded()) {
+    log_line("asset is not valid JSON: " + file);
+    return false;
+  }
+  return true;
+}
+
+bool Assets::screen(const std::string& name, nlohmann::json& out, std::string& file) {
+  file = root_ + "/screens/" + name + ".json";
+  if (!safe(name)) {
+    log_line("bad screen name: " + name);
+    return false;
+  }
+  return read_json(file, out);
+}
+
+bool Assets::prefab(const std::string& path, nlohmann::json& out, std::string& file) {
+  file = root_ + "/" + path + ".json";
+  if (auto it = prefab_cache_.find(path); it != prefab_cache_.end()) {
+    out = it->second;
+    return true;
+  }
+  if (!safe(path)) {
+    log_line("bad template path: " + path);
+    return false;
+  }
+  if (!read_json(file, out)) return false;
+  prefab_cache_[path] = out;
+  return true;
+}
+
+bool Assets::text(const std::string& path, std::string& out) {
+  if (!safe(path)) {
+    log_line("bad text asset path: " + path);
+    return false;
+  }
+  for (const std::string& file : {root_ + "/" + path + ".txt", root_ + "/" + path}) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) continue;
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+  }
+  log_line("text asset missing: " + path);
+  return false;
+}
+
+std::string Assets::file_path(const std::string& relative) const {
+  if (!safe(relative)) return "";
+  std::string file = root_ + "/" + relative;
+  std::error_code ec;
+  return fs::is_regular_file(file, ec) ? file : "";
+}
+
+}  // namespace pv

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/FieldTable.h"
+
+namespace pv {
+
+class Engine;
+class Input;
+class PreferenceStore;
+class SceneObject;
+class Screen;
+
+// Base of every controller (`c_...`). A behaviour registers its data fields and its handlers
+// by name in its constructor; the engine calls start() once before its first update(), update()
+// once per world frame while its object is shown, and on_trigger() on the first contact of
+// two colliders where one is a trigger.
+class Behaviour {
+public:
+  using Handler = std::function<void(const nlohmann::json& arg)>;
+
+  virtual ~Behaviour() = default;
+  virtual void start() {}
+  virtual void update() {}
+  virtual void on_trigger(SceneObject& /*other*/) {}
+
+  SceneObject& object() const { return *object_; }
+  Engine& engine() const;
+  Screen& screen() const;
+  Input& input() const;
+  PreferenceStore& prefs() const;
+  // First object of the screen with this name (or slash path), hidden or shown.
+  SceneObject* find(const std::string& name) const;
+
+  const std::string& class_name() const { return class_name_; }
+  const FieldTable& fields() const { return fields_; }
+  FieldTable& fields() { return fields_; }
+  bool has_handler(const std::string& name) const { return handlers_.count(name) != 0; }
+  bool call_handler(const std::string& name, const nlohmann::json& arg);
+
+  bool enabled = true;
+  bool unscaled = false;  // keeps running every frame whatever the time scale
+  bool started = false;
+
+protected:
+  template <class T>
+  void field(const std::string& name, T& ref) { fields_.add(name, ref); }
+  void handler(const std::string& name, std::function<void()> fn);
+  void handler_arg(const std::string& name, Handler fn);
+
+private:
+  friend class SceneObject;
+  friend class Registry;
+  SceneObject* object_ = nullptr;
+  std::string class_name_;
+  FieldTable fields_;
+  std::map<std::string, Handler> handlers_;
+};
+
+}  // namespace pv

@@ -1,0 +1,470 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "platform/engine/Audio.h"
+#include "platform/engine/CameraMath.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Links.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Registry.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/online/Adverts.h"
+#include "platform/online/Database.h"
+
+namespace pv {
+
+Engine::Engine(Services services, Assets assets)
+    : services_(std::move(services)), assets_(std::move(assets)), screen_(std::make_unique<Screen>("")) {
+  // Headless runs keep time by frames so scripts are repeatable; the window sets a real clock.
+  clock_ = [this] { return static_cast<double>(frames_) / std::max(1, frame_rate()); };
+}
+
+Engine::~Engine() { unload(); }
+
+void Engine::unload() {
+  if (services_.physics) services_.physics->clear();
+  if (services_.audio) services_.audio->stop_all();
+  pointer_targets_.clear();
+  focused_ = nullptr;
+  to_remove_.clear();
+  screen_ = std::make_unique<Screen>("");
+}
+
+bool Engine::open_screen(const std::string& name) {
+  nlohmann::json data;
+  std::string file;
+  if (!assets_.screen(name, data, file)) {
+    log_line("screen \"" + name + "\" could not be opened; staying on \"" + screen_->name() + "\"");
+    return false;
+  }
+  auto objects = data.is_object() ? data.find("objects") : data.end();
+  if (objects == data.end() || !objects->is_array()) {
+    log_line(file + ": no \"objects\" list; staying on \"" + screen_->name() + "\"");
+    return false;
+  }
+  unload();
+  screen_ = std::make_unique<Screen>(name);
+  screen_->root().attach_engine(this);
+  SceneLoader loader(*this, file);
+  for (const auto& od : *objects)
+    if (auto o = loader.build(od)) screen_->root().add_child(std::move(o));
+  loader.resolve(nullptr);
+  loaded_at_ = clock_();
+  start_pending(screen_->objects());
+  return true;
+}
+
+void Engine::pump_services() {
+  if (services_.db) services_.db->pump();
+  if (services_.ads) services_.ads->pump();
+}
+
+void Engine::frame() {
+  pump_services();
+  input_.begin_frame();
+  dispatch_pointers();
+  auto order = screen_->objects();
+  start_pending(order);
+  world_credit_ += time_scale_;
+  bool world = world_credit_ >= 1.0f;
+  if (world) world_credit_ -= 1.0f;
+  for (SceneObject* o : order) {
+    for (size_t i = 0; i < o->behaviours().size(); ++i) {
+      if (!o->active_in_hierarchy()) break;
+      Behaviour* b = o->behaviours()[i].get();
+      if (b->started && b->enabled && (world || b->unscaled)) b->update();
+    }
+  }
+  if (world) world_frame(order);
+  finish_removals();
+  if (!requested_screen_.empty()) {
+    std::string next;
+    next.swap(requested_screen_);
+    open_screen(next);
+  }
+  ++frames_;
+}
+
+void Engine::start_pending(const std::vector<SceneObject*>& order) {
+  for (SceneObject* o : order) {
+    for (size_t i = 0; i < o->behaviours().size(); ++i) {
+      if (!o->active_in_hierarchy()) break;
+      Behaviour* b = o->behaviours()[i].get();
+      if (b->started || !b->enabled) continue;
+      b->started = true;
+      b->start();
+    }
+    if (o->sound && o->sound->play_on_start && !o->sound->playing && o->active_in_hierarchy()) play_sound(*o);
+  }
+}
+
+void Engine::world_frame(const std::vector<SceneObject*>&) {
+  if (!services_.physics) return;
+  std::vector<TriggerContact> contacts;
+  services_.physics->step(*screen_, 1.0f / std::max(1, frame_rate()), contacts);
+  auto deliver = [](SceneObject* to, SceneObject* other) {
+    for (size_t i = 0; i < to->behaviours().size(); ++i) {
+      if (!to->active_in_hierarchy() || !other->active_in_hierarchy()) return;
+      Behaviour* b = to->behaviours()[i].get();
+      if (b->started && b->enabled) b->on_trigger(*other);
+    }
+  };
+  for (const auto& c : contacts) {
+    deliver(c.a, c.b);
+    deliver(c.b, c.a);
+  }
+}
+
+void Engine::finish_removals() {
+  auto pending = std::move(to_remove_);
+  to_remove_.clear();
+  for (SceneObject* o : pending) {
+    if (SceneObject* p = o->parent())
+      if (auto owned = p->detach_child(o)) screen_->bury(std::move(owned));
+  }
+}
+
+SceneObject* Engine::create(const std::string& name, SceneObject* parent) {
+  SceneObject* host = parent ? parent : &screen_->root();
+  return host->add_child(std::make_unique<SceneObject>(name));
+}
+
+SceneObject* Engine::instantiate(const std::string& path, const Vec3& position, const Vec3& rotation, SceneObject* parent) {
+  nlohmann::json data;
+  std::string file;
+  if (!assets_.prefab(path, data, file)) {
+    log_line("template \"" + path + "\" could not be placed");
+    return nullptr;
+  }
+  SceneLoader loader(*this, file);
+  auto built = loader.build(data);
+  if (!built) return nullptr;
+  auto slash = path.rfind('/');
+  built->name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  SceneObject* o = (parent ? parent : &screen_->root())->add_child(std::move(built));
+  o->set_world_position(position);
+  o->set_world_euler(rotation);
+  loader.resolve(o);
+  return o;
+}
+
+namespace {
+
+std::unique_ptr<SceneObject> copy_tree(const SceneObject& src, std::map<const SceneObject*, SceneObject*>& map) {
+  auto o = std::make_unique<SceneObject>(src.name);
+  map[&src] = o.get();
+  o->tag = src.tag;
+  o->active = src.active;
+  o->position = src.position;
+  o->rotation = src.rotation;
+  o->scale = src.scale;
+  o->shape = src.shape;
+  o->material = src.material;
+  o->collider = src.collider;
+  o->body = src.body;
+  o->camera = src.camera;
+  o->sound = src.sound;
+  o->animator = src.animator;
+  o->particles = src.particles;
+  if (src.widget) o->widget = std::make_unique<Widget>(*src.widget);
+  for (const auto& b : src.behaviours()) {
+    auto made = Registry::get().make(b->class_name());
+    if (!made) continue;
+    made->enabled = b->enabled;
+    made->unscaled = b->unscaled;
+    o->add_behaviour(std::move(made));
+  }
+  for (const auto& c : src.children())
+    if (!c->removed()) o->add_child(copy_tree(*c, map));
+  return o;
+}
+
+void copy_fields(const SceneObject& src, SceneObject& dst, const std::map<const SceneObject*, SceneObject*>& map) {
+  auto remap = [&](SceneObject* p) {
+    auto it = map.find(p);
+    return it == map.end() ? p : it->second;
+  };
+  size_t n = std::min(src.behaviours().size(), dst.behaviours().size());
+  for (size_t i = 0; i < n; ++i) dst.behaviours()[i]->fields().copy_from(src.behaviours()[i]->fields(), remap);
+  size_t k = 0;
+  for (const auto& c : src.children())
+    if (!c->removed()) copy_fields(*c, *dst.children()[k++], map);
+}
+
+}  // namespace
+
+SceneObject* Engine::clone(const SceneObject& original, const Vec3& position, const Vec3& rotation, SceneObject* parent) {
+  std::map<const SceneObject*, SceneObject*> map;
+  auto copy = copy_tree(original, map);
+  copy_fields(original, *copy, map);
+  SceneObject* o = (parent ? parent : &screen_->root())->add_child(std::move(copy));
+  o->set_world_position(position);
+  o->set_world_euler(rotation);
+  return o;
+}
+
+void Engine::destroy(SceneObject* object) {
+  if (!object || object->removed() || object == &screen_->root()) return;
+  if (services_.physics) {
+    std::function<void(SceneObject*)> forget = [&](SceneObject* o) {
+      services_.physics->forget(o);
+      for (const auto& c : o->children()) forget(c.get());
+    };
+    forget(object);
+  }
+  object->mark_removed();
+  to_remove_.push_back(object);
+}
+
+void Engine::open_link(const std::string& url) {
+  if (services_.links) services_.links->open(url);
+}
+
+void Engine::play_sound(SceneObject& source) {
+  if (!source.sound) return;
+  source.sound->playing = true;
+  play_clip(source.sound->clip, source.sound->volume);
+}
+
+void Engine::play_clip(const std::string& clip, float volume) {
+  if (services_.audio && services_.settings.sound && !clip.empty()) services_.audio->play(clip, volume);
+}
+
+// --- widgets -------------------------------------------------------------------------
+
+namespace {
+
+bool shown_widget(const SceneObject& o, WidgetKind kind) {
+  return o.widget && o.widget->kind == kind && o.active_in_hierarchy();
+}
+
+float slider_value_at(const SceneObject& o, const Vec3& canvas_point) {
+  Affine m = o.world_matrix();
+  Vec3 local = m.inverse().apply(canvas_point);
+  const Widget& w = *o.widget;
+  float t = std::clamp(local.x / std::max(1.0f, w.width) + 0.5f, 0.0f, 1.0f);
+  return w.min_value + t * (w.max_value - w.min_value);
+}
+
+// Cuts an input field's text at its length limit, counting UTF-8 characters.
+void clip_length(Widget& w) {
+  if (w.max_length <= 0) return;
+  int count = 0;
+  for (size_t i = 0; i < w.text.size(); ++i) {
+    if ((static_cast<unsigned char>(w.text[i]) & 0xC0) != 0x80 && ++count > w.max_length) {
+      w.text.resize(i);
+      return;
+    }
+  }
+}
+
+void drop_last_utf8(std::string& s) {
+  while (!s.empty()) {
+    unsigned char c = static_cast<unsigned char>(s.back());
+    s.pop_back();
+    if ((c & 0xC0) != 0x80) break;
+  }
+}
+
+}  // namespace
+
+Behaviour* Engine::find_handler(const HandlerBinding& binding, SceneObject* scope) {
+  auto offers = [&](SceneObject& o) -> Behaviour* {
+    for (const auto& b : o.behaviours())
+      if (b->has_handler(binding.handler)) return b.get();
+    return nullptr;
+  };
+  if (!binding.target.empty()) {
+    SceneObject* t = nullptr;
+    if (scope) t = scope->name == binding.target ? scope : scope->find(binding.target);
+    if (!t) t = screen_->find(binding.target);
+    return t ? offers(*t) : nullptr;
+  }
+  Behaviour* hit = nullptr;
+  auto search = [&](SceneObject& o) {
+    if (!hit) hit = offers(o);
+  };
+  if (scope) {
+    search(*scope);
+    std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
+      for (const auto& c : o.children()) {
+        if (hit) return;
+        search(*c);
+        walk(*c);
+      }
+    };
+    walk(*scope);
+  }
+  if (!hit) screen_->each(search);
+  return hit;
+}
+
+void Engine::fire(const std::vector<HandlerBinding>& bindings, const nlohmann::json& arg) {
+  for (const auto& binding : bindings) {
+    Behaviour* b = find_handler(binding);
+    if (!b) {
+      log_line("screen \"" + screen_->name() + "\": no behaviour offers handler " + binding.handler);
+      continue;
+    }
+    b->call_handler(binding.handler, binding.arg.is_null() ? arg : binding.arg);
+  }
+}
+
+bool Engine::press(SceneObject& o) {
+  if (shown_widget(o, WidgetKind::toggle)) return set_toggle(o, !o.widget->on);
+  if (!shown_widget(o, WidgetKind::button) || !o.widget->interactable) return false;
+  fire(o.widget->on_press, nullptr);
+  return true;
+}
+
+bool Engine::pointer_down(SceneObject& o) {
+  if (!shown_widget(o, WidgetKind::button) || !o.widget->interactable) return false;
+  o.widget->pressed = true;
+  fire(o.widget->on_down, nullptr);
+  return true;
+}
+
+bool Engine::pointer_up(SceneObject& o) {
+  if (!shown_widget(o, WidgetKind::button)) return false;
+  o.widget->pressed = false;
+  fire(o.widget->on_up, nullptr);
+  return true;
+}
+
+bool Engine::set_slider(SceneObject& o, float value) {
+  if (!shown_widget(o, WidgetKind::slider) || !o.widget->interactable) return false;
+  Widget& w = *o.widget;
+  w.value = std::clamp(value, std::min(w.min_value, w.max_value), std::max(w.min_value, w.max_value));
+  fire(w.on_change, w.value);
+  return true;
+}
+
+bool Engine::set_toggle(SceneObject& o, bool on) {
+  if (!shown_widget(o, WidgetKind::toggle) || !o.widget->interactable) return false;
+  o.widget->on = on;
+  fire(o.widget->on_change, on);
+  fire(o.widget->on_press, on);
+  return true;
+}
+
+bool Engine::set_input(SceneObject& o, const std::string& text) {
+  if (!shown_widget(o, WidgetKind::input) || !o.widget->interactable) return false;
+  Widget& w = *o.widget;
+  w.text = text;
+  clip_length(w);
+  fire(w.on_change, w.text);
+  fire(w.on_end, w.text);
+  return true;
+}
+
+SceneObject* Engine::widget_at(float x, float y) {
+  Canvas canvas(input_.screen_width(), input_.screen_height());
+  Vec3 p = canvas.to_canvas(x, y);
+  auto order = screen_->objects();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    SceneObject& o = **it;
+    if (o.widget && o.widget->raycast && o.active_in_hierarchy() && Canvas::contains(o, p)) return &o;
+  }
+  return nullptr;
+}
+
+void Engine::dispatch_pointers() {
+  for (const auto& e : input_.pointer_events()) pointer_event(e);
+  type_into_focus();
+}
+
+void Engine::pointer_event(const PointerEvent& e) {
+  Canvas canvas(input_.screen_width(), input_.screen_height());
+  Vec3 p = canvas.to_canvas(e.x, e.y);
+  if (e.kind == PointerEvent::down) {
+    SceneObject* hit = widget_at(e.x, e.y);
+    if (!hit || !hit->widget->interactable) return;
+    pointer_targets_[e.id] = hit;
+    Widget& w = *hit->widget;
+    if (w.kind == WidgetKind::button) pointer_down(*hit);
+    if (w.kind == WidgetKind::slider) set_slider(*hit, slider_value_at(*hit, p));
+    return;
+  }
+  auto it = pointer_targets_.find(e.id);
+  if (it == pointer_targets_.end()) return;
+  SceneObject* target = it->second;
+  if (target->removed() || !target->widget) {
+    pointer_targets_.erase(it);
+    return;
+  }
+  Widget& w = *target->widget;
+  if (e.kind == PointerEvent::move) {
+    if (w.kind == WidgetKind::slider) set_slider(*target, slider_value_at(*target, p));
+    return;
+  }
+  pointer_targets_.erase(it);
+  bool over = target->active_in_hierarchy() && Canvas::contains(*target, p);
+  switch (w.kind) {
+    case WidgetKind::button:
+      pointer_up(*target);
+      if (over) press(*target);
+      break;
+    case WidgetKind::toggle:
+      if (over) set_toggle(*target, !w.on);
+      break;
+    case WidgetKind::input:
+      if (over) {
+        if (focused_ && focused_->widget) focused_->widget->focused = false;
+        focused_ = target;
+        w.focused = true;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Engine::type_into_focus() {
+  if (!focused_ || focused_->removed() || !focused_->widget || !focused_->active_in_hierarchy()) {
+    focused_ = nullptr;
+    return;
+  }
+  Widget& w = *focused_->widget;
+  bool changed = false;
+  if (!input_.typed().empty()) {
+    w.text += input_.typed();
+    changed = true;
+  }
+  if (input_.key_down("backspace") && !w.text.empty()) {
+    drop_last_utf8(w.text);
+    changed = true;
+  }
+  if (changed) {
+    clip_length(w);
+    fire(w.on_change, w.text);
+  }
+  if (input_.key_down("return")) {
+    w.focused = false;
+    focused_ = nullptr;
+    fire(w.on_end, w.text);
+  }
+}
+
+// --- cameras ---------------------------------------------------------------------------
+
+std::vector<SceneObject*> Engine::cameras() {
+  std::vector<SceneObject*> out;
+  screen_->each([&](SceneObject& o) {
+    if (o.camera && o.camera->enabled && o.active_in_hierarchy()) out.push_back(&o);
+  });
+  std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->camera->depth < b->camera->depth; });
+  return out;
+}
+
+std::optional<RayHit> Engine::ray_from_camera(SceneObject& camera, float x, float y, float max_distance) {
+  if (!services_.physics) return std::nullopt;
+  Vec3 origin, direction;
+  CameraMath(camera, input_.screen_width(), input_.screen_height()).ray(x, y, origin, direction);
+  return services_.physics->raycast(*screen_, origin, direction, max_distance);
+}
+
+}  // namespace pv

@@ -1,0 +1,114 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Assets.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Services.h"
+
+namespace pv {
+
+// Runs screens frame by frame. In a frame: input is sampled and handed to the widgets;
+// start() runs for behaviours not started yet; update() runs for every shown behaviour in
+// tree order (behaviours marked unscaled every frame, the others only on world frames, which
+// the time scale thins out); physics steps once on a world frame and trigger contacts are
+// delivered; removals take effect; a requested screen change happens last.
+class Engine {
+public:
+  Engine(Services services, Assets assets);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Services& services() { return services_; }
+  Assets& assets() { return assets_; }
+  Input& input() { return input_; }
+  Screen& screen() { return *screen_; }
+
+  // Opens a screen at once (its starts run); false, with the current screen kept, when the
+  // screen cannot be loaded.
+  bool open_screen(const std::string& name);
+  // Asks for a screen change at the end of this frame.
+  void load_screen(const std::string& name) { requested_screen_ = name; }
+  void frame();
+
+  long frame_count() const { return frames_; }
+  double time_since_load() const { return clock_() - loaded_at_; }
+  void set_clock(std::function<double()> seconds) { clock_ = std::move(seconds); }
+  float time_scale() const { return time_scale_; }
+  void set_time_scale(float s) { time_scale_ = s < 0 ? 0 : s; }
+  int frame_rate() const { return services_.settings.frame_rate; }
+
+  int random_int(int a, int b) { return random_.range(a, b); }
+  float random_float() { return random_.unit(); }
+  void seed(uint32_t s) { random_.seed(s); }
+
+  // Places a copy of a template, named after the template's last path segment. It is found at
+  // once; its behaviours start on the next frame. Null (with a log line) when missing.
+  SceneObject* instantiate(const std::string& path, const Vec3& position, const Vec3& rotation, SceneObject* parent = nullptr);
+  // A copy of an object, with its parts and behaviours; references into the copied subtree
+  // point at the copy's own objects.
+  SceneObject* clone(const SceneObject& original, const Vec3& position, const Vec3& rotation, SceneObject* parent = nullptr);
+  SceneObject* create(const std::string& name, SceneObject* parent = nullptr);
+  // Removal takes effect at the end of the frame; the object is no longer found from now on.
+  void destroy(SceneObject* object);
+  bool load_text(const std::string& path, std::string& out) { return assets_.text(path, out); }
+
+  void quit() { quit_ = true; }
+  bool quit_requested() const { return quit_; }
+  void open_link(const std::string& url);
+  void play_sound(SceneObject& source);
+  void play_clip(const std::string& clip, float volume = 1);
+
+  // Widgets as a user works them; each runs its bound handlers now.
+  bool press(SceneObject& button);
+  bool pointer_down(SceneObject& button);
+  bool pointer_up(SceneObject& button);
+  bool set_slider(SceneObject& slider, float value);
+  bool set_toggle(SceneObject& toggle, bool on);
+  bool set_input(SceneObject& field, const std::string& text);
+  void fire(const std::vector<HandlerBinding>& bindings, const nlohmann::json& arg);
+  Behaviour* find_handler(const HandlerBinding& binding, SceneObject* scope = nullptr);
+
+  // The topmost shown widget that catches a tap at a screen point.
+  SceneObject* widget_at(float x, float y);
+  // Cameras that draw, shown and enabled, in draw order.
+  std::vector<SceneObject*> cameras();
+  // The first collider hit by the ray from a camera through a screen point.
+  std::optional<RayHit> ray_from_camera(SceneObject& camera, float x, float y, float max_distance = 1000);
+
+private:
+  void start_pending(const std::vector<SceneObject*>& order);
+  void world_frame(const std::vector<SceneObject*>& order);
+  void dispatch_pointers();
+  void pointer_event(const PointerEvent& e);
+  void type_into_focus();
+  void finish_removals();
+  void unload();
+  void pump_services();
+
+  Services services_;
+  Assets assets_;
+  Input input_;
+  Random random_;
+  std::unique_ptr<Screen> screen_;
+  std::string requested_screen_;
+  std::vector<SceneObject*> to_remove_;
+  std::map<int, SceneObject*> pointer_targets_;  // pointer id -> widget it went down on
+  SceneObject* focused_ = nullptr;               // input field taking typed text
+  std::function<double()> clock_;
+  double loaded_at_ = 0;
+  long frames_ = 0;
+  float time_scale_ = 1;
+  float world_credit_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace pv

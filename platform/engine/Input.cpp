@@ -1,0 +1,138 @@
+#include "platform/engine/Input.h"
+
+#include <algorithm>
+
+namespace pv {
+
+void Input::queue_touch(int id, TouchPhase phase, float x, float y) {
+  // A window reports many moves per frame: keep only the newest waiting one.
+  for (auto it = queue_.rbegin(); it != queue_.rend(); ++it) {
+    if (it->kind != Pending::touch || it->id != id) continue;
+    if (phase == TouchPhase::moved && it->phase == TouchPhase::moved) {
+      it->x = x;
+      it->y = y;
+      return;
+    }
+    break;
+  }
+  Pending p;
+  p.kind = Pending::touch;
+  p.id = id;
+  p.phase = phase;
+  p.x = x;
+  p.y = y;
+  queue_.push_back(p);
+}
+
+void Input::queue_mouse_button(int button, bool down, float x, float y) {
+  Pending p;
+  p.kind = Pending::mouse_button;
+  p.id = button;
+  p.down = down;
+  p.x = x;
+  p.y = y;
+  queue_.push_back(p);
+}
+
+void Input::queue_mouse_move(float x, float y) {
+  if (!queue_.empty() && queue_.back().kind == Pending::mouse_move) {
+    queue_.back().x = x;
+    queue_.back().y = y;
+    return;
+  }
+  Pending p;
+  p.kind = Pending::mouse_move;
+  p.x = x;
+  p.y = y;
+  queue_.push_back(p);
+}
+
+void Input::queue_key(const std::string& key, bool down) {
+  Pending p;
+  p.kind = Pending::key;
+  p.text = key;
+  p.down = down;
+  queue_.push_back(p);
+}
+
+void Input::queue_text(const std::string& text) {
+  Pending p;
+  p.kind = Pending::typing;
+  p.text = text;
+  queue_.push_back(p);
+}
+
+void Input::begin_frame() {
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::ended; });
+  for (auto& t : touches_) t.phase = TouchPhase::stationary;
+  for (int b = 0; b < 3; ++b) went_down_[b] = went_up_[b] = false;
+  keys_down_.clear();
+  typed_.clear();
+  pointer_events_.clear();
+
+  // One change per finger and per mouse button each frame; later ones wait for the next.
+  std::set<int> touched, clicked;
+  std::deque<Pending> later;
+  while (!queue_.empty()) {
+    Pending p = std::move(queue_.front());
+    queue_.pop_front();
+    if (p.kind == Pending::touch && !touched.insert(p.id).second) {
+      later.push_back(std::move(p));
+      continue;
+    }
+    if (p.kind == Pending::mouse_button && !clicked.insert(p.id).second) {
+      later.push_back(std::move(p));
+      continue;
+    }
+    if (!later.empty() && p.kind != Pending::typing && p.kind != Pending::key) {
+      later.push_back(std::move(p));  // keep each source's order
+      continue;
+    }
+    apply(p);
+  }
+  queue_ = std::move(later);
+}
+
+void Input::apply(const Pending& p) {
+  switch (p.kind) {
+    case Pending::touch: {
+      auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == p.id; });
+      if (p.phase == TouchPhase::began) {
+        if (it == touches_.end()) touches_.push_back({p.id, TouchPhase::began, p.x, p.y});
+        else *it = {p.id, TouchPhase::moved, p.x, p.y};
+        pointer_events_.push_back({p.id, PointerEvent::down, p.x, p.y});
+      } else if (it != touches_.end()) {
+        it->x = p.x;
+        it->y = p.y;
+        it->phase = p.phase == TouchPhase::ended ? TouchPhase::ended : TouchPhase::moved;
+        pointer_events_.push_back({p.id, p.phase == TouchPhase::ended ? PointerEvent::up : PointerEvent::move, p.x, p.y});
+      }
+      break;
+    }
+    case Pending::mouse_button:
+      mouse_ = {p.x, p.y, 0};
+      if (p.id < 0 || p.id > 2) break;
+      if (p.down && !held_[p.id]) went_down_[p.id] = true;
+      if (!p.down && held_[p.id]) went_up_[p.id] = true;
+      held_[p.id] = p.down;
+      if (p.id == 0) pointer_events_.push_back({-1, p.down ? PointerEvent::down : PointerEvent::up, p.x, p.y});
+      break;
+    case Pending::mouse_move:
+      mouse_ = {p.x, p.y, 0};
+      if (held_[0]) pointer_events_.push_back({-1, PointerEvent::move, p.x, p.y});
+      break;
+    case Pending::key:
+      if (p.down) {
+        keys_down_.insert(p.text);
+        keys_held_.insert(p.text);
+      } else {
+        keys_held_.erase(p.text);
+      }
+      break;
+    case Pending::typing:
+      typed_ += p.text;
+      break;
+  }
+}
+
+}  // namespace pv

@@ -1,0 +1,79 @@
+#pragma once
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Vec3.h"
+
+namespace pv {
+
+enum class TouchPhase { began, moved, stationary, ended };
+
+struct Touch {
+  int id = 0;
+  TouchPhase phase = TouchPhase::began;
+  float x = 0, y = 0;  // screen pixels from the bottom-left
+};
+
+// A pointer change for the widgets: a finger or the left mouse button (id -1).
+struct PointerEvent {
+  int id = 0;
+  enum Kind { down, move, up } kind = down;
+  float x = 0, y = 0;
+};
+
+// What behaviours see of the player's hands this frame, the way a phone gives it. The window
+// and the driver queue raw changes; begin_frame() makes them visible, one change per finger
+// per frame, so a finger put down is seen as began on the next frame and stationary after.
+class Input {
+public:
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touch_count() const { return static_cast<int>(touches_.size()); }
+  bool mouse_held(int button) const { return button >= 0 && button < 3 && held_[button]; }
+  bool mouse_down(int button) const { return button >= 0 && button < 3 && went_down_[button]; }
+  bool mouse_up(int button) const { return button >= 0 && button < 3 && went_up_[button]; }
+  Vec3 mouse_position() const { return mouse_; }
+  bool key_down(const std::string& key) const { return keys_down_.count(key) != 0; }
+  bool key_held(const std::string& key) const { return keys_held_.count(key) != 0; }
+  bool back_pressed() const { return key_down("escape"); }
+  const std::string& typed() const { return typed_; }
+  int screen_width() const { return width_; }
+  int screen_height() const { return height_; }
+  bool is_phone() const { return phone_; }
+  const std::vector<PointerEvent>& pointer_events() const { return pointer_events_; }
+
+  void queue_touch(int id, TouchPhase phase, float x, float y);
+  void queue_mouse_button(int button, bool down, float x, float y);
+  void queue_mouse_move(float x, float y);
+  void queue_key(const std::string& key, bool down = true);
+  void queue_text(const std::string& text);
+  void set_screen_size(int w, int h) { width_ = w; height_ = h; }
+  void set_phone(bool phone) { phone_ = phone; }
+  void begin_frame();
+
+private:
+  struct Pending {
+    enum Kind { touch, mouse_button, mouse_move, key, typing } kind = touch;
+    int id = 0;
+    TouchPhase phase = TouchPhase::began;
+    bool down = false;
+    float x = 0, y = 0;
+    std::string text;
+  };
+  void apply(const Pending& p);
+
+  std::deque<Pending> queue_;
+  std::vector<Touch> touches_;
+  std::vector<PointerEvent> pointer_events_;
+  bool held_[3] = {false, false, false};
+  bool went_down_[3] = {false, false, false};
+  bool went_up_[3] = {false, false, false};
+  Vec3 mouse_;
+  std::set<std::string> keys_down_, keys_held_;
+  std::string typed_;
+  int width_ = 720, height_ = 1280;
+  bool phone_ = true;
+};
+
+}  // namespace pv

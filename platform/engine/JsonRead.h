@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Vec3.h"
+
+namespace pv {
+
+// Lenient readers for data files: each leaves `out` unchanged and returns false on a value of
+// the wrong shape.
+bool json_vec3(const nlohmann::json& j, Vec3& out);
+bool json_color(const nlohmann::json& j, Color& out);
+nlohmann::json vec3_json(const Vec3& v);
+nlohmann::json color_json(const Color& c);
+
+template <class T>
+T json_or(const nlohmann::json& obj, const char* key, T fallback) {
+  if (!obj.is_object()) return fallback;
+  auto it = obj.find(key);
+  if (it == obj.end() || it->is_null()) return fallback;
+  if constexpr (std::is_same_v<T, std::string>) {
+    return it->is_string() ? it->template get<std::string>() : fallback;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return it->is_boolean() ? it->template get<bool>() : fallback;
+  } else {
+    return it->is_number() ? it->template get<T>() : fallback;
+  }
+}
+
+}  // namespace pv

@@ -1,0 +1,125 @@
+#include "platform/engine/Mat3.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace pv {
+
+namespace {
+constexpr float kDeg = std::numbers::pi_v<float> / 180.0f;
+
+void sincos_deg(float deg, float& s, float& c) {
+  // Exact values at the quarter turns keep yaw 90 mapping +z exactly onto +x.
+  float r = std::fmod(deg, 360.0f);
+  if (r < 0) r += 360.0f;
+  if (r == 0.0f) { s = 0; c = 1; return; }
+  if (r == 90.0f) { s = 1; c = 0; return; }
+  if (r == 180.0f) { s = 0; c = -1; return; }
+  if (r == 270.0f) { s = -1; c = 0; return; }
+  s = std::sin(r * kDeg);
+  c = std::cos(r * kDeg);
+}
+}  // namespace
+
+Mat3 Mat3::scale(const Vec3& s) {
+  Mat3 r;
+  r.m[0][0] = s.x;
+  r.m[1][1] = s.y;
+  r.m[2][2] = s.z;
+  return r;
+}
+
+Mat3 Mat3::rotation_x(float deg) {
+  float s, c;
+  sincos_deg(deg, s, c);
+  Mat3 r;
+  r.m[1][1] = c; r.m[1][2] = -s;
+  r.m[2][1] = s; r.m[2][2] = c;
+  return r;
+}
+
+Mat3 Mat3::rotation_y(float deg) {
+  float s, c;
+  sincos_deg(deg, s, c);
+  Mat3 r;
+  r.m[0][0] = c; r.m[0][2] = s;
+  r.m[2][0] = -s; r.m[2][2] = c;
+  return r;
+}
+
+Mat3 Mat3::rotation_z(float deg) {
+  float s, c;
+  sincos_deg(deg, s, c);
+  Mat3 r;
+  r.m[0][0] = c; r.m[0][1] = -s;
+  r.m[1][0] = s; r.m[1][1] = c;
+  return r;
+}
+
+Mat3 Mat3::from_euler(const Vec3& deg) {
+  return rotation_y(deg.y) * rotation_x(deg.x) * rotation_z(deg.z);
+}
+
+Vec3 Mat3::to_euler() const {
+  float sx = -m[1][2];
+  if (sx > 1) sx = 1;
+  if (sx < -1) sx = -1;
+  float x = std::asin(sx);
+  float y, z;
+  if (std::fabs(sx) < 0.99999f) {
+    y = std::atan2(m[0][2], m[2][2]);
+    z = std::atan2(m[1][0], m[1][1]);
+  } else {
+    y = std::atan2(-m[2][0], m[0][0]);
+    z = 0;
+  }
+  return {x / kDeg, y / kDeg, z / kDeg};
+}
+
+Mat3 Mat3::operator*(const Mat3& o) const {
+  Mat3 r;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
+  return r;
+}
+
+Vec3 Mat3::operator*(const Vec3& v) const {
+  return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
+          m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+          m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+}
+
+Mat3 Mat3::transposed() const {
+  Mat3 r;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) r.m[i][j] = m[j][i];
+  return r;
+}
+
+Mat3 Mat3::inverse() const {
+  const auto& a = m;
+  float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+              a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+              a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+  if (std::fabs(det) < 1e-20f) return {};
+  float k = 1.0f / det;
+  Mat3 r;
+  r.m[0][0] = (a[1][1] * a[2][2] - a[1][2] * a[2][1]) * k;
+  r.m[0][1] = (a[0][2] * a[2][1] - a[0][1] * a[2][2]) * k;
+  r.m[0][2] = (a[0][1] * a[1][2] - a[0][2] * a[1][1]) * k;
+  r.m[1][0] = (a[1][2] * a[2][0] - a[1][0] * a[2][2]) * k;
+  r.m[1][1] = (a[0][0] * a[2][2] - a[0][2] * a[2][0]) * k;
+  r.m[1][2] = (a[0][2] * a[1][0] - a[0][0] * a[1][2]) * k;
+  r.m[2][0] = (a[1][0] * a[2][1] - a[1][1] * a[2][0]) * k;
+  r.m[2][1] = (a[0][1] * a[2][0] - a[0][0] * a[2][1]) * k;
+  r.m[2][2] = (a[0][0] * a[1][1] - a[0][1] * a[1][0]) * k;
+  return r;
+}
+
+Affine Affine::inverse() const {
+  Mat3 inv = linear.inverse();
+  return {inv, -(inv * offset)};
+}
+
+}  // namespace pv

@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/engine/Vec3.h"
+
+namespace pv {
+
+// A 3×3 matrix acting on column vectors. Rotations follow the engine's convention: Euler angles
+// in degrees, roll (z) applied first, then pitch (x), then yaw (y), so R = Ry · Rx · Rz.
+struct Mat3 {
+  float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
+  static Mat3 identity() { return {}; }
+  static Mat3 scale(const Vec3& s);
+  static Mat3 rotation_x(float deg);
+  static Mat3 rotation_y(float deg);
+  static Mat3 rotation_z(float deg);
+  static Mat3 from_euler(const Vec3& deg);
+  // Euler angles (degrees) of a pure rotation; pitch in [-90, 90], yaw and roll in (-180, 180].
+  Vec3 to_euler() const;
+
+  Mat3 operator*(const Mat3& o) const;
+  Vec3 operator*(const Vec3& v) const;
+  Mat3 transposed() const;
+  Mat3 inverse() const;  // identity when singular
+  Vec3 column(int c) const { return {m[0][c], m[1][c], m[2][c]}; }
+};
+
+// An affine transform: p' = linear · p + offset.
+struct Affine {
+  Mat3 linear;
+  Vec3 offset;
+  Vec3 apply(const Vec3& p) const { return linear * p + offset; }
+  Vec3 apply_direction(const Vec3& d) const { return linear * d; }
+  Affine operator*(const Affine& o) const { return {linear * o.linear, linear * o.offset + offset}; }
+  Affine inverse() const;
+};
+
+}  // namespace pv

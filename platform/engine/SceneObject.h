@@ -1,0 +1,117 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Mat3.h"
+#include "platform/engine/Parts.h"
+#include "platform/engine/Widget.h"
+
+namespace pv {
+
+class Engine;
+
+// A named node of a screen's tree: transform, optional parts and behaviours.
+class SceneObject {
+public:
+  explicit SceneObject(std::string name_) : name(std::move(name_)) {}
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+
+  std::string name;
+  std::string tag;
+  bool active = true;  // its own flag; shown only when every parent is shown too
+
+  // Local transform: position, Euler rotation in degrees, scale, relative to the parent.
+  Vec3 position;
+  Vec3 rotation;
+  Vec3 scale{1, 1, 1};
+
+  std::optional<Shape> shape;
+  std::optional<Material> material;
+  std::optional<Collider> collider;
+  std::optional<RigidBody> body;
+  std::optional<Camera> camera;
+  std::optional<SoundSource> sound;
+  std::optional<Animator> animator;
+  std::optional<ParticleEmitter> particles;
+  std::unique_ptr<Widget> widget;
+
+  bool active_in_hierarchy() const;
+  void set_active(bool on) { active = on; }
+  bool removed() const { return removed_; }
+
+  SceneObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+  // Adds a child at the end of this object's children and returns it.
+  SceneObject* add_child(std::unique_ptr<SceneObject> child);
+  // Moves this object under another parent, keeping its local transform.
+  void set_parent(SceneObject* new_parent);
+  // First object named `name` in this object's subtree (itself excluded), depth first;
+  // a slash path walks down one name per step.
+  SceneObject* find(const std::string& name_or_path);
+  int child_index() const;
+
+  // Transforms.
+  Affine local_matrix() const;
+  Affine world_matrix() const;
+  Vec3 world_position() const;
+  void set_world_position(const Vec3& p);
+  Mat3 world_rotation() const;  // orthonormal, scale removed
+  Vec3 world_euler() const { return world_rotation().to_euler(); }
+  void set_world_euler(const Vec3& deg);
+  Vec3 forward() const;  // local +z in world space
+  Vec3 up() const;       // local +y
+  Vec3 right() const;    // local +x
+  Vec3 lossy_scale() const;
+  void translate(const Vec3& d, bool local_space = true);
+  void rotate(const Vec3& deg);  // about local axes, like turning the object itself
+
+  // Behaviours.
+  Behaviour* add_behaviour(std::unique_ptr<Behaviour> b);
+  Behaviour* behaviour(const std::string& class_name) const;
+  const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+  template <class T>
+  T* get() const {
+    for (const auto& b : behaviours_)
+      if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* get_in_children() const;
+
+  // Physics helpers: pushes for the next physics step.
+  void add_force(const Vec3& f);
+  void add_torque(const Vec3& t);
+
+  Engine& engine() const { return *engine_; }
+  bool has_engine() const { return engine_ != nullptr; }
+  // The text shown by a text widget, a button's label or a text mesh.
+  std::string display_text() const;
+  SceneObject* label() const;  // a button's child text widget
+
+private:
+  friend class Engine;
+  friend class Screen;
+  void attach_engine(Engine* engine);
+  void mark_removed();
+  std::unique_ptr<SceneObject> detach_child(SceneObject* child);
+
+  SceneObject* parent_ = nullptr;
+  Engine* engine_ = nullptr;
+  bool removed_ = false;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Behaviour>> behaviours_;
+};
+
+template <class T>
+T* SceneObject::get_in_children() const {
+  if (auto* t = get<T>()) return t;
+  for (const auto& c : children_)
+    if (auto* t = c->get_in_children<T>()) return t;
+  return nullptr;
+}
+
+}  // namespace pv

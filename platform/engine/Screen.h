@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/SceneObject.h"
+
+namespace pv {
+
+// One loaded screen: a tree of scene objects under an unnamed root. Removed objects are kept
+// until the screen unloads, so a behaviour holding one sees `removed()` instead of a dangling
+// pointer.
+class Screen {
+public:
+  explicit Screen(std::string name);
+  const std::string& name() const { return name_; }
+  SceneObject& root() { return *root_; }
+
+  // First object with this name in tree order (depth first, children in order), hidden or
+  // shown, never a removed one; "a/b" finds child b under the first a.
+  SceneObject* find(const std::string& name_or_path) { return root_->find(name_or_path); }
+  // Every live object in tree order.
+  void each(const std::function<void(SceneObject&)>& fn);
+  std::vector<SceneObject*> objects();
+  std::string path_of(const SceneObject& o) const;  // slash path from the root
+
+  void bury(std::unique_ptr<SceneObject> removed) { graveyard_.push_back(std::move(removed)); }
+
+private:
+  std::string name_;
+  std::unique_ptr<SceneObject> root_;
+  std::vector<std::unique_ptr<SceneObject>> graveyard_;
+};
+
+}  // namespace pv

@@ -1,0 +1,22 @@
+#pragma once
+#include <map>
+#include <string>
+
+namespace pv {
+
+// Values that are configuration rather than logic. Loaded by SettingsLoader.
+struct Settings {
+  std::string db_url = "embedded";  // "embedded" or an http(s):// base URL
+  std::string db_auth;              // auth token of the hosted database; never logged
+  std::string ad_id = "parvello-house";
+  std::string store_link = "market://details?id=com.parvello.game";
+  std::string web_link = "https://parvello.example/games";
+  int frame_rate = 60;
+  bool dev_keys = false;  // development shortcuts (cheat keys)
+  bool sound = true;
+  bool ads = true;        // false: every advert fails
+  int window_width = 540;
+  int window_height = 960;
+};
+
+}  // namespace pv
