@@ -1,0 +1,37 @@
+#include "platform/store/CorruptFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "platform/engine/Log.h"
+#include "platform/store/TextFile.h"
+
+namespace pv {
+
+namespace {
+
+std::string timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local {};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+}  // namespace
+
+std::string CorruptFile::move_aside(const std::string& path) {
+  const std::string stem = path + ".corrupt-" + timestamp();
+  std::string target = stem;
+  for (int n = 2; TextFile::exists(target); ++n) target = stem + "-" + std::to_string(n);
+  if (std::rename(path.c_str(), target.c_str()) != 0) {
+    log_line("file: cannot move " + path + " aside: " + std::strerror(errno));
+    return {};
+  }
+  return target;
+}
+
+}  // namespace pv

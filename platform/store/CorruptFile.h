@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace pv {
+
+// Keeps an unreadable file for inspection instead of overwriting it.
+class CorruptFile {
+public:
+  // Renames `path` to `path.corrupt-YYYYMMDD-HHMMSS` (with a counter if that exists) and
+  // returns the new name; empty, with a log line, when the rename fails.
+  static std::string move_aside(const std::string& path);
+};
+
+}  // namespace pv

@@ -1,0 +1,22 @@
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+
+namespace pv {
+
+// Whole-file text reads and crash-safe writes.
+class TextFile {
+public:
+  static bool exists(const std::string& path);
+  // Reads every byte. False when the file is missing (silently) or unreadable (with a log
+  // line); `out` is then unchanged.
+  static bool read(const std::string& path, std::string& out);
+  // Writes a temporary file beside `path`, syncs it and renames it over `path`, so the file
+  // holds either its old or its new content. `mode` is applied as given, whatever the umask.
+  // On failure the old file is untouched, the temporary is removed and a line is logged.
+  static bool write_atomic(const std::string& path, const std::string& content,
+                           mode_t mode = 0644);
+};
+
+}  // namespace pv
