@@ -1,0 +1,61 @@
+#include "app/AppServices.h"
+
+#include "platform/engine/Audio.h"
+#include "platform/engine/Links.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Physics.h"
+#include "platform/online/DatabaseFactory.h"
+#include "platform/online/HeadlessAdverts.h"
+#include "platform/online/HouseAdverts.h"
+#include "platform/online/SystemDevice.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/FileCredentialStore.h"
+#include "platform/store/MemoryCredentialStore.h"
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/store/SettingsLoader.h"
+#include "platform/store/SqlitePreferenceStore.h"
+
+namespace pv {
+
+AppServices::AppServices(const AppOptions& o) {
+  std::string dir = DataFolder::resolve(o.data_dir);
+  bool writable = DataFolder::ensure(dir);
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  services_.data_dir = dir;
+  services_.settings = SettingsLoader::load(o.settings_file.empty() ? dir + "settings.json" : o.settings_file);
+
+  if (o.memory_stores || !writable) {
+    prefs_ = std::make_unique<MemoryPreferenceStore>();
+    creds_ = std::make_unique<MemoryCredentialStore>();
+  } else {
+    prefs_ = std::make_unique<SqlitePreferenceStore>(dir);
+    creds_ = std::make_unique<FileCredentialStore>(dir);
+  }
+  services_.prefs = prefs_.get();
+  services_.creds = creds_.get();
+
+  if (o.headless) {
+    auto audio = std::make_unique<RecordingAudio>();
+    recording_audio_ = audio.get();
+    audio_ = std::move(audio);
+    auto ads = std::make_unique<HeadlessAdverts>();
+    headless_ads_ = ads.get();
+    ads_ = std::move(ads);
+  } else {
+    audio_ = std::make_unique<RecordingAudio>();
+    ads_ = std::make_unique<HouseAdverts>(services_.settings.ads);
+  }
+  services_.audio = audio_.get();
+  services_.links = links_.get();
+  services_.physics = physics_.get();
+
+  db_ = DatabaseFactory::make_database(services_.settings, dir, o.headless);
+  services_.db = db_.get();
+  services_.ads = ads_.get();
+  device_ = std::make_unique<SystemDevice>(dir, services_.settings.db_url);
+  services_.device = device_.get();
+}
+
+AppServices::~AppServices() = default;
+
+}  // namespace pv

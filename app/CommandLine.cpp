@@ -1,0 +1,50 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace pv {
+
+const char* CommandLine::usage() {
+  return "usage: parvello [--headless] [--data-dir DIR] [--assets DIR] [--seed N] [--settings FILE]\n"
+         "                [--script FILE] [--db-import FILE] [--db-export FILE]\n";
+}
+
+bool CommandLine::parse(const std::vector<std::string>& args, AppOptions& o, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      o.headless = true;
+      continue;
+    }
+    std::string* target = nullptr;
+    if (a == "--data-dir") target = &o.data_dir;
+    else if (a == "--assets") target = &o.assets_dir;
+    else if (a == "--settings") target = &o.settings_file;
+    else if (a == "--script") target = &o.script;
+    else if (a == "--db-import") target = &o.db_import;
+    else if (a == "--db-export") target = &o.db_export;
+    else if (a != "--seed") {
+      error = "unknown argument " + a;
+      return false;
+    }
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
+      error = a + " needs a value";
+      return false;
+    }
+    const std::string& v = args[++i];
+    if (target) {
+      *target = v;
+      continue;
+    }
+    uint32_t seed = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+    if (ec != std::errc() || end != v.data() + v.size()) {
+      error = "--seed takes a whole number from 0 to 4294967295";
+      return false;
+    }
+    o.seed = seed;
+  }
+  return true;
+}
+
+}  // namespace pv

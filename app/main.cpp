@@ -1,0 +1,61 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/AppServices.h"
+#include "app/CommandLine.h"
+#include "app/Driver.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/online/EmbeddedDatabase.h"
+
+using namespace pv;
+
+namespace {
+
+int run_headless(const AppOptions& options) {
+  AppServices app(options);
+  Engine engine(app.services(), Assets(options.assets_dir.empty() ? PARVELLO_ASSETS_DIR : options.assets_dir));
+  engine.seed(options.seed);
+  Log::get().set_echo(false);  // the driver's "log" command reads the lines instead
+  Driver driver(engine, app);
+  if (options.script.empty()) {
+    driver.run(std::cin, std::cout);
+  } else {
+    std::ifstream script(options.script);
+    if (!script) {
+      std::cerr << "parvello: cannot read script " << options.script << "\n";
+      return 2;
+    }
+    driver.run(script, std::cout);
+  }
+  return 0;
+}
+
+int run_database_tool(const AppOptions& options) {
+  AppServices app(options);
+  const std::string& dir = app.services().data_dir;
+  if (!options.db_import.empty() && !EmbeddedDatabase::import_file(dir, options.db_import)) {
+    std::cerr << "parvello: could not import " << options.db_import << "\n";
+    return 1;
+  }
+  if (!options.db_export.empty() && !EmbeddedDatabase::export_file(dir, options.db_export)) {
+    std::cerr << "parvello: could not export to " << options.db_export << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  AppOptions options;
+  std::string error;
+  if (!CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::cerr << "parvello: " << error << "\n" << CommandLine::usage();
+    return 2;
+  }
+  if (!options.db_import.empty() || !options.db_export.empty()) return run_database_tool(options);
+  if (options.headless) return run_headless(options);
+  std::cerr << "parvello: the window is not built yet; use --headless\n";
+  return 1;
+}
