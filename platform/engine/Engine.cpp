@@ -69,9 +69,11 @@ void Engine::frame() {
   dispatch_pointers();
   auto order = screen_->objects();
   start_pending(order);
+  // At most one world frame per displayed frame; the small slack absorbs float sums such as
+  // a hundred steps of 0.01.
   world_credit_ += time_scale_;
-  bool world = world_credit_ >= 1.0f;
-  if (world) world_credit_ -= 1.0f;
+  bool world = world_credit_ >= 1.0f - 1e-4f;
+  if (world) world_credit_ = std::min(std::max(world_credit_ - 1.0f, 0.0f), 1.0f);
   for (SceneObject* o : order) {
     for (size_t i = 0; i < o->behaviours().size(); ++i) {
       if (!o->active_in_hierarchy()) break;
