@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/online/Database.h"
+#include "platform/store/Settings.h"
+
+namespace pv {
+
+// Chooses the backend the settings name: "embedded" (or nothing) for the tree in the data
+// folder, an http:// or https:// base URL for the hosted database.
+class DatabaseFactory {
+public:
+  static std::unique_ptr<Database> make_database(const Settings& settings,
+                                                 const std::string& data_dir, bool deterministic);
+  static bool is_rest_url(const std::string& url);
+};
+
+}  // namespace pv
