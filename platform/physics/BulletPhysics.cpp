@@ -1,0 +1,197 @@
+#include "platform/physics/BulletPhysics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Screen.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/PairDispatcher.h"
+#include "platform/physics/PartRayCallback.h"
+
+namespace pv {
+
+using Role = PhysicsProxy::Role;
+
+BulletPhysics::BulletPhysics() { make_world(); }
+
+BulletPhysics::~BulletPhysics() {
+  // Proxies leave the world before it goes.
+  slots_.clear();
+}
+
+void BulletPhysics::make_world() {
+  world_.reset();
+  solver_.reset();
+  broadphase_.reset();
+  dispatcher_.reset();
+  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher_ = std::make_unique<PairDispatcher>(config_.get());
+  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  world_->setGravity(btVector3(0, -PhysicsProxy::kGravity, 0));
+  // Bounds of sleeping static colliders are refreshed by hand when they move.
+  world_->setForceUpdateAllAabbs(false);
+}
+
+void BulletPhysics::step(Screen& screen, float dt, std::vector<TriggerContact>& began) {
+  sync(screen);
+  if (dt > 0 && std::isfinite(dt)) {
+    for (PhysicsProxy* b : bodies_) b->before_step(dt);
+    dispatcher_->set_pass(PairDispatcher::Pass::solids);
+    // One step of exactly dt: no substeps, no interpolation.
+    world_->stepSimulation(dt, 0);
+    for (PhysicsProxy* b : bodies_) b->after_step();
+    for (PhysicsProxy* t : triggers_) t->follow();  // triggers riding on bodies
+  }
+  find_contacts(screen, began);
+}
+
+std::optional<RayHit> BulletPhysics::raycast(Screen& screen, const Vec3& origin, const Vec3& direction, float max_distance) {
+  Vec3 d = direction.normalized();
+  if (!(max_distance > 0) || d == Vec3{}) return std::nullopt;
+  if (!std::isfinite(max_distance)) max_distance = 1e6f;
+  sync(screen);
+  btVector3 from = to_bt(origin);
+  btVector3 to = to_bt(origin + d * max_distance);
+  PartRayCallback hit(from, to);
+  world_->rayTest(from, to, hit);
+  if (!hit.hasHit()) return std::nullopt;
+  auto* p = static_cast<PhysicsProxy*>(hit.m_collisionObject->getUserPointer());
+  return RayHit{p->part_object(hit.part), to_vec(hit.m_hitPointWorld), hit.m_closestHitFraction * max_distance};
+}
+
+void BulletPhysics::forget(SceneObject* object) {
+  auto it = slots_.find(object);
+  if (it != slots_.end()) {
+    auto drop = [&](PhysicsProxy* p) {
+      std::erase(bodies_, p);
+      std::erase(triggers_, p);
+    };
+    drop(it->second.body.get());
+    drop(it->second.collider.get());
+    slots_.erase(it);
+  }
+  contacts_.forget(object);
+}
+
+void BulletPhysics::clear() {
+  bodies_.clear();
+  triggers_.clear();
+  slots_.clear();
+  contacts_.clear();
+  warned_.clear();
+  // A fresh world, so that a screen plays the same however the previous one ended.
+  make_world();
+  next_serial_ = 0;
+}
+
+void BulletPhysics::sync(Screen& screen) {
+  ++sync_count_;
+  bodies_.clear();
+  triggers_.clear();
+  for (const auto& c : screen.root().children()) visit(*c, Carrier{});
+  drop_unseen();
+}
+
+bool BulletPhysics::placeable(SceneObject& o) {
+  Vec3 p = o.world_position();
+  bool ok = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+  Mat3 r = o.world_rotation();
+  for (const auto& row : r.m)
+    for (float v : row) ok = ok && std::isfinite(v);
+  if (!ok && warned_.insert(&o).second) log_line("object \"" + o.name + "\" has no finite transform; it takes no part in physics");
+  return ok;
+}
+
+PhysicsProxy& BulletPhysics::proxy(std::unique_ptr<PhysicsProxy>& slot, SceneObject& o, Role role) {
+  if (!slot || slot->role() != role) slot = std::make_unique<PhysicsProxy>(*world_, o, role, next_serial_++);
+  slot->seen = sync_count_;
+  return *slot;
+}
+
+void BulletPhysics::visit(SceneObject& o, Carrier carrier) {
+  if (o.removed() || !o.active) return;
+  bool takes_part = (o.body || o.collider) && placeable(o);
+  PhysicsProxy* body = nullptr;
+  std::vector<ColliderPart> body_parts;
+  if (o.body && takes_part) {
+    body = &proxy(slots_[&o].body, o, Role::body);
+    carrier = Carrier{body, &body_parts, Affine{}, Mat3{}};
+  } else if (carrier.body) {
+    carrier.chain = carrier.chain * o.local_matrix();
+    carrier.turn = carrier.turn * Mat3::from_euler(o.rotation);
+  }
+  if (o.collider && o.collider->enabled && takes_part) {
+    if (o.collider->trigger) {
+      if (auto part = ColliderPart::own(o)) {
+        PhysicsProxy& t = proxy(slots_[&o].collider, o, Role::trigger);
+        t.set_owner(carrier.body ? &carrier.body->object() : nullptr);
+        t.settle({*part});
+        triggers_.push_back(&t);
+      }
+    } else if (carrier.body) {
+      auto part = body ? ColliderPart::own(o)
+                       : ColliderPart::under(o, carrier.body->object().lossy_scale(), carrier.chain, carrier.turn);
+      if (part) carrier.parts->push_back(*part);
+    } else if (auto part = ColliderPart::own(o)) {
+      proxy(slots_[&o].collider, o, Role::solid).settle({*part});
+    }
+  }
+  for (const auto& c : o.children()) visit(*c, carrier);
+  if (body) {
+    body->settle(std::move(body_parts));
+    bodies_.push_back(body);
+  }
+}
+
+void BulletPhysics::drop_unseen() {
+  std::vector<std::unique_ptr<PhysicsProxy>*> stale;
+  for (auto& [object, slot] : slots_)
+    for (auto* p : {&slot.body, &slot.collider})
+      if (*p && (*p)->seen != sync_count_) stale.push_back(p);
+  // Removal order shapes Bullet's internal order; keep it the same from run to run.
+  std::sort(stale.begin(), stale.end(), [](auto* a, auto* b) { return (*a)->serial() < (*b)->serial(); });
+  for (auto* p : stale) p->reset();
+  std::erase_if(slots_, [](const auto& entry) { return !entry.second.body && !entry.second.collider; });
+}
+
+void BulletPhysics::find_contacts(Screen& screen, std::vector<TriggerContact>& began) {
+  if (triggers_.empty()) {
+    world_->updateAabbs();  // rays after the step see the bodies where they are now
+  } else {
+    dispatcher_->set_pass(PairDispatcher::Pass::triggers);
+    world_->performDiscreteCollisionDetection();
+    dispatcher_->set_pass(PairDispatcher::Pass::solids);
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+      const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+      auto* a = static_cast<const PhysicsProxy*>(m->getBody0()->getUserPointer());
+      auto* b = static_cast<const PhysicsProxy*>(m->getBody1()->getUserPointer());
+      if (a->role() != Role::trigger && b->role() != Role::trigger) continue;
+      for (int k = 0; k < m->getNumContacts(); ++k) {
+        const btManifoldPoint& pt = m->getContactPoint(k);
+        if (pt.getDistance() <= 0) contacts_.touch(a->part_object(pt.m_index0), b->part_object(pt.m_index1));
+      }
+    }
+  }
+  auto fresh = contacts_.finish_step();
+  if (fresh.empty()) return;
+  // Report in tree order, whatever order Bullet found them in.
+  std::unordered_map<const SceneObject*, int> order;
+  if (fresh.size() > 1) {
+    int n = 0;
+    screen.each([&](SceneObject& o) { order[&o] = n++; });
+  }
+  for (auto& [x, y] : fresh)
+    if (order[x] > order[y]) std::swap(x, y);
+  std::sort(fresh.begin(), fresh.end(), [&](const auto& p, const auto& q) {
+    return std::pair(order[p.first], order[p.second]) < std::pair(order[q.first], order[q.second]);
+  });
+  for (const auto& [x, y] : fresh) began.push_back({x, y});
+}
+
+}  // namespace pv

@@ -1,0 +1,75 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/Mat3.h"
+#include "platform/engine/Physics.h"
+#include "platform/physics/ColliderPart.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/PhysicsProxy.h"
+
+class btBroadphaseInterface;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+
+namespace pv {
+
+class PairDispatcher;
+
+// The engine's physics on Bullet. Each step mirrors the shown objects of the screen into the
+// Bullet world (bodies, solid colliders, triggers), steps it once by exactly `dt`, writes the
+// bodies' transforms and velocities back and reports the trigger contacts that began.
+// See docs/physics.md for units and the values templates use.
+class BulletPhysics : public Physics {
+public:
+  BulletPhysics();
+  ~BulletPhysics() override;
+  BulletPhysics(const BulletPhysics&) = delete;
+  BulletPhysics& operator=(const BulletPhysics&) = delete;
+
+  void step(Screen& screen, float dt, std::vector<TriggerContact>& began) override;
+  std::optional<RayHit> raycast(Screen& screen, const Vec3& origin, const Vec3& direction, float max_distance) override;
+  void forget(SceneObject* object) override;
+  void clear() override;
+
+private:
+  // The body that the colliders below an object move with, and the transform from its local
+  // space down to the object (scales in `chain`, rotations alone in `turn`).
+  struct Carrier {
+    PhysicsProxy* body = nullptr;
+    std::vector<ColliderPart>* parts = nullptr;
+    Affine chain;
+    Mat3 turn;
+  };
+  struct Slot {
+    std::unique_ptr<PhysicsProxy> body;
+    std::unique_ptr<PhysicsProxy> collider;  // a static solid or a trigger
+  };
+
+  void make_world();
+  void sync(Screen& screen);
+  void visit(SceneObject& o, Carrier carrier);
+  PhysicsProxy& proxy(std::unique_ptr<PhysicsProxy>& slot, SceneObject& o, PhysicsProxy::Role role);
+  void drop_unseen();
+  void find_contacts(Screen& screen, std::vector<TriggerContact>& began);
+  bool placeable(SceneObject& o);
+
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<PairDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+  std::unordered_map<SceneObject*, Slot> slots_;
+  std::vector<PhysicsProxy*> bodies_;    // shown bodies in tree order, from the last sync
+  std::vector<PhysicsProxy*> triggers_;  // shown triggers in tree order
+  std::unordered_set<SceneObject*> warned_;
+  ContactTracker contacts_;
+  long sync_count_ = 0;
+  long next_serial_ = 0;
+};
+
+}  // namespace pv

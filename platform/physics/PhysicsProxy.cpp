@@ -1,0 +1,218 @@
+#include "platform/physics/PhysicsProxy.h"
+
+#include <cmath>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/ColliderShape.h"
+
+namespace pv {
+
+namespace {
+
+float drag_factor(float drag, float dt) { return 1.0f / (1.0f + drag * dt); }
+
+bool finite(float v) { return std::isfinite(v); }
+
+}  // namespace
+
+PhysicsProxy::PhysicsProxy(btDiscreteDynamicsWorld& world, SceneObject& object, Role role, long serial)
+    : world_(world), object_(object), role_(role), serial_(serial) {
+  if (role_ == Role::body) owner_ = &object_;
+}
+
+PhysicsProxy::~PhysicsProxy() {
+  leave_world();
+  object_in_world_.reset();
+  shape_.reset();
+}
+
+SceneObject* PhysicsProxy::part_object(int index) const {
+  if (index >= 0 && index < static_cast<int>(parts_.size())) return parts_[index].object;
+  return parts_.size() == 1 ? parts_[0].object : &object_;
+}
+
+PhysicsProxy::BodyMode PhysicsProxy::wanted_mode() {
+  BodyMode m;
+  if (role_ != Role::body || !object_.body) return m;
+  const RigidBody& rb = *object_.body;
+  m.kinematic = rb.kinematic;
+  m.freeze = rb.freeze_rotation;
+  m.mass = rb.mass;
+  if (!(rb.mass > 0) || !finite(rb.mass)) {
+    if (!warned_) log_line("object \"" + object_.name + "\": rigid body mass must be above 0; using 1");
+    warned_ = true;
+    m.mass = 1;
+  }
+  return m;
+}
+
+void PhysicsProxy::settle(std::vector<ColliderPart> parts) {
+  Vec3 position = object_.world_position();
+  Mat3 rotation = object_.world_rotation();
+  bool moved = !object_in_world_ || !(position == placed_position_) || !same(rotation, placed_rotation_);
+  BodyMode mode = wanted_mode();
+  bool reshape = !object_in_world_ || parts != parts_;
+  if (reshape || !(mode == mode_)) {
+    leave_world();
+    mode_ = mode;
+    if (reshape) rebuild(std::move(parts));
+    if (moved) place(position, rotation);
+    apply_mode();
+    enter_world();
+  } else if (moved) {
+    place(position, rotation);
+    world_.updateSingleAabb(object_in_world_.get());
+  }
+  if (body_) {
+    bool falls = object_.body->gravity && !mode_.kinematic;
+    body_->setGravity(falls ? btVector3(0, -kGravity, 0) : btVector3(0, 0, 0));
+    push_velocities();
+  }
+}
+
+void PhysicsProxy::follow() {
+  Vec3 position = object_.world_position();
+  Mat3 rotation = object_.world_rotation();
+  if (position == placed_position_ && same(rotation, placed_rotation_)) return;
+  place(position, rotation);
+  world_.updateSingleAabb(object_in_world_.get());
+}
+
+void PhysicsProxy::rebuild(std::vector<ColliderPart> parts) {
+  parts_ = std::move(parts);
+  auto shape = std::make_unique<ColliderShape>(parts_);
+  if (!object_in_world_) {
+    if (role_ == Role::body) {
+      btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, shape->get());
+      auto body = std::make_unique<btRigidBody>(info);
+      body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+      body_ = body.get();
+      object_in_world_ = std::move(body);
+    } else {
+      object_in_world_ = std::make_unique<btCollisionObject>();
+      object_in_world_->setCollisionShape(shape->get());
+    }
+    object_in_world_->setUserPointer(this);
+  } else {
+    object_in_world_->setCollisionShape(shape->get());
+  }
+  shape_ = std::move(shape);  // the old shape goes only now that nothing refers to it
+}
+
+void PhysicsProxy::apply_mode() {
+  btCollisionObject& o = *object_in_world_;
+  int flags = 0;
+  if (role_ != Role::body) flags |= btCollisionObject::CF_STATIC_OBJECT;
+  if (role_ == Role::trigger || shape_->placeholder()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (body_ && mode_.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  o.setCollisionFlags(flags);
+  if (!body_) return;
+  if (mode_.kinematic) {
+    body_->setMassProps(0, btVector3(0, 0, 0));
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+    // A frozen body keeps no speed, so it starts from rest when it is let go.
+    object_.body->velocity = {};
+    object_.body->angular_velocity = {};
+    written_velocity_ = {};
+    written_angular_ = {};
+  } else {
+    btVector3 inertia(0, 0, 0);
+    if (!mode_.freeze) shape_->get()->calculateLocalInertia(mode_.mass, inertia);
+    body_->setMassProps(mode_.mass, inertia);
+  }
+  body_->setAngularFactor(mode_.freeze ? 0 : 1);
+  body_->updateInertiaTensor();
+}
+
+void PhysicsProxy::place(const Vec3& position, const Mat3& rotation) {
+  btTransform t(to_bt(rotation), to_bt(position));
+  if (body_) {
+    body_->setCenterOfMassTransform(t);
+    body_->setInterpolationWorldTransform(t);
+  } else {
+    object_in_world_->setWorldTransform(t);
+  }
+  placed_position_ = position;
+  placed_rotation_ = rotation;
+  bullet_position_ = to_vec(t.getOrigin());
+  bullet_rotation_ = to_mat(t.getBasis());
+}
+
+void PhysicsProxy::enter_world() {
+  btCollisionObject* o = object_in_world_.get();
+  if (role_ == Role::trigger) {
+    o->forceActivationState(DISABLE_DEACTIVATION);
+    world_.addCollisionObject(o, kTrigger, kAll);
+  } else if (role_ == Role::solid) {
+    // Static colliders sleep, so their bounds are refreshed only when they are moved.
+    o->forceActivationState(ISLAND_SLEEPING);
+    world_.addCollisionObject(o, kStatic, kMoving | kTrigger | kRay);
+  } else {
+    int mask = shape_->placeholder() ? 0 : mode_.kinematic ? (kMoving | kTrigger | kRay) : kAll;
+    world_.addRigidBody(body_, kMoving, mask);
+    body_->forceActivationState(DISABLE_DEACTIVATION);
+  }
+  in_world_ = true;
+}
+
+void PhysicsProxy::leave_world() {
+  if (!in_world_) return;
+  if (body_)
+    world_.removeRigidBody(body_);
+  else
+    world_.removeCollisionObject(object_in_world_.get());
+  in_world_ = false;
+}
+
+void PhysicsProxy::push_velocities() {
+  if (!dynamic()) return;
+  RigidBody& rb = *object_.body;
+  if (!velocities_pushed_ || !(rb.velocity == written_velocity_)) body_->setLinearVelocity(to_bt(rb.velocity));
+  if (!velocities_pushed_ || !(rb.angular_velocity == written_angular_)) body_->setAngularVelocity(to_bt(rb.angular_velocity));
+  velocities_pushed_ = true;
+  written_velocity_ = rb.velocity;
+  written_angular_ = rb.angular_velocity;
+}
+
+void PhysicsProxy::before_step(float dt) {
+  if (!body_ || !object_.body) return;
+  RigidBody& rb = *object_.body;
+  Vec3 force = rb.pending_force;
+  Vec3 torque = rb.pending_torque;
+  rb.pending_force = {};
+  rb.pending_torque = {};
+  if (mode_.kinematic) return;
+  // Drag as a factor on the speed carried into the step; the pushes then act for the whole step.
+  body_->setLinearVelocity(body_->getLinearVelocity() * drag_factor(std::max(0.0f, rb.drag), dt));
+  if (mode_.freeze)
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+  else
+    body_->setAngularVelocity(body_->getAngularVelocity() * drag_factor(std::max(0.0f, rb.angular_drag), dt));
+  if (!(force == Vec3{})) body_->applyCentralForce(to_bt(force));
+  if (!(torque == Vec3{}) && !mode_.freeze) body_->applyTorque(to_bt(torque));
+}
+
+void PhysicsProxy::after_step() {
+  if (!dynamic() || !object_.body) return;
+  const btTransform& t = body_->getWorldTransform();
+  Vec3 position = to_vec(t.getOrigin());
+  Mat3 rotation = to_mat(t.getBasis());
+  if (!(position == bullet_position_)) object_.set_world_position(position);
+  if (!same(rotation, bullet_rotation_)) object_.set_world_euler(rotation.to_euler());
+  bullet_position_ = position;
+  bullet_rotation_ = rotation;
+  placed_position_ = object_.world_position();
+  placed_rotation_ = object_.world_rotation();
+  RigidBody& rb = *object_.body;
+  rb.velocity = to_vec(body_->getLinearVelocity());
+  rb.angular_velocity = to_vec(body_->getAngularVelocity());
+  written_velocity_ = rb.velocity;
+  written_angular_ = rb.angular_velocity;
+}
+
+}  // namespace pv
