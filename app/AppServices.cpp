@@ -8,6 +8,7 @@
 #include "platform/online/HeadlessAdverts.h"
 #include "platform/online/HouseAdverts.h"
 #include "platform/online/SystemDevice.h"
+#include "platform/physics/BulletPhysics.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/FileCredentialStore.h"
 #include "platform/store/MemoryCredentialStore.h"
@@ -45,6 +46,7 @@ AppServices::AppServices(const AppOptions& o) {
     audio_ = std::make_unique<RecordingAudio>();
     ads_ = std::make_unique<HouseAdverts>(services_.settings.ads);
   }
+  physics_ = std::make_unique<BulletPhysics>();
   services_.audio = audio_.get();
   services_.links = links_.get();
   services_.physics = physics_.get();
