@@ -50,7 +50,8 @@ public:
   virtual void pump() = 0;
   virtual void set_offline(bool offline) = 0;
   virtual bool offline() const = 0;
-  // Synchronous access for the driver and operator tools (embedded backend only).
+  // Synchronous access for the driver and operator tools: blocks the caller, takes slash paths
+  // with the same segment checks, and fails while offline. A read of an absent value gives null.
   virtual bool read_now(const std::string& slash_path, nlohmann::json& out) = 0;
   virtual bool write_now(const std::string& slash_path, const nlohmann::json& value) = 0;
 };
