@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+
+namespace pv {
+
+class SceneObject;
+
+// The mission screen "mission_ready" (on its "Main Camera"): the stage buttons with their
+// locks, the stage popup, the start and ranking buttons. f_mission() also serves the ranking
+// screen, which keeps a controller of its own to set up the day's stage; that controller's
+// start does nothing off the mission screen.
+class c_game_single : public Behaviour {
+public:
+  static constexpr int stage_buttons = 36;  // "b_1" to "b_36"
+
+  c_game_single();
+  void start() override;
+
+  void f_start();
+  void f_info(int n);
+  void f_press_start();
+  void f_press_cancel();
+  void f_press_rank();
+  void f_cheat(int n);
+  // Writes stage `sel`'s parameters and texts for `game`. The stage key is taken from
+  // `in_sel`, so a caller off the mission screen writes GAME + "_single_stage" itself after.
+  void f_mission(int sel, const std::string& game);
+
+  // The stages a game has: 20 for Zeza Duduvo, 36 for the others.
+  static int stage_count(const std::string& game);
+
+  SceneObject* g_info = nullptr;
+  SceneObject* t_mission = nullptr;
+  SceneObject* t_reward = nullptr;
+  int in_unlock = 0;
+  int in_sel = -1;
+  bool bo_info = false;
+  std::string nametogo;
+  std::string cheat;
+
+private:
+  bool playable(int n) const;
+  void show_info(bool on);
+};
+
+}  // namespace pv
