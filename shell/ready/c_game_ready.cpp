@@ -1,0 +1,110 @@
+#include "shell/ready/c_game_ready.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Registry.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/store/PreferenceStore.h"
+#include "shell/common/Label.h"
+#include "shell/common/Language.h"
+#include "shell/handoff/GameHandoff.h"
+#include "shell/handoff/PlayMode.h"
+#include "shell/ready/GameIntro.h"
+#include "shell/storage/GameNames.h"
+#include "shell/storage/PrefKeys.h"
+
+namespace pv {
+
+c_game_ready::c_game_ready() {
+  field("nametogo", nametogo);
+  field("kor", kor);
+  field("t_title", t_title);
+  field("t_exp", t_exp);
+  field("t_mission", t_mission);
+  field("t_mission2", t_mission2);
+  field("t_2player", t_2player);
+  field("t_team", t_team);
+  field("t_death", t_death);
+  field("i_image", i_image);
+  field("s_dediduvuzev", s_dediduvuzev);
+  field("s_tank3d", s_tank3d);
+  field("s_ninja", s_ninja);
+  field("s_duck", s_duck);
+  field("s_sachunsung", s_sachunsung);
+  field("s_jewel", s_jewel);
+  handler("f_press_mission", [this] { f_press_mission(); });
+  handler("f_press_mission2", [this] { f_press_mission2(); });
+  handler("f_press_2player", [this] { f_press_2player(); });
+  handler("f_press_team", [this] { f_press_team(); });
+  handler("f_press_death", [this] { f_press_death(); });
+}
+
+void c_game_ready::start() {
+  nametogo = prefs().get_text(keys::nametogo);
+  kor = Language::korean(prefs());
+  t_title = find("t_title");
+  t_exp = find("t_exp");
+  t_mission = find("t_mission");
+  t_mission2 = find("t_mission2");
+  t_2player = find("t_2player");
+  t_team = find("t_team");
+  t_death = find("t_death");
+  i_image = find("i_image");
+  f_settext();
+}
+
+void c_game_ready::f_settext() {
+  if (kor) {
+    Label::set(t_mission, " 도전과제(1인용) ");
+    Label::set(t_mission2, " 도전과제(1인,2인협동) ");
+    Label::set(t_2player, " 1인 vs 2인 ");
+    Label::set(t_team, " 1,4인 vs 2,3인 ");
+    Label::set(t_death, " 1,2,3,4인 서로 대결 ");
+  }
+  if (nametogo != games::zezaduduvo) {
+    hide("b_team");
+    hide("b_death");
+  }
+  if (nametogo == games::dediduvuzev) hide("b_mission2");
+  const GameIntro* intro = GameIntro::of(nametogo);
+  if (!intro) {
+    log_line("game_ready: \"" + nametogo + "\" is no game; the screen keeps its own texts");
+    return;
+  }
+  if (i_image && i_image->widget) i_image->widget->picture = picture_of(nametogo);
+  Label::set(t_title, kor ? intro->kor_title : intro->eng_title);
+  Label::set(t_exp, kor ? intro->kor_exp : intro->eng_exp);
+}
+
+std::string c_game_ready::picture_of(const std::string& game) const {
+  if (game == games::dediduvuzev) return s_dediduvuzev;
+  if (game == games::zezaduduvo) return s_tank3d;
+  if (game == games::ninja) return s_ninja;
+  if (game == games::duck) return s_duck;
+  if (game == games::sachunsung) return s_sachunsung;
+  if (game == games::jewel) return s_jewel;
+  return "";
+}
+
+void c_game_ready::hide(const std::string& button) {
+  if (SceneObject* b = find(button)) b->set_active(false);
+}
+
+std::string c_game_ready::mission_screen() const {
+  return nametogo == games::ninja || nametogo == games::duck ? "shop" : "mission_ready";
+}
+
+void c_game_ready::choose(int gametype, const std::string& screen) {
+  prefs().set_int(keys::gametype, gametype);
+  engine().load_screen(screen);
+}
+
+void c_game_ready::f_press_mission() { choose(modes::single_mission, mission_screen()); }
+void c_game_ready::f_press_mission2() { choose(modes::coop_mission, mission_screen()); }
+void c_game_ready::f_press_2player() { choose(modes::versus, "shop"); }
+void c_game_ready::f_press_team() { choose(modes::team, GameHandoff::screen_of(nametogo)); }
+void c_game_ready::f_press_death() { choose(modes::free_for_all, GameHandoff::screen_of(nametogo)); }
+
+PV_REGISTER_BEHAVIOUR(c_game_ready)
+
+}  // namespace pv

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+
+namespace pv {
+
+class SceneObject;
+
+// The game-ready screen "game_ready": the chosen game's picture, title and explanation, and
+// the play modes it offers. A mode button records "gametype" and leaves at once.
+class c_game_ready : public Behaviour {
+public:
+  c_game_ready();
+  void start() override;
+  void f_settext();
+
+  void f_press_mission();
+  void f_press_mission2();
+  void f_press_2player();
+  void f_press_team();
+  void f_press_death();
+
+  std::string nametogo;
+  bool kor = false;
+  SceneObject* t_title = nullptr;
+  SceneObject* t_exp = nullptr;
+  SceneObject* t_mission = nullptr;
+  SceneObject* t_mission2 = nullptr;
+  SceneObject* t_2player = nullptr;
+  SceneObject* t_team = nullptr;
+  SceneObject* t_death = nullptr;
+  SceneObject* i_image = nullptr;
+  std::string s_dediduvuzev, s_tank3d, s_ninja, s_duck, s_sachunsung, s_jewel;
+
+private:
+  void choose(int gametype, const std::string& screen);
+  // The mission modes: the stage list, or the shop for the games without stages.
+  std::string mission_screen() const;
+  std::string picture_of(const std::string& game) const;
+  void hide(const std::string& button);
+};
+
+}  // namespace pv
