@@ -1,0 +1,15 @@
+#include "shell/shop/c_text_shop.h"
+
+#include "platform/engine/Registry.h"
+#include "shell/common/Language.h"
+#include "shell/shop/ShopCatalogue.h"
+
+namespace pv {
+
+std::string c_text_shop::f_item_info(const std::string& nametogo, int n) {
+  return ShopCatalogue::description(nametogo, n, Language::korean(prefs()));
+}
+
+PV_REGISTER_BEHAVIOUR(c_text_shop)
+
+}  // namespace pv
