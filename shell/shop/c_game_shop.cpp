@@ -1,0 +1,287 @@
+#include "shell/shop/c_game_shop.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Registry.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/store/PreferenceStore.h"
+#include "shell/common/Label.h"
+#include "shell/common/Language.h"
+#include "shell/shop/ShopCatalogue.h"
+#include "shell/shop/c_text_shop.h"
+#include "shell/storage/FileNames.h"
+#include "shell/storage/GameData.h"
+#include "shell/storage/GameNames.h"
+#include "shell/storage/PrefKeys.h"
+#include "shell/storage/c_file.h"
+
+namespace pv {
+
+namespace {
+
+constexpr Color kFrameIdle{0, 0, 0, 1};
+constexpr Color kFrameSelected{1, 0.5f, 0, 1};
+constexpr Color kReadyOff{0.87f, 1, 0.765f, 1};
+constexpr Color kReadyOn{1, 0.618f, 0.618f, 1};
+
+}  // namespace
+
+c_game_shop::c_game_shop() {
+  field("p", p);
+  field("nametogo", nametogo);
+  field("in_buy", in_buy);
+  field("i_buy_ss", i_buy_ss);
+  field("i_buy_fs", i_buy_fs);
+  field("i_sell_ss", i_sell_ss);
+  field("i_sell_fs", i_sell_fs);
+  field("i_sell_sel", i_sell_sel);
+  field("i_prices", i_prices);
+  field("in_coin", in_coin);
+  field("t_coin", t_coin);
+  field("t_sell_info", t_sell_info);
+  field("t_price", t_price);
+  field("i_ready", i_ready);
+  field("bo_ready", bo_ready);
+  field("k", k);
+  field("s_rect", s_rect);
+  field("g_convert_heart", g_convert_heart);
+  field("st_gamedata", st_gamedata);
+  for (int i = 0; i < ShopCatalogue::items; ++i)
+    handler("f_press_sell_" + std::to_string(i), [this, i] { f_sell(i); });
+  for (int j = 0; j < ShopCatalogue::max_slots; ++j)
+    handler("f_press_buy_" + std::to_string(j), [this, j] { f_sel_buy(j); });
+  handler("f_press_buy", [this] { f_press_buy(); });
+  handler("f_press_ready", [this] { f_press_ready(); });
+  handler("f_press_heart", [this] { f_press_heart(); });
+  handler("f_press_ranking", [this] { f_press_ranking(); });
+}
+
+SceneObject* c_game_shop::part(const std::string& name) const {
+  SceneObject* own = object().find(name);
+  return own ? own : find(name);
+}
+
+c_game_shop* c_game_shop::other() const {
+  SceneObject* o = find(p == "1" ? "g_shop0" : "g_shop1");
+  return o ? o->get<c_game_shop>() : nullptr;
+}
+
+int c_game_shop::gametype() const { return prefs().get_int(keys::gametype); }
+
+int c_game_shop::price(int item) const {
+  return item >= 0 && item < static_cast<int>(i_prices.size()) ? i_prices[item] : 0;
+}
+
+bool c_game_shop::empty_slot(const SceneObject* slot) const {
+  return slot && slot->widget && slot->widget->picture == s_rect;
+}
+
+void c_game_shop::start() {
+  k = Language::korean(prefs());
+  if (k) {
+    Label::set(object().find("b_ready"), "준비완료");
+    Label::set(object().find("b_buy"), "구입");
+    Label::set(part("b_ranking"), "도전랭킹!");
+  }
+
+  nametogo = prefs().get_text(keys::nametogo);
+  in_buy = ShopCatalogue::bought_slots(nametogo);
+  collect_slots();
+
+  SceneObject* store = find("c_file");
+  cfile_ = store ? store->get<c_file>() : nullptr;
+  ctextshop_ = store ? store->get<c_text_shop>() : nullptr;
+  if (cfile_) {
+    cfile_->f_start();
+    st_gamedata = cfile_->f_load(files::game_data, files::game_data_initial);
+  } else {
+    log_line("shop: no file store on \"c_file\"; the panel starts with no coins");
+  }
+
+  if (object().name.find('1') != std::string::npos) p = "1";
+  if (p == "0") {
+    if (nametogo != games::ninja && nametogo != games::duck)
+      if (SceneObject* ranking = part("b_ranking")) ranking->set_active(false);
+    if (gametype() > 0)
+      if (SceneObject* cover = find("i_black")) cover->set_active(false);
+  }
+
+  prefs().set_text(keys::item(p == "1" ? 1 : 0), "");
+
+  auto prices = ShopCatalogue::prices(nametogo);
+  i_prices.assign(prices.begin(), prices.end());
+
+  t_coin = object().find("t_coin");
+  t_sell_info = object().find("t_sell_info");
+  t_price = object().find("t_price");
+  i_ready = object().find("b_ready");
+  if (!g_convert_heart) g_convert_heart = find("g_convert_heart");
+  if (p == "1")
+    if (SceneObject* heart = object().find("i_heart")) heart->set_active(false);
+
+  in_coin = cfile_ ? GameData::f_gamedata_convert(st_gamedata)[GameData::coins] : 0;
+  if (gametype() == 1) in_coin /= 2;  // each player spends from half
+  f_print_coin(0);
+}
+
+void c_game_shop::collect_slots() {
+  SceneObject* buy = object().find("g_buy");
+  SceneObject* sell = object().find("g_sell");
+  i_buy_ss.clear();
+  i_buy_fs.clear();
+  for (int j = 0; j < ShopCatalogue::max_slots; ++j) {
+    SceneObject* s = buy ? buy->find("i_buy_s_" + std::to_string(j)) : nullptr;
+    SceneObject* f = buy ? buy->find("i_buy_f_" + std::to_string(j)) : nullptr;
+    if (j >= in_buy) {
+      if (s) engine().destroy(s);
+      if (f) engine().destroy(f);
+      continue;
+    }
+    if (!s || !s->widget) log_line("shop: panel \"" + object().name + "\" has no bought slot " + std::to_string(j));
+    else s->widget->picture = s_rect;
+    i_buy_ss.push_back(s);
+    i_buy_fs.push_back(f);
+  }
+
+  SceneObject* sprites = find("g_sprite");
+  SceneObject* game = sprites && !nametogo.empty() ? sprites->find(nametogo) : nullptr;
+  if (!game) log_line("shop: no item pictures for game \"" + nametogo + "\"");
+  i_sell_ss.clear();
+  i_sell_fs.clear();
+  for (int i = 0; i < ShopCatalogue::items; ++i) {
+    SceneObject* s = sell ? sell->find("i_sell_s_" + std::to_string(i)) : nullptr;
+    SceneObject* picture = game ? game->find(std::to_string(i)) : nullptr;
+    if (s && s->widget && picture && picture->widget) s->widget->picture = picture->widget->picture;
+    i_sell_ss.push_back(s);
+    i_sell_fs.push_back(sell ? sell->find("i_sell_f_" + std::to_string(i)) : nullptr);
+  }
+  if (sprites) sprites->scale = Vec3{0, 0, 0};
+}
+
+void c_game_shop::f_sell(int i) {
+  if (bo_ready || i < 0 || i >= ShopCatalogue::items) return;
+  for (size_t f = 0; f < i_sell_fs.size(); ++f)
+    if (i_sell_fs[f] && i_sell_fs[f]->widget)
+      i_sell_fs[f]->widget->color = static_cast<int>(f) == i ? kFrameSelected : kFrameIdle;
+  Label::set(t_sell_info, ctextshop_ ? ctextshop_->f_item_info(nametogo, i) : nametogo);
+  Label::set(t_price, std::to_string(price(i)));
+  i_sell_sel = i;
+}
+
+void c_game_shop::f_press_buy() {
+  if (i_sell_sel < 0 || bo_ready) return;
+  if (in_coin <= 0) f_print_info(1);
+  else if (price(i_sell_sel) < in_coin) f_buy(i_sell_sel);
+  else f_print_info(0);
+}
+
+void c_game_shop::f_print_info(int n) {
+  const char* text = "";
+  if (n == 1)
+    text = k ? "1인용 플레이로 코인을 획득하거나 하트를 코인으로 변환하세요"
+             : "Please Play single mode Or Convert Heart to Coin.";
+  else if (n == 0)
+    text = k ? "코인이 더 필요합니다." : "Need more coin.";
+  if ((n == 0 || n == 1) && g_convert_heart) g_convert_heart->set_active(true);
+  Label::set(t_sell_info, text);
+}
+
+void c_game_shop::f_buy(int i) {
+  if (i < 0 || i >= static_cast<int>(i_sell_ss.size()) || !i_sell_ss[i] || !i_sell_ss[i]->widget) return;
+  for (SceneObject* slot : i_buy_ss) {
+    if (!empty_slot(slot)) continue;
+    slot->widget->picture = i_sell_ss[i]->widget->picture;
+    f_print_coin(-price(i));
+    return;
+  }
+}
+
+void c_game_shop::f_sel_buy(int j) {
+  if (bo_ready || j < 0 || j >= static_cast<int>(i_buy_ss.size())) return;
+  SceneObject* slot = i_buy_ss[j];
+  if (!slot || !slot->widget || empty_slot(slot)) return;
+  int item = f_convert_itemnumber(slot->widget->picture);
+  slot->widget->picture = s_rect;
+  f_print_coin(price(item));
+}
+
+void c_game_shop::f_print_coin(int a) {
+  in_coin += a;
+  Label::set(t_coin, std::to_string(in_coin));
+}
+
+int c_game_shop::f_convert_itemnumber(const std::string& picture) const {
+  return ShopCatalogue::item_number(nametogo, picture);
+}
+
+void c_game_shop::f_save_item() {
+  std::string items;
+  for (const SceneObject* slot : i_buy_ss) {
+    if (!slot || !slot->widget || empty_slot(slot)) continue;
+    int item = f_convert_itemnumber(slot->widget->picture);
+    if (item < 0) {
+      log_line("shop: picture \"" + slot->widget->picture + "\" is no item of " + nametogo + "; not stored");
+      continue;
+    }
+    items += static_cast<char>('0' + item);
+  }
+  prefs().set_text(keys::item(p == "1" ? 1 : 0), items);
+}
+
+void c_game_shop::f_save_data() {
+  if (!cfile_) {
+    log_line("shop: no file store; the coins are not saved");
+    return;
+  }
+  std::vector<int> record = GameData::load(*cfile_);
+  int coins = in_coin;
+  if (gametype() == 1) {
+    // Co-operative: what both players have left goes back.
+    c_game_shop* mate = other();
+    coins = in_coin + (mate ? mate->in_coin : 0);
+  }
+  record[GameData::coins] = coins;
+  GameData::save(*cfile_, record);
+  st_gamedata = GameData::f_gamedata_convert2(record);
+}
+
+void c_game_shop::f_game_start(const std::string& gg) {
+  f_save_item();
+  if (c_game_shop* mate = other()) mate->f_save_item();
+  engine().load_screen(gg);
+}
+
+void c_game_shop::paint_ready(bool ready) {
+  if (!i_ready) return;
+  if (i_ready->widget) i_ready->widget->color = ready ? kReadyOn : kReadyOff;
+  if (i_ready->animator) i_ready->animator->playing = !ready;
+}
+
+void c_game_shop::f_press_ready() {
+  if (gametype() == 0) {
+    f_save_data();
+    f_game_start(nametogo + "_game");
+  }
+  if (bo_ready) {
+    paint_ready(false);
+    bo_ready = false;
+    return;
+  }
+  paint_ready(true);
+  bo_ready = true;
+  c_game_shop* mate = other();
+  if (mate && mate->bo_ready) {
+    f_save_data();
+    f_game_start(nametogo + "_game");
+  }
+}
+
+void c_game_shop::f_press_heart() {
+  if (g_convert_heart) g_convert_heart->set_active(true);
+}
+
+void c_game_shop::f_press_ranking() { f_game_start("ranking"); }
+
+PV_REGISTER_BEHAVIOUR(c_game_shop)
+
+}  // namespace pv
