@@ -1,0 +1,206 @@
+#include "shell/result/c_result.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Registry.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/store/PreferenceStore.h"
+#include "shell/common/Label.h"
+#include "shell/result/MissionReward.h"
+#include "shell/storage/FileNames.h"
+#include "shell/storage/GameData.h"
+#include "shell/storage/GameNames.h"
+#include "shell/storage/PrefKeys.h"
+#include "shell/storage/c_file.h"
+
+namespace pv {
+
+namespace {
+
+constexpr int kCountStep = 10;
+
+struct Texts {
+  const char* win;
+  const char* lose;
+  const char* result;
+  const char* named_winner;
+};
+
+constexpr Texts kEnglish{"WIN !!!", "LOSE..", "RESULT", "Player WIN !!!"};
+constexpr Texts kKorean{"승리 !!!", "패배..", "결과", "Player 승리 !!!"};
+
+}  // namespace
+
+c_result::c_result() {
+  field("s_win0", s_win0);
+  field("s_win1", s_win1);
+  field("s_win2", s_win2);
+  field("s_lose0", s_lose0);
+  field("s_lose1", s_lose1);
+  field("s_lose2", s_lose2);
+  field("s_wins", s_wins);
+  field("s_loses", s_loses);
+  field("win", win);
+  field("gametype", gametype);
+  field("nametogo", nametogo);
+  field("p", p);
+  field("i_face", i_face);
+  field("t_title", t_title);
+  field("t_coin", t_coin);
+  field("t_heart", t_heart);
+  field("st_gamedata", st_gamedata);
+  field("in_coin", in_coin);
+  field("in_coin_n", in_coin_n);
+  field("bo_coinplus", bo_coinplus);
+  handler("f_press_next", [this] { f_press_next(); });
+}
+
+bool c_result::throwing_or_duck() const { return nametogo == games::ninja || nametogo == games::duck; }
+
+bool c_result::mission_won() const { return gametype < 2 && p == 0 && win == 0; }
+
+void c_result::play(const std::string& sound) {
+  SceneObject* o = find(sound);
+  if (o && o->sound) engine().play_sound(*o);
+}
+
+void c_result::hide_part(SceneObject* o) {
+  if (o) o->scale = Vec3{0, 0, 0};
+}
+
+void c_result::start() {
+  win = prefs().get_int(keys::winner);
+  gametype = prefs().get_int(keys::gametype);
+  nametogo = prefs().get_text(keys::nametogo);
+  // A won ranking attempt goes on to be entered in the ranking.
+  if (prefs().get_int(keys::tryrank) == 1 && win == 0) engine().load_screen("ranking");
+
+  SceneObject* store = find("c_file");
+  cfile_ = store ? store->get<c_file>() : nullptr;
+  if (cfile_) {
+    cfile_->f_start();
+    st_gamedata = cfile_->f_load(files::game_data, files::game_data_initial);
+  } else {
+    log_line("result: no file store on \"c_file\"; nothing can be paid");
+  }
+
+  s_wins = {s_win0, s_win1, s_win2};
+  s_loses = {s_lose0, s_lose1, s_lose2};
+  i_face = object().find("i_face");
+  t_title = object().find("t_title");
+  SceneObject* gain = object().find("g_gain");
+  t_coin = gain ? gain->find("t_coin") : nullptr;
+  t_heart = gain ? gain->find("t_heart") : nullptr;
+
+  if (object().name.find('1') != std::string::npos) {
+    p = 1;
+    if (SceneObject* next = object().find("b_next")) engine().destroy(next);
+  }
+
+  if (gametype < 2) {
+    if (p == 1) {
+      hide_part(&object());
+    } else if (win == 0) {
+      f_reward();
+      play("as_wow");
+    } else {
+      for (const char* effect : {"p_star_loop", "p_focus_loop"})
+        if (SceneObject* o = find(effect)) engine().destroy(o);
+      play("as_fail");
+    }
+  } else {
+    play("as_wow");
+    hide_part(gain);
+  }
+  if (throwing_or_duck() && gain) {
+    hide_part(gain->find("t_heart"));
+    hide_part(gain->find("text_heart"));
+  }
+  f_result();
+}
+
+void c_result::f_reward() {
+  in_coin = MissionReward::coins(nametogo, prefs().get_float(keys::single_reward_coin(nametogo)),
+                                 prefs().get_int(keys::single_turn_last(nametogo)));
+  int unlock = prefs().get_int(keys::single_unlock(nametogo));
+  int next = MissionReward::unlock_after_win(nametogo, unlock, prefs().get_int(keys::single_stage(nametogo)));
+  if (next != unlock) prefs().set_int(keys::single_unlock(nametogo), next);
+}
+
+void c_result::f_result() {
+  const Texts& texts = prefs().get_text(keys::lang) == keys::english ? kEnglish : kKorean;
+  std::string face = s_wins[engine().random_int(0, 1)];
+  std::string title = texts.win;
+  bool won = true;
+  if (throwing_or_duck() && gametype < 2) title = texts.result;
+  if (gametype <= 2) {
+    won = win == p;
+  } else if (gametype == 3) {
+    // Players 1 and 4 against 2 and 3: each side's panel carries its own title.
+    bool first_side = win == 0 || win == 3;
+    bool second_side = win == 1 || win == 2;
+    if (first_side) {
+      if (p == 0) title = std::string("1,4 ") + texts.named_winner;
+      else won = false;
+    } else if (second_side) {
+      if (p == 1) title = std::string("2,3 ") + texts.named_winner;
+      else won = false;
+    }
+  } else if (gametype == 4) {
+    title = std::to_string(win + 1) + texts.named_winner;
+  }
+  if (!won) {
+    face = s_loses[engine().random_int(0, 1)];
+    title = texts.lose;
+  }
+  Label::set(t_title, title);
+  if (i_face && i_face->widget) i_face->widget->picture = face;
+
+  // Only a won mission shows hearts: a loss pays none.
+  if (mission_won()) {
+    auto hearts = MissionReward::hearts(prefs().get_int(keys::single_turn(nametogo)),
+                                        prefs().get_int(keys::single_turn_last(nametogo)),
+                                        prefs().get_int(keys::single_reward_heart(nametogo)));
+    if (hearts) Label::set(t_heart, std::to_string(*hearts));
+  }
+}
+
+void c_result::f_touch() {
+  in_coin_n = in_coin;
+  Label::set(t_coin, std::to_string(in_coin));
+}
+
+void c_result::update() {
+  if (in_coin_n < in_coin && bo_coinplus) {
+    in_coin_n = in_coin - in_coin_n > kCountStep ? in_coin_n + kCountStep : in_coin;
+    Label::set(t_coin, std::to_string(in_coin_n));
+  } else {
+    f_touch();
+    bo_coinplus = false;
+  }
+  if (!input().is_phone() && input().mouse_down(0)) f_touch();
+  if (input().touch_count() > 0) f_touch();
+}
+
+void c_result::f_press_next() {
+  if (leaving_) return;  // paid once, whatever the taps before the screen changes
+  leaving_ = true;
+  f_touch();
+  if (gametype > 1 || win != p) {
+    engine().load_screen("main");
+    return;
+  }
+  int hearts = 0;
+  std::string shown = t_heart ? t_heart->display_text() : "0";
+  if (!GameData::parse(shown, hearts)) log_line("result: heart reward \"" + shown + "\" is not a number; paying 0");
+  std::vector<int> record = GameData::f_gamedata_convert(st_gamedata);
+  record[GameData::hearts] += hearts;
+  record[GameData::coins] += in_coin;
+  st_gamedata = GameData::f_gamedata_convert2(record);
+  if (cfile_) GameData::save(*cfile_, record);
+  engine().load_screen(throwing_or_duck() ? "main" : "mission_ready");
+}
+
+PV_REGISTER_BEHAVIOUR(c_result)
+
+}  // namespace pv
