@@ -58,13 +58,8 @@ bool Engine::open_screen(const std::string& name) {
   return true;
 }
 
-void Engine::pump_services() {
-  if (services_.db) services_.db->pump();
-  if (services_.ads) services_.ads->pump();
-}
-
 void Engine::frame() {
-  pump_services();
+  if (services_.ads) services_.ads->pump();
   input_.begin_frame();
   dispatch_pointers();
   auto order = screen_->objects();
@@ -88,6 +83,9 @@ void Engine::frame() {
     next.swap(requested_screen_);
     open_screen(next);
   }
+  // Database answers arrive at the frame boundary (at once in the headless run, whose client
+  // holds them until now); handlers only store them, and behaviours read them next frame.
+  if (services_.db) services_.db->pump();
   ++frames_;
 }
 

@@ -92,7 +92,6 @@ private:
   void type_into_focus();
   void finish_removals();
   void unload();
-  void pump_services();
 
   Services services_;
   Assets assets_;
