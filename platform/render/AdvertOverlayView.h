@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/online/HouseAdverts.h"
+#include "platform/render/CanvasPen.h"
+
+namespace pv {
+
+// The desktop's house advert drawn over the screen: a dimmed screen, a card with the
+// countdown and a close button in its top-right corner. Positions are reference pixels.
+class AdvertOverlayView {
+public:
+  static constexpr float kCentreX = 360, kCentreY = 640, kWidth = 600, kHeight = 860;
+  static constexpr float kCloseSize = 96;
+  // Whether a reference-pixel point is on the close button.
+  static bool on_close(const Vec3& canvas_point);
+  static void draw(CanvasPen& pen, const AdOverlay& overlay, int screen_w, int screen_h);
+};
+
+}  // namespace pv

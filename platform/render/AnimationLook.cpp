@@ -1,0 +1,24 @@
+#include "platform/render/AnimationLook.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/render/LookPainter.h"
+
+namespace pv {
+
+// At speed 1: a pulse and a blink per second, a hue cycle every three seconds, half a turn
+// per second, a tenth of a texture width per second.
+AnimationLook AnimationLook::of(const Animator& a) {
+  AnimationLook look;
+  if (!a.playing) return look;
+  float t = a.time;
+  if (a.animation == "pulse") look.scale = 1 + 0.08f * std::sin(2 * std::numbers::pi_v<float> * t);
+  else if (a.animation == "blink") look.alpha = t - std::floor(t) < 0.5f ? 1.0f : 0.0f;
+  else if (a.animation == "color_loop") look.tint = hsv(t * 120.0f, 0.55f, 1.0f);
+  else if (a.animation == "spin") look.spin_deg = std::fmod(t * 180.0f, 360.0f);
+  else if (a.animation == "scroll") look.scroll_u = (t * 0.1f) - std::floor(t * 0.1f);
+  return look;
+}
+
+}  // namespace pv

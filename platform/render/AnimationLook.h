@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/engine/Parts.h"
+
+namespace pv {
+
+// What a named animation does to an object's look at its animator time. The renderer applies
+// it when drawing, so the object's own transform and colour (which the logic reads and sets)
+// stay as the logic left them. A stopped or unknown animation leaves the look at rest.
+struct AnimationLook {
+  float scale = 1;      // about the object's centre: "pulse"
+  float alpha = 1;      // "blink"
+  Color tint{1, 1, 1, 1};  // multiplies the colour: "color_loop"
+  float spin_deg = 0;   // extra turn about the local z axis: "spin"
+  float scroll_u = 0;   // texture offset across: "scroll"
+
+  static AnimationLook of(const Animator& animator);
+  bool at_rest() const { return scale == 1 && alpha == 1 && tint == Color{1, 1, 1, 1} && spin_deg == 0 && scroll_u == 0; }
+};
+
+}  // namespace pv

@@ -1,0 +1,26 @@
+#include "platform/render/GeometryBatch.h"
+
+namespace pv {
+
+void GeometryBatch::fan(SDL_Texture* texture, const SDL_Vertex* v, int count) {
+  if (count < 3) return;
+  if (texture != texture_ || vertices_.size() > 60000) flush();
+  texture_ = texture;
+  int base = static_cast<int>(vertices_.size());
+  vertices_.insert(vertices_.end(), v, v + count);
+  for (int i = 1; i + 1 < count; ++i) {
+    indices_.push_back(base);
+    indices_.push_back(base + i);
+    indices_.push_back(base + i + 1);
+  }
+}
+
+void GeometryBatch::flush() {
+  if (!indices_.empty())
+    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace pv

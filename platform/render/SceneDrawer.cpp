@@ -1,0 +1,243 @@
+#include "platform/render/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/render/AnimationLook.h"
+#include "platform/render/LookPainter.h"
+#include "platform/render/ParticleLook.h"
+
+namespace pv {
+
+namespace {
+
+constexpr int kMaxTiles = 8;
+constexpr float kTilePixels = 160;
+const Vec3 kLight = Vec3{0.35f, 1.0f, -0.55f}.normalized();  // towards the light: above, in front
+
+SDL_Color sdl_color(const Color& c) {
+  auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+Color times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
+
+// Local normals → world through the cofactor matrix, which keeps faces of flattened boxes
+// pointing the right way; mirrored transforms flip them back.
+Vec3 world_normal(const Mat3& m, const Vec3& local) {
+  Vec3 c0 = m.column(0), c1 = m.column(1), c2 = m.column(2);
+  Vec3 n = c1.cross(c2) * local.x + c2.cross(c0) * local.y + c0.cross(c1) * local.z;
+  return c0.dot(c1.cross(c2)) < 0 ? -n : n;
+}
+
+float largest_axis(const Mat3& m) {
+  return std::max({m.column(0).length(), m.column(1).length(), m.column(2).length()});
+}
+
+void collect_from(const SceneObject& o, const Affine& parent, float parent_alpha, std::vector<SceneDrawer::Drawable>& out) {
+  for (const auto& child : o.children()) {
+    const SceneObject& c = *child;
+    if (c.removed() || !c.active) continue;
+    AnimationLook look = c.animator ? AnimationLook::of(*c.animator) : AnimationLook{};
+    Affine local{Mat3::from_euler(c.rotation) * Mat3::rotation_z(look.spin_deg) * Mat3::scale(c.scale * look.scale), c.position};
+    Affine world = parent * local;
+    float alpha = parent_alpha * look.alpha;
+    bool shaped = c.shape && c.shape->kind != ShapeKind::none && !c.widget;
+    if (shaped || c.particles) out.push_back({&c, world, alpha, look.tint, look.scroll_u});
+    collect_from(c, world, alpha, out);
+  }
+}
+
+}  // namespace
+
+std::vector<SceneDrawer::Drawable> SceneDrawer::collect(Screen& screen) {
+  std::vector<Drawable> out;
+  collect_from(screen.root(), Affine{}, 1.0f, out);
+  return out;
+}
+
+void SceneDrawer::draw(const SceneObject& camera, const std::vector<Drawable>& drawables, int w, int h) {
+  Projector projector(camera, w, h);
+  projector_ = &projector;
+  light_cam_ = (projector.to_camera(kLight) - projector.to_camera({0, 0, 0})).normalized();
+  vertices_.clear();
+  pieces_.clear();
+
+  SDL_Rect view;
+  projector.viewport(view.x, view.y, view.w, view.h);
+  SDL_RenderSetClipRect(kit_.renderer, &view);
+  const Camera& cam = *camera.camera;
+  if (cam.clear_screen) {
+    SDL_Color c = sdl_color(cam.clear);
+    SDL_SetRenderDrawBlendMode(kit_.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(kit_.renderer, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(kit_.renderer, &view);
+  }
+  SDL_SetRenderDrawBlendMode(kit_.renderer, SDL_BLENDMODE_BLEND);
+
+  for (const Drawable& d : drawables) {
+    const SceneObject& o = *d.object;
+    if (o.particles) add_particles(d);
+    if (!o.shape || o.shape->kind == ShapeKind::none || o.widget) continue;
+    Color color = o.material ? o.material->color : Color{};
+    color = times(color, d.tint);
+    color.a *= d.alpha;
+    if (color.a <= 0) continue;
+    Surface s{color, o.material ? kit_.textures.get(o.material->texture) : nullptr, d.scroll_u};
+    switch (o.shape->kind) {
+      case ShapeKind::box: add_box(d, s); break;
+      case ShapeKind::quad: add_quad(d, s, o.shape->size.x, o.shape->size.y, true); break;
+      case ShapeKind::sphere: add_sphere(d, color); break;
+      case ShapeKind::text: add_text(d, color); break;
+      case ShapeKind::none: break;
+    }
+  }
+
+  std::stable_sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) { return a.depth > b.depth; });
+  for (const Piece& p : pieces_) kit_.batch.fan(p.texture, &vertices_[p.first], p.count);
+  kit_.batch.flush();
+  SDL_RenderSetClipRect(kit_.renderer, nullptr);
+  projector_ = nullptr;
+}
+
+void SceneDrawer::add_box(const Drawable& d, const Surface& s) {
+  static const int kFaces[6][4] = {{6, 7, 3, 2}, {0, 1, 5, 4}, {2, 3, 1, 0}, {7, 6, 4, 5}, {3, 7, 5, 1}, {6, 2, 0, 4}};
+  static const Vec3 kNormals[6] = {{0, 1, 0}, {0, -1, 0}, {0, 0, -1}, {0, 0, 1}, {1, 0, 0}, {-1, 0, 0}};
+  Vec3 half = d.object->shape->size * 0.5f;
+  Vec3 cam[8];
+  for (int i = 0; i < 8; ++i) {
+    Vec3 local{i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z};
+    cam[i] = projector_->to_camera(d.world.apply(local));
+  }
+  Vec3 origin = projector_->to_camera({0, 0, 0});
+  bool ortho = projector_->ortho();
+  for (int f = 0; f < 6; ++f) {
+    Vec3 n = (projector_->to_camera(world_normal(d.world.linear, kNormals[f])) - origin).normalized();
+    if (n.length() == 0) continue;
+    const int* k = kFaces[f];
+    Vec3 centre = (cam[k[0]] + cam[k[1]] + cam[k[2]] + cam[k[3]]) * 0.25f;
+    bool facing = ortho ? n.z < 0 : n.dot(centre) < 0;
+    if (!facing) continue;
+    float light = 0.5f + 0.5f * std::max(0.0f, n.dot(light_cam_));
+    Vec3 corners[4] = {cam[k[0]], cam[k[1]], cam[k[2]], cam[k[3]]};
+    add_face(corners, s, light, false);
+  }
+}
+
+void SceneDrawer::add_quad(const Drawable& d, const Surface& s, float width, float height, bool scroll) {
+  float hx = width / 2, hy = height / 2;
+  const Vec3 local[4] = {{-hx, hy, 0}, {hx, hy, 0}, {hx, -hy, 0}, {-hx, -hy, 0}};
+  Vec3 corners[4];
+  for (int i = 0; i < 4; ++i) corners[i] = projector_->to_camera(d.world.apply(local[i]));
+  add_face(corners, s, 1.0f, scroll);
+}
+
+void SceneDrawer::add_text(const Drawable& d, Color color) {
+  const Shape& shape = *d.object->shape;
+  const TextBlock* block = kit_.texts.get(shape.text, 64, 0, TextAlign::center, true);
+  if (!block || block->line_height <= 0) return;
+  float per_line = shape.font_size;
+  float height = per_line * block->height / block->line_height;
+  float width = per_line * block->width / block->line_height;
+  add_quad(d, Surface{color, block->texture, 0}, width, height, false);
+}
+
+void SceneDrawer::add_sphere(const Drawable& d, Color color) {
+  Vec3 centre = projector_->to_camera(d.world.offset);
+  float radius = d.object->shape->size.x / 2 * largest_axis(d.world.linear);
+  add_disc(centre, radius, shade(color, 1.15f), shade(color, 0.65f), 28);
+}
+
+void SceneDrawer::add_particles(const Drawable& d) {
+  const ParticleEmitter& e = *d.object->particles;
+  float scale = largest_axis(d.world.linear);
+  auto particles = ParticleLook::at_age(e, d.world.offset, scale, ParticleLook::seed_of(d.object->name.c_str(), d.world.offset));
+  for (const auto& p : particles) {
+    Color c = p.color;
+    c.a *= d.alpha;
+    if (c.a <= 0) continue;
+    add_disc(projector_->to_camera(p.position), p.size / 2, shade(c, 1.3f), with_alpha(c, c.a * 0.5f), 10);
+  }
+}
+
+void SceneDrawer::add_face(const Vec3 (&corners)[4], const Surface& s, float light, bool scroll) {
+  float shift = scroll && s.texture ? s.scroll : 0.0f;
+  if (shift <= 0 || shift >= 1) {
+    add_patch(corners, 0, 1, 0, 1, s, light);
+    return;
+  }
+  // A scrolled texture shows its far part first, then wraps round to its start.
+  add_patch(corners, 0, 1 - shift, shift, 1, s, light);
+  add_patch(corners, 1 - shift, 1, 0, shift, s, light);
+}
+
+void SceneDrawer::add_patch(const Vec3 (&c)[4], float a0, float a1, float tu0, float tu1, const Surface& s, float light) {
+  // How finely to cut: by the face's size on screen; a face reaching behind the camera gets
+  // the finest cut so the near-plane clip loses little.
+  bool in_front = true;
+  float minx = 1e9f, maxx = -1e9f, miny = 1e9f, maxy = -1e9f;
+  for (const Vec3& p : c) {
+    if (p.z < projector_->near_clip()) in_front = false;
+    float x, y;
+    projector_->pixel(p, x, y);
+    minx = std::min(minx, x), maxx = std::max(maxx, x), miny = std::min(miny, y), maxy = std::max(maxy, y);
+  }
+  int tiles = kMaxTiles;
+  if (in_front) tiles = std::clamp(static_cast<int>(std::ceil(std::hypot(maxx - minx, maxy - miny) / kTilePixels)), 1, kMaxTiles);
+  int across = std::max(1, static_cast<int>(std::lround(tiles * (a1 - a0))));
+  Color color = shade(s.color, light);
+  color.a = s.color.a;
+  auto at = [&](float a, float b) { return lerp(lerp(c[0], c[1], a), lerp(c[3], c[2], a), b); };
+  for (int i = 0; i < across; ++i) {
+    float sa0 = a0 + (a1 - a0) * i / across, sa1 = a0 + (a1 - a0) * (i + 1) / across;
+    float u0 = tu0 + (tu1 - tu0) * i / across, u1 = tu0 + (tu1 - tu0) * (i + 1) / across;
+    for (int j = 0; j < tiles; ++j) {
+      float b0 = static_cast<float>(j) / tiles, b1 = static_cast<float>(j + 1) / tiles;
+      std::vector<Projector::ClipVertex> poly = {
+          {at(sa0, b0), u0, b0}, {at(sa1, b0), u1, b0}, {at(sa1, b1), u1, b1}, {at(sa0, b1), u0, b1}};
+      emit(Projector::clip_near(poly, projector_->near_clip()), color, s.texture);
+    }
+  }
+}
+
+void SceneDrawer::emit(const std::vector<Projector::ClipVertex>& poly, const Color& c, SDL_Texture* texture) {
+  if (poly.size() < 3) return;
+  float depth = 0, nearest = 1e30f;
+  for (const auto& v : poly) {
+    depth += v.p.z;
+    nearest = std::min(nearest, v.p.z);
+  }
+  if (nearest > projector_->far_clip()) return;
+  SDL_Color color = sdl_color(c);
+  int first = static_cast<int>(vertices_.size());
+  for (const auto& v : poly) {
+    SDL_Vertex out;
+    projector_->pixel(v.p, out.position.x, out.position.y);
+    out.color = color;
+    out.tex_coord = {v.u, v.v};
+    vertices_.push_back(out);
+  }
+  pieces_.push_back({depth / poly.size(), texture, first, static_cast<int>(poly.size())});
+}
+
+void SceneDrawer::add_disc(const Vec3& centre, float radius, const Color& inner, const Color& rim, int segments) {
+  if (centre.z < projector_->near_clip() || !projector_->in_depth_range(centre.z)) return;
+  float r = radius * projector_->pixels_per_unit(centre.z);
+  if (r < 0.3f) return;
+  float cx, cy;
+  projector_->pixel(centre, cx, cy);
+  int first = static_cast<int>(vertices_.size());
+  SDL_Color in = sdl_color(inner), out = sdl_color(rim);
+  // The bright centre leans towards the light, up and to the left on screen.
+  vertices_.push_back({{cx - r * 0.25f, cy - r * 0.25f}, in, {0, 0}});
+  for (int i = 0; i <= segments; ++i) {
+    float a = 2 * std::numbers::pi_v<float> * i / segments;
+    vertices_.push_back({{cx + r * std::cos(a), cy + r * std::sin(a)}, out, {0, 0}});
+  }
+  pieces_.push_back({centre.z, nullptr, first, segments + 2});
+}
+
+}  // namespace pv

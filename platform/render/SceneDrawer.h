@@ -1,0 +1,60 @@
+#pragma once
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/engine/Screen.h"
+#include "platform/render/Projector.h"
+#include "platform/render/RenderKit.h"
+
+namespace pv {
+
+// Draws the world through one camera into its viewport: boxes as shaded faces, quads and
+// text meshes with their textures, spheres and particles as discs, every piece sorted far
+// to near. Large faces are cut into tiles so the sort and the texture mapping hold up close.
+class SceneDrawer {
+public:
+  // A shown object with something to draw, its animation applied to the transform.
+  struct Drawable {
+    const SceneObject* object;
+    Affine world;
+    float alpha;
+    Color tint;
+    float scroll_u;
+  };
+  static std::vector<Drawable> collect(Screen& screen);
+
+  explicit SceneDrawer(RenderKit& kit) : kit_(kit) {}
+  void draw(const SceneObject& camera, const std::vector<Drawable>& drawables, int screen_w, int screen_h);
+
+private:
+  struct Piece {
+    float depth;
+    SDL_Texture* texture;
+    int first, count;
+  };
+  struct Surface {
+    Color color;
+    SDL_Texture* texture;
+    float scroll;  // texture offset across, 0 to 1
+  };
+
+  void add_box(const Drawable& d, const Surface& s);
+  void add_quad(const Drawable& d, const Surface& s, float width, float height, bool scroll);
+  void add_text(const Drawable& d, Color color);
+  void add_sphere(const Drawable& d, Color color);
+  void add_particles(const Drawable& d);
+  // A planar four-cornered face (camera space, corners in texture order TL TR BR BL).
+  void add_face(const Vec3 (&corners)[4], const Surface& s, float light, bool scroll);
+  void add_patch(const Vec3 (&corners)[4], float a0, float a1, float tu0, float tu1, const Surface& s, float light);
+  void add_disc(const Vec3& centre_cam, float radius, const Color& inner, const Color& rim, int segments);
+  void emit(const std::vector<Projector::ClipVertex>& polygon, const Color& c, SDL_Texture* texture);
+
+  RenderKit& kit_;
+  const Projector* projector_ = nullptr;
+  Vec3 light_cam_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<Piece> pieces_;
+};
+
+}  // namespace pv

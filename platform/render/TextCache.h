@@ -1,0 +1,57 @@
+#pragma once
+#include <list>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/engine/Widget.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace pv {
+
+// A block of text drawn in white (tinted when drawn) on one texture, its lines aligned
+// within the block's width.
+struct TextBlock {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;  // pixels
+  int line_height = 0;
+  std::vector<int> line_widths;
+};
+
+// Rendered strings for one renderer, keyed by text, pixel size, wrap width, alignment and
+// weight; the least recently used are dropped beyond the capacity. Colour is not part of the
+// key: blocks are white and tinted by the vertex colour, so fades and colour loops reuse them.
+class TextCache {
+public:
+  explicit TextCache(SDL_Renderer* renderer, size_t capacity = 384);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // Null for empty text or when no font is available.
+  const TextBlock* get(const std::string& utf8, int pixel_size, int wrap_width, TextAlign align, bool bold = false);
+  size_t size() const { return entries_.size(); }
+  // Blocks handed out since the last call stay valid until the next one, even past the
+  // capacity: a frame's batched geometry still points at them.
+  void begin_frame() { ++frame_; }
+
+private:
+  using Key = std::tuple<std::string, int, int, int, bool>;
+  struct Entry {
+    Key key;
+    TextBlock block;
+    long used = 0;
+  };
+  TextBlock render(const std::string& utf8, int pixel_size, int wrap_width, TextAlign align, bool bold);
+
+  SDL_Renderer* renderer_;
+  size_t capacity_;
+  std::list<Entry> entries_;  // most recent first
+  std::map<Key, std::list<Entry>::iterator> index_;
+  long frame_ = 0;
+};
+
+}  // namespace pv

@@ -1,0 +1,115 @@
+#include "platform/render/WindowApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/online/HouseAdverts.h"
+#include "platform/render/AdvertOverlayView.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/WindowInput.h"
+
+namespace pv {
+
+namespace {
+
+// The window and its renderer, released in order however the run ends.
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  ~Window() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+};
+
+int no_display(const char* what) {
+  std::fprintf(stderr, "parvello: no display available (%s: %s); use --headless to run without a window\n", what,
+               SDL_GetError());
+  return 1;
+}
+
+bool is_pointer(const SDL_Event& e) {
+  return e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION ||
+         e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION;
+}
+
+// While the house advert shows, pointers belong to it: a tap on its close button closes it.
+bool advert_takes(HouseAdverts* ads, const SDL_Event& e, int w, int h) {
+  if (!ads || !ads->overlay().visible || !is_pointer(e)) return false;
+  float x = -1, y = -1;
+  if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID) {
+    x = static_cast<float>(e.button.x);
+    y = static_cast<float>(h - 1 - e.button.y);
+  } else if (e.type == SDL_FINGERDOWN) {
+    x = e.tfinger.x * w;
+    y = (1 - e.tfinger.y) * h;
+  }
+  if (x >= 0 && AdvertOverlayView::on_close(Canvas(w, h).to_canvas(x, y))) ads->close();
+  return true;
+}
+
+}  // namespace
+
+int run_window(Engine& engine, const Settings& settings) {
+  // Touches come as touches only; a mouse click is not doubled as a touch either.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display("video");
+  Window win;
+  int width = std::clamp(settings.window_width, 90, 4096), height = std::clamp(settings.window_height, 160, 4096);
+  win.window = SDL_CreateWindow("Parvello", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE);
+  if (!win.window) return no_display("window");
+  win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
+  if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!win.renderer) return no_display("renderer");
+  SDL_StartTextInput();
+
+  engine.input().set_phone(false);
+  const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  auto seconds = [=] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks_per_second; };
+  engine.set_clock(seconds);
+
+  Renderer renderer(win.renderer);
+  WindowInput input(engine.input());
+  auto* house = dynamic_cast<HouseAdverts*>(engine.services().ads);
+  const double frame_seconds = 1.0 / std::max(1, settings.frame_rate);
+  double next_frame = seconds();
+  bool running = true;
+  while (running && !engine.quit_requested()) {
+    // Without a high-DPI request the drawing size equals the window size that mouse events use.
+    int w = width, h = height;
+    SDL_GetRendererOutputSize(win.renderer, &w, &h);
+    engine.input().set_screen_size(w, h);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) running = false;
+      if (!advert_takes(house, e, w, h)) input.handle(e, w, h);
+    }
+    if (!running) break;
+    engine.frame();
+    renderer.draw(engine);
+    SDL_RenderPresent(win.renderer);
+
+    // Steady pacing: aim at a fixed grid of frame times; after a long stall start afresh
+    // rather than racing to catch up.
+    next_frame += frame_seconds;
+    double now = seconds();
+    if (now > next_frame + 0.25) next_frame = now;
+    if (double wait = next_frame - now; wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
+    while (seconds() < next_frame) {
+    }
+  }
+  SDL_StopTextInput();
+  log_line(engine.quit_requested() ? "window: the game quit" : "window: closed");
+  return 0;
+}
+
+}  // namespace pv

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+union SDL_Event;
+
+namespace pv {
+
+class Input;
+
+// Turns window events into the engine's input the way a phone would give them: positions in
+// pixels from the bottom-left, fingers with small ids (the lowest free one, as phones number
+// them), the back key as "escape", keys by lower-case name, typed text as text.
+class WindowInput {
+public:
+  explicit WindowInput(Input& input) : input_(input) {}
+  // `width`/`height`: the window's size in the units of its mouse events.
+  void handle(const SDL_Event& event, int width, int height);
+  static std::string key_name(int sdl_keycode);
+
+private:
+  int finger_id(int64_t sdl_finger, bool allocate);
+  Input& input_;
+  std::map<int64_t, int> fingers_;
+};
+
+}  // namespace pv

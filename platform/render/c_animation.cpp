@@ -1,0 +1,21 @@
+#include "platform/render/c_animation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Registry.h"
+
+namespace pv {
+
+PV_REGISTER_BEHAVIOUR(c_animation)
+
+void c_animation::update() {
+  auto& animator = object().animator;
+  if (!animator || !animator->playing) return;
+  animator->time += animator->speed / static_cast<float>(std::max(1, engine().frame_rate()));
+  // Every named animation repeats within a few seconds; keep the time small and exact.
+  if (std::fabs(animator->time) > 3600) animator->time = std::fmod(animator->time, 60.0f);
+}
+
+}  // namespace pv

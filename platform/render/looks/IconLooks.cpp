@@ -1,0 +1,85 @@
+// Icons: "heart", "coin" / "coin0".."coin3", "lock", "star", medals "rank0".."rank3" (0 is
+// the hall of fame), "circle" / "ring", "check", "arrow_left" / "arrow_right".
+#include <string>
+
+#include "platform/render/LookRules.h"
+
+namespace pv {
+
+namespace {
+
+using P = LookPainter;
+constexpr int kSize = 128;
+const Color kWhite{1, 1, 1, 1};
+
+void heart(P& p) {
+  P::Sdf h = P::heart(64, 66, 118);
+  p.fill_vertical(h, {1.0f, 0.4f, 0.45f, 1}, {0.85f, 0.05f, 0.15f, 1});
+  p.outline(h, 4, {0.55f, 0.0f, 0.08f, 1});
+  p.fill(P::circle(40, 40, 9), {1, 1, 1, 0.6f});
+}
+
+void coin(P& p, int n) {
+  static const Color metals[] = {{1.0f, 0.8f, 0.15f, 1}, {0.8f, 0.82f, 0.86f, 1}, {0.85f, 0.5f, 0.25f, 1}, {0.4f, 0.9f, 0.6f, 1}};
+  const Color& c = metals[n % 4];
+  P::Sdf disc = P::circle(64, 64, 56);
+  p.fill_vertical(disc, shade(c, 1.25f), shade(c, 0.8f));
+  p.outline(disc, 5, shade(c, 0.55f));
+  p.outline(P::circle(64, 64, 42), 3, shade(c, 0.7f));
+  p.fill(P::star(64, 66, 26, 11, 5), shade(c, 0.65f));
+}
+
+void lock(P& p) {
+  Color steel{0.55f, 0.58f, 0.64f, 1};
+  p.fill(P::subtract(P::ring(64, 52, 26, 7), P::rounded_rect(0, 56, kSize, kSize, 0)), steel);
+  p.fill(P::rounded_rect(31, 50, 45, 62, 0), steel);
+  p.fill(P::rounded_rect(83, 50, 97, 62, 0), steel);
+  P::Sdf body = P::rounded_rect(26, 56, 102, 116, 10);
+  p.fill_vertical(body, {1.0f, 0.8f, 0.25f, 1}, {0.8f, 0.55f, 0.05f, 1});
+  p.outline(body, 4, {0.5f, 0.35f, 0.0f, 1});
+  p.fill(P::join(P::circle(64, 80, 8), P::rounded_rect(60, 80, 68, 100, 2)), {0.3f, 0.2f, 0.0f, 1});
+}
+
+void star(P& p) {
+  P::Sdf s = P::star(64, 68, 60, 26, 5);
+  p.fill_vertical(s, {1.0f, 0.95f, 0.4f, 1}, {1.0f, 0.7f, 0.0f, 1});
+  p.outline(s, 4, {0.7f, 0.45f, 0.0f, 1});
+}
+
+void medal(P& p, int place) {
+  static const Color metals[] = {{0.6f, 0.3f, 0.9f, 1}, {1.0f, 0.8f, 0.15f, 1}, {0.78f, 0.8f, 0.85f, 1}, {0.8f, 0.5f, 0.25f, 1}};
+  const Color& c = metals[place % 4];
+  p.fill(P::polygon({{36, 0}, {58, 0}, {70, 50}, {48, 50}}), {0.2f, 0.4f, 0.85f, 1});
+  p.fill(P::polygon({{70, 0}, {92, 0}, {80, 50}, {58, 50}}), {0.85f, 0.2f, 0.25f, 1});
+  P::Sdf disc = P::circle(64, 82, 40);
+  p.fill_vertical(disc, shade(c, 1.25f), shade(c, 0.8f));
+  p.outline(disc, 4, shade(c, 0.5f));
+  if (place == 0) p.fill(P::star(64, 84, 26, 11, 5), kWhite);
+  else p.text(std::to_string(place), 64, 82, 44, kWhite);
+}
+
+void arrow(P& p, bool left) {
+  float tip = left ? 20.0f : 108.0f, back = left ? 80.0f : 48.0f, tail = left ? 108.0f : 20.0f;
+  P::Sdf a = P::join(P::polygon({{tip, 64}, {back, 24}, {back, 104}}), P::rounded_rect(back, 50, tail, 78, 4));
+  p.fill(a, kWhite);
+}
+
+}  // namespace
+
+void add_icon_looks(LookRules& rules) {
+  rules.add("icons", R"((?:^|/|_)heart[a-z_]*$)", kSize, kSize, [](P& p, const std::vector<int>&) { heart(p); });
+  rules.add("icons", R"((?:^|/|_)coin_?(\d*)$)", kSize, kSize, [](P& p, const std::vector<int>& n) { coin(p, n[0]); });
+  rules.add("icons", R"((?:^|/|_)lock$)", kSize, kSize, [](P& p, const std::vector<int>&) { lock(p); });
+  rules.add("icons", R"((?:^|/|_)star$)", kSize, kSize, [](P& p, const std::vector<int>&) { star(p); });
+  rules.add("icons", R"((?:^|/|_)(?:rank|medal)_?(\d)$)", kSize, kSize,
+            [](P& p, const std::vector<int>& n) { medal(p, n[0]); });
+  rules.add("icons", R"((?:^|/|_)(?:circle|ring)$)", kSize, kSize,
+            [](P& p, const std::vector<int>&) { p.fill(P::ring(64, 64, 54, 7), kWhite); });
+  rules.add("icons", R"((?:^|/|_)check$)", kSize, kSize, [](P& p, const std::vector<int>&) {
+    p.fill(P::join(P::segment({24, 66}, {52, 94}, 9), P::segment({52, 94}, {106, 32}, 9)), kWhite);
+  });
+  rules.add("icons", R"(arrow_?left$)", kSize, kSize, [](P& p, const std::vector<int>&) { arrow(p, true); });
+  rules.add("icons", R"(arrow_?right$)", kSize, kSize, [](P& p, const std::vector<int>&) { arrow(p, false); });
+}
+
+}  // namespace pv

@@ -1,0 +1,103 @@
+// Item pictures "item0".."item7" (also "s_item0", "texture/ninja/item7"), the magnet
+// "item_mag", missiles "missile_r", "missile0".."missile7" and "missilb0".."missilb7", and
+// disrupters "disrupter<type>_<energy>". Each item has its own symbol on its own colour and
+// its number in the corner.
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "platform/render/LookRules.h"
+
+namespace pv {
+
+namespace {
+
+using P = LookPainter;
+constexpr int kSize = 128;
+const Color kWhite{1, 1, 1, 1};
+
+P::Sdf arrow(P::Point from, P::Point to) {
+  float dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
+  float ux = dx / len, uy = dy / len;
+  P::Point base{to.x - ux * 16, to.y - uy * 16};
+  return P::join(P::segment(from, base, 5),
+                 P::polygon({{to.x, to.y}, {base.x - uy * 12, base.y + ux * 12}, {base.x + uy * 12, base.y - ux * 12}}));
+}
+
+P::Sdf item_symbol(int n) {
+  switch (n % 8) {
+    case 0:  // clock
+      return P::join(P::ring(64, 64, 30, 5),
+                     P::join(P::segment({64, 64}, {64, 42}, 4), P::segment({64, 64}, {80, 72}, 4)));
+    case 1:  // lightning
+      return P::polygon({{72, 20}, {40, 70}, {60, 70}, {52, 108}, {88, 54}, {68, 54}});
+    case 2:  // bomb
+      return P::join(P::circle(58, 72, 28), P::join(P::rounded_rect(66, 34, 84, 50, 3), P::segment({76, 36}, {90, 22}, 3)));
+    case 3:  // shuffle
+      return P::join(arrow({30, 44}, {98, 84}), arrow({30, 84}, {98, 44}));
+    case 4:  // shield
+      return P::polygon({{64, 22}, {98, 34}, {94, 72}, {64, 106}, {34, 72}, {30, 34}});
+    case 5:  // magnifier
+      return P::join(P::ring(56, 56, 22, 6), P::segment({72, 72}, {96, 96}, 7));
+    case 6:  // hammer
+      return P::join(P::rounded_rect(34, 30, 94, 54, 5), P::segment({64, 54}, {64, 104}, 7));
+    default:  // star
+      return P::star(64, 68, 40, 17, 5);
+  }
+}
+
+void badge(P& p, const Color& c) {
+  P::Sdf disc = P::circle(64, 64, 58);
+  p.fill_vertical(disc, shade(c, 1.3f), shade(c, 0.8f));
+  p.outline(disc, 5, shade(c, 0.5f));
+}
+
+void item(P& p, int n) {
+  Color c = hsv(n * 45.0f, 0.7f, 0.85f);
+  badge(p, c);
+  p.fill(item_symbol(n), kWhite);
+  p.fill(P::circle(104, 104, 18), shade(c, 0.5f));
+  p.text(std::to_string(n), 104, 103, 26, kWhite);
+}
+
+void magnet(P& p) {
+  badge(p, {0.3f, 0.3f, 0.35f, 1});
+  p.fill(P::subtract(P::ring(64, 60, 26, 10), P::rounded_rect(20, 62, 108, 110, 0)), {0.9f, 0.15f, 0.15f, 1});
+  p.fill(P::rounded_rect(28, 60, 48, 92, 2), {0.9f, 0.15f, 0.15f, 1});
+  p.fill(P::rounded_rect(80, 60, 100, 92, 2), {0.9f, 0.15f, 0.15f, 1});
+  p.fill(P::rounded_rect(28, 82, 48, 96, 2), kWhite);
+  p.fill(P::rounded_rect(80, 82, 100, 96, 2), kWhite);
+}
+
+void missile(P& p, int n, bool plain) {
+  Color c = plain ? Color{0.55f, 0.58f, 0.62f, 1} : hsv(n * 45.0f + 15, 0.75f, 0.9f);
+  P::Sdf body = P::rounded_rect(22, 48, 100, 80, 16);
+  P::Sdf nose = P::polygon({{96, 48}, {122, 64}, {96, 80}});
+  P::Sdf fins = P::join(P::polygon({{22, 48}, {44, 48}, {14, 28}}), P::polygon({{22, 80}, {44, 80}, {14, 100}}));
+  p.fill(fins, shade(c, 0.6f));
+  p.fill_vertical(P::join(body, nose), shade(c, 1.3f), shade(c, 0.75f));
+  p.outline(P::join(body, nose), 3, shade(c, 0.45f));
+  if (!plain) p.text(std::to_string(n), 62, 64, 28, kWhite);
+}
+
+void disrupter(P& p, int type, int energy) {
+  Color c = type % 2 ? Color{0.55f, 0.15f, 0.7f, 1} : Color{0.2f, 0.2f, 0.25f, 1};
+  P::Sdf ball = P::star(64, 64, 60, 44, 12);
+  p.fill_vertical(ball, shade(c, 1.4f), shade(c, 0.8f));
+  p.outline(ball, 4, shade(c, 0.4f));
+  p.text(std::to_string(energy), 64, 64, 44, kWhite);
+}
+
+}  // namespace
+
+void add_item_looks(LookRules& rules) {
+  rules.add("items", R"(item_mag$)", kSize, kSize, [](P& p, const std::vector<int>&) { magnet(p); });
+  rules.add("items", R"((?:^|/|_)item_?(\d+)$)", kSize, kSize, [](P& p, const std::vector<int>& n) { item(p, n[0]); });
+  rules.add("missiles", R"((?:^|/)missile_r$)", kSize, kSize, [](P& p, const std::vector<int>&) { missile(p, 0, true); });
+  rules.add("missiles", R"((?:^|/)missil[eb]?_?(\d+)$)", kSize, kSize,
+            [](P& p, const std::vector<int>& n) { missile(p, n[0], false); });
+  rules.add("disrupters", R"((?:^|/)disrupter(\d+)_(\d+)$)", kSize, kSize,
+            [](P& p, const std::vector<int>& n) { disrupter(p, n[0], n[1]); });
+}
+
+}  // namespace pv
