@@ -22,6 +22,9 @@ inline Mat3 to_mat(const btMatrix3x3& b) {
   return m;
 }
 
+// The rotation of Euler angles, with the common unturned case made cheap (and just as exact).
+inline Mat3 turn_of(const Vec3& euler) { return euler == Vec3{} ? Mat3::identity() : Mat3::from_euler(euler); }
+
 inline bool same(const Mat3& a, const Mat3& b) {
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c)

@@ -46,7 +46,7 @@ void BulletPhysics::step(Screen& screen, float dt, std::vector<TriggerContact>& 
     // One step of exactly dt: no substeps, no interpolation.
     world_->stepSimulation(dt, 0);
     for (PhysicsProxy* b : bodies_) b->after_step();
-    for (PhysicsProxy* t : triggers_) t->follow();  // triggers riding on bodies
+    for (PhysicsProxy* t : triggers_) t->follow_body();
   }
   find_contacts(screen, began);
 }
@@ -74,6 +74,7 @@ void BulletPhysics::forget(SceneObject* object) {
     };
     drop(it->second.body.get());
     drop(it->second.collider.get());
+    live_ -= (it->second.body ? 1 : 0) + (it->second.collider ? 1 : 0);
     slots_.erase(it);
   }
   contacts_.forget(object);
@@ -83,6 +84,7 @@ void BulletPhysics::clear() {
   bodies_.clear();
   triggers_.clear();
   slots_.clear();
+  live_ = 0;
   contacts_.clear();
   warned_.clear();
   // A fresh world, so that a screen plays the same however the previous one ended.
@@ -92,64 +94,84 @@ void BulletPhysics::clear() {
 
 void BulletPhysics::sync(Screen& screen) {
   ++sync_count_;
+  met_ = 0;
   bodies_.clear();
   triggers_.clear();
-  for (const auto& c : screen.root().children()) visit(*c, Carrier{});
+  for (const auto& c : screen.root().children()) visit(*c, Frame{}, Carrier{});
   drop_unseen();
 }
 
-bool BulletPhysics::placeable(SceneObject& o) {
-  Vec3 p = o.world_position();
-  bool ok = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-  Mat3 r = o.world_rotation();
-  for (const auto& row : r.m)
+bool BulletPhysics::placeable(SceneObject& o, const Pose& pose) {
+  bool ok = std::isfinite(pose.position.x) && std::isfinite(pose.position.y) && std::isfinite(pose.position.z);
+  for (const auto& row : pose.rotation.m)
     for (float v : row) ok = ok && std::isfinite(v);
   if (!ok && warned_.insert(&o).second) log_line("object \"" + o.name + "\" has no finite transform; it takes no part in physics");
   return ok;
 }
 
 PhysicsProxy& BulletPhysics::proxy(std::unique_ptr<PhysicsProxy>& slot, SceneObject& o, Role role) {
-  if (!slot || slot->role() != role) slot = std::make_unique<PhysicsProxy>(*world_, o, role, next_serial_++);
+  if (!slot || slot->role() != role) {
+    live_ += slot ? 0 : 1;
+    slot = std::make_unique<PhysicsProxy>(*world_, o, role, next_serial_++);
+  }
+  if (slot->seen != sync_count_) ++met_;
   slot->seen = sync_count_;
   return *slot;
 }
 
-void BulletPhysics::visit(SceneObject& o, Carrier carrier) {
+void BulletPhysics::visit(SceneObject& o, const Frame& parent, Carrier carrier) {
   if (o.removed() || !o.active) return;
-  bool takes_part = (o.body || o.collider) && placeable(o);
+  Mat3 turn = turn_of(o.rotation);
+  Affine local{turn, o.position};
+  for (auto& row : local.linear.m) {
+    row[0] *= o.scale.x;
+    row[1] *= o.scale.y;
+    row[2] *= o.scale.z;
+  }
+  // Under the root the frame is the local transform itself; multiplying by identity is exact.
+  Frame frame = parent.root ? Frame{local, turn, o.scale, false}
+                            : Frame{parent.world * local, parent.turn * turn,
+                                    {parent.scale.x * o.scale.x, parent.scale.y * o.scale.y, parent.scale.z * o.scale.z}, false};
+  Pose pose{frame.world.offset, frame.turn};
+  bool takes_part = (o.body || o.collider) && placeable(o, pose);
   PhysicsProxy* body = nullptr;
   std::vector<ColliderPart> body_parts;
   if (o.body && takes_part) {
     body = &proxy(slots_[&o].body, o, Role::body);
-    carrier = Carrier{body, &body_parts, Affine{}, Mat3{}};
+    body->set_parent_frame(parent.world, parent.turn);
+    carrier = Carrier{body, &body_parts, frame.scale, Affine{}, Mat3{}};
   } else if (carrier.body) {
-    carrier.chain = carrier.chain * o.local_matrix();
-    carrier.turn = carrier.turn * Mat3::from_euler(o.rotation);
+    carrier.chain = carrier.chain * local;
+    carrier.turn = carrier.turn * turn;
   }
   if (o.collider && o.collider->enabled && takes_part) {
     if (o.collider->trigger) {
-      if (auto part = ColliderPart::own(o)) {
+      if (auto part = ColliderPart::own(o, frame.scale)) {
         PhysicsProxy& t = proxy(slots_[&o].collider, o, Role::trigger);
-        t.set_owner(carrier.body ? &carrier.body->object() : nullptr);
-        t.settle({*part});
+        auto [offset, ride_turn] = body ? std::pair(Vec3{}, Mat3{}) : std::pair(carrier.chain.offset, carrier.turn);
+        t.ride(carrier.body, {carrier.scale.x * offset.x, carrier.scale.y * offset.y, carrier.scale.z * offset.z}, ride_turn);
+        one_part_.assign(1, *part);
+        t.settle(one_part_, pose);
         triggers_.push_back(&t);
       }
     } else if (carrier.body) {
-      auto part = body ? ColliderPart::own(o)
-                       : ColliderPart::under(o, carrier.body->object().lossy_scale(), carrier.chain, carrier.turn);
+      auto part = body ? ColliderPart::own(o, frame.scale)
+                       : ColliderPart::under(o, frame.scale, carrier.scale, carrier.chain, carrier.turn);
       if (part) carrier.parts->push_back(*part);
-    } else if (auto part = ColliderPart::own(o)) {
-      proxy(slots_[&o].collider, o, Role::solid).settle({*part});
+    } else if (auto part = ColliderPart::own(o, frame.scale)) {
+      one_part_.assign(1, *part);
+      proxy(slots_[&o].collider, o, Role::solid).settle(one_part_, pose);
     }
   }
-  for (const auto& c : o.children()) visit(*c, carrier);
+  for (const auto& c : o.children()) visit(*c, frame, carrier);
   if (body) {
-    body->settle(std::move(body_parts));
+    body->settle(body_parts, pose);
     bodies_.push_back(body);
   }
 }
 
 void BulletPhysics::drop_unseen() {
+  if (met_ == live_) return;
   std::vector<std::unique_ptr<PhysicsProxy>*> stale;
   for (auto& [object, slot] : slots_)
     for (auto* p : {&slot.body, &slot.collider})
@@ -157,6 +179,7 @@ void BulletPhysics::drop_unseen() {
   // Removal order shapes Bullet's internal order; keep it the same from run to run.
   std::sort(stale.begin(), stale.end(), [](auto* a, auto* b) { return (*a)->serial() < (*b)->serial(); });
   for (auto* p : stale) p->reset();
+  live_ -= static_cast<long>(stale.size());
   std::erase_if(slots_, [](const auto& entry) { return !entry.second.body && !entry.second.collider; });
 }
 

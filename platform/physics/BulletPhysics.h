@@ -36,11 +36,19 @@ public:
   void clear() override;
 
 private:
+  // An object's world frame, computed from the root down.
+  struct Frame {
+    Affine world;
+    Mat3 turn;       // rotation alone
+    Vec3 scale{1, 1, 1};
+    bool root = true;  // the screen's root: no transform
+  };
   // The body that the colliders below an object move with, and the transform from its local
   // space down to the object (scales in `chain`, rotations alone in `turn`).
   struct Carrier {
     PhysicsProxy* body = nullptr;
     std::vector<ColliderPart>* parts = nullptr;
+    Vec3 scale;  // the body's world scale
     Affine chain;
     Mat3 turn;
   };
@@ -51,11 +59,11 @@ private:
 
   void make_world();
   void sync(Screen& screen);
-  void visit(SceneObject& o, Carrier carrier);
+  void visit(SceneObject& o, const Frame& parent, Carrier carrier);
   PhysicsProxy& proxy(std::unique_ptr<PhysicsProxy>& slot, SceneObject& o, PhysicsProxy::Role role);
   void drop_unseen();
   void find_contacts(Screen& screen, std::vector<TriggerContact>& began);
-  bool placeable(SceneObject& o);
+  bool placeable(SceneObject& o, const Pose& pose);
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<PairDispatcher> dispatcher_;
@@ -67,8 +75,11 @@ private:
   std::vector<PhysicsProxy*> bodies_;    // shown bodies in tree order, from the last sync
   std::vector<PhysicsProxy*> triggers_;  // shown triggers in tree order
   std::unordered_set<SceneObject*> warned_;
+  std::vector<ColliderPart> one_part_;  // reused for single-collider objects
   ContactTracker contacts_;
   long sync_count_ = 0;
+  long live_ = 0;       // proxies in slots_
+  long met_ = 0;        // proxies met by the current sync
   long next_serial_ = 0;
 };
 

@@ -16,9 +16,9 @@ constexpr float kSmallest = 1e-4f;
 Vec3 times(const Vec3& a, const Vec3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 Vec3 magnitude(const Vec3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
-std::optional<ColliderPart> sized(SceneObject& o) {
+std::optional<ColliderPart> sized(SceneObject& o, const Vec3& world_scale) {
   const Collider& c = *o.collider;
-  Vec3 scale = magnitude(o.lossy_scale());
+  Vec3 scale = magnitude(world_scale);
   ColliderPart part;
   part.object = &o;
   part.kind = c.kind;
@@ -42,14 +42,15 @@ bool ColliderPart::operator==(const ColliderPart& o) const {
   return object == o.object && kind == o.kind && extent == o.extent && position == o.position && same(rotation, o.rotation);
 }
 
-std::optional<ColliderPart> ColliderPart::own(SceneObject& o) {
-  auto part = sized(o);
-  if (part) part->position = times(o.lossy_scale(), o.collider->center);
+std::optional<ColliderPart> ColliderPart::own(SceneObject& o, const Vec3& scale) {
+  auto part = sized(o, scale);
+  if (part) part->position = times(scale, o.collider->center);
   return part;
 }
 
-std::optional<ColliderPart> ColliderPart::under(SceneObject& o, const Vec3& body_scale, const Affine& chain, const Mat3& turn) {
-  auto part = sized(o);
+std::optional<ColliderPart> ColliderPart::under(SceneObject& o, const Vec3& scale, const Vec3& body_scale, const Affine& chain,
+                                                const Mat3& turn) {
+  auto part = sized(o, scale);
   if (!part) return part;
   part->position = times(body_scale, chain.apply(o.collider->center));
   part->rotation = turn;

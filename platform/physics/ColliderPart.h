@@ -19,11 +19,13 @@ struct ColliderPart {
 
   bool operator==(const ColliderPart& o) const;
 
-  // The object's collider in its own frame; empty when it has shrunk to nothing.
-  static std::optional<ColliderPart> own(SceneObject& o);
+  // The object's collider in its own frame, at the object's world scale; empty when it has
+  // shrunk to nothing.
+  static std::optional<ColliderPart> own(SceneObject& o, const Vec3& scale);
   // The collider of an object under a body: `chain` and `turn` lead from the body's local space
   // to the object's (scales included in `chain`), `body_scale` is the body's world scale.
-  static std::optional<ColliderPart> under(SceneObject& o, const Vec3& body_scale, const Affine& chain, const Mat3& turn);
+  static std::optional<ColliderPart> under(SceneObject& o, const Vec3& scale, const Vec3& body_scale, const Affine& chain,
+                                           const Mat3& turn);
 };
 
 }  // namespace pv

@@ -17,6 +17,8 @@ float drag_factor(float drag, float dt) { return 1.0f / (1.0f + drag * dt); }
 
 bool finite(float v) { return std::isfinite(v); }
 
+bool same_pose(const Pose& a, const Pose& b) { return a.position == b.position && same(a.rotation, b.rotation); }
+
 }  // namespace
 
 PhysicsProxy::PhysicsProxy(btDiscreteDynamicsWorld& world, SceneObject& object, Role role, long serial)
@@ -50,21 +52,19 @@ PhysicsProxy::BodyMode PhysicsProxy::wanted_mode() {
   return m;
 }
 
-void PhysicsProxy::settle(std::vector<ColliderPart> parts) {
-  Vec3 position = object_.world_position();
-  Mat3 rotation = object_.world_rotation();
-  bool moved = !object_in_world_ || !(position == placed_position_) || !same(rotation, placed_rotation_);
+void PhysicsProxy::settle(const std::vector<ColliderPart>& parts, const Pose& now) {
+  bool moved = !object_in_world_ || !same_pose(now, placed_);
   BodyMode mode = wanted_mode();
   bool reshape = !object_in_world_ || parts != parts_;
   if (reshape || !(mode == mode_)) {
     leave_world();
     mode_ = mode;
-    if (reshape) rebuild(std::move(parts));
-    if (moved) place(position, rotation);
+    if (reshape) rebuild(parts);
+    if (moved) place(now);
     apply_mode();
     enter_world();
   } else if (moved) {
-    place(position, rotation);
+    place(now);
     world_.updateSingleAabb(object_in_world_.get());
   }
   if (body_) {
@@ -74,16 +74,32 @@ void PhysicsProxy::settle(std::vector<ColliderPart> parts) {
   }
 }
 
-void PhysicsProxy::follow() {
-  Vec3 position = object_.world_position();
-  Mat3 rotation = object_.world_rotation();
-  if (position == placed_position_ && same(rotation, placed_rotation_)) return;
-  place(position, rotation);
+void PhysicsProxy::follow(const Pose& now) {
+  if (same_pose(now, placed_)) return;
+  place(now);
   world_.updateSingleAabb(object_in_world_.get());
 }
 
-void PhysicsProxy::rebuild(std::vector<ColliderPart> parts) {
-  parts_ = std::move(parts);
+void PhysicsProxy::ride(PhysicsProxy* body, const Vec3& offset, const Mat3& turn) {
+  carrier_ = body;
+  owner_ = body ? &body->object() : nullptr;
+  ride_offset_ = offset;
+  ride_turn_ = turn;
+}
+
+void PhysicsProxy::follow_body() {
+  if (!carrier_ || !carrier_->dynamic()) return;
+  const Pose& b = carrier_->bullet_;
+  follow({b.position + b.rotation * ride_offset_, b.rotation * ride_turn_});
+}
+
+void PhysicsProxy::set_parent_frame(const Affine& world, const Mat3& rotation) {
+  parent_world_ = world;
+  parent_rotation_ = rotation;
+}
+
+void PhysicsProxy::rebuild(const std::vector<ColliderPart>& parts) {
+  parts_ = parts;
   auto shape = std::make_unique<ColliderShape>(parts_);
   if (!object_in_world_) {
     if (role_ == Role::body) {
@@ -129,18 +145,16 @@ void PhysicsProxy::apply_mode() {
   body_->updateInertiaTensor();
 }
 
-void PhysicsProxy::place(const Vec3& position, const Mat3& rotation) {
-  btTransform t(to_bt(rotation), to_bt(position));
+void PhysicsProxy::place(const Pose& pose) {
+  btTransform t(to_bt(pose.rotation), to_bt(pose.position));
   if (body_) {
     body_->setCenterOfMassTransform(t);
     body_->setInterpolationWorldTransform(t);
   } else {
     object_in_world_->setWorldTransform(t);
   }
-  placed_position_ = position;
-  placed_rotation_ = rotation;
-  bullet_position_ = to_vec(t.getOrigin());
-  bullet_rotation_ = to_mat(t.getBasis());
+  placed_ = pose;
+  bullet_ = {to_vec(t.getOrigin()), to_mat(t.getBasis())};
 }
 
 void PhysicsProxy::enter_world() {
@@ -200,14 +214,12 @@ void PhysicsProxy::before_step(float dt) {
 void PhysicsProxy::after_step() {
   if (!dynamic() || !object_.body) return;
   const btTransform& t = body_->getWorldTransform();
-  Vec3 position = to_vec(t.getOrigin());
-  Mat3 rotation = to_mat(t.getBasis());
-  if (!(position == bullet_position_)) object_.set_world_position(position);
-  if (!same(rotation, bullet_rotation_)) object_.set_world_euler(rotation.to_euler());
-  bullet_position_ = position;
-  bullet_rotation_ = rotation;
-  placed_position_ = object_.world_position();
-  placed_rotation_ = object_.world_rotation();
+  Pose now{to_vec(t.getOrigin()), to_mat(t.getBasis())};
+  if (!(now.position == bullet_.position)) object_.set_world_position(now.position);
+  if (!same(now.rotation, bullet_.rotation)) object_.set_world_euler(now.rotation.to_euler());
+  bullet_ = now;
+  // The pose the next sync will compute for the object as it now stands.
+  placed_ = {parent_world_.apply(object_.position), parent_rotation_ * turn_of(object_.rotation)};
   RigidBody& rb = *object_.body;
   rb.velocity = to_vec(body_->getLinearVelocity());
   rb.angular_velocity = to_vec(body_->getAngularVelocity());

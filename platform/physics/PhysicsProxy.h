@@ -14,9 +14,17 @@ namespace pv {
 class ColliderShape;
 class SceneObject;
 
+// A world position and rotation (scale removed).
+struct Pose {
+  Vec3 position;
+  Mat3 rotation;
+};
+
 // The Bullet side of one scene object: a rigid body (with the solid colliders of the object
 // and of the children that move with it), a static solid collider, or a trigger. It remembers
-// what it last wrote to the object so that moves and velocity changes by the logic are seen.
+// the object's pose as last synced so that moves and velocity changes by the logic are seen.
+// Poses come from the caller, computed top-down through the tree the same way every time, so
+// an unchanged object compares equal exactly.
 class PhysicsProxy {
 public:
   enum class Role { body, solid, trigger };
@@ -35,7 +43,6 @@ public:
   long serial() const { return serial_; }
   // The object whose body this collider moves with: itself for a body, the body above a trigger.
   SceneObject* owner() const { return owner_; }
-  void set_owner(SceneObject* owner) { owner_ = owner; }
   // The scene object of part `index` of the shape (a compound's child index).
   SceneObject* part_object(int index) const;
 
@@ -43,12 +50,19 @@ public:
 
   // Brings the Bullet object up to date with the object: shape, body settings, a move by the
   // logic, velocities the logic set. Adds it to the world the first time.
-  void settle(std::vector<ColliderPart> parts);
-  // Moves the Bullet object to the object's world transform if that changed.
-  void follow();
-  // Bodies, around one physics step: drag and this frame's pushes, then the results written back.
+  void settle(const std::vector<ColliderPart>& parts, const Pose& now);
+  // Moves the Bullet object to the object's pose if that changed.
+  void follow(const Pose& now);
+
+  // Bodies: the parent's world frame (for writing results back), and around one physics step
+  // the drag and this frame's pushes, then the results written back.
+  void set_parent_frame(const Affine& world, const Mat3& rotation);
   void before_step(float dt);
   void after_step();
+
+  // Triggers under a body: where they sit on it, so they can follow it after the step.
+  void ride(PhysicsProxy* body, const Vec3& offset, const Mat3& turn);
+  void follow_body();
 
 private:
   struct BodyMode {
@@ -59,9 +73,9 @@ private:
   };
 
   BodyMode wanted_mode();
-  void rebuild(std::vector<ColliderPart> parts);
+  void rebuild(const std::vector<ColliderPart>& parts);
   void apply_mode();
-  void place(const Vec3& position, const Mat3& rotation);
+  void place(const Pose& pose);
   void enter_world();
   void leave_world();
   void push_velocities();
@@ -81,15 +95,18 @@ private:
   BodyMode mode_;
   bool warned_ = false;
 
-  // What the object's world transform and velocities were when last synced with Bullet.
-  Vec3 placed_position_;
-  Mat3 placed_rotation_;
+  Pose placed_;  // the object's pose when last synced with Bullet
   // Bullet's own transform as last placed or stepped, so unchanged values are not rewritten.
-  Vec3 bullet_position_;
-  Mat3 bullet_rotation_;
+  Pose bullet_;
+  Affine parent_world_;
+  Mat3 parent_rotation_;
   Vec3 written_velocity_;
   Vec3 written_angular_;
   bool velocities_pushed_ = false;
+
+  PhysicsProxy* carrier_ = nullptr;  // the body a trigger rides on
+  Vec3 ride_offset_;
+  Mat3 ride_turn_;
 };
 
 }  // namespace pv
