@@ -16,6 +16,16 @@ namespace pv {
 
 using Role = PhysicsProxy::Role;
 
+namespace {
+
+// A hidden body takes no pushes: they are dropped, not saved up for when it is shown.
+void drop_pushes(SceneObject& o) {
+  if (o.body) o.body->pending_force = o.body->pending_torque = Vec3{};
+  for (const auto& c : o.children()) drop_pushes(*c);
+}
+
+}  // namespace
+
 BulletPhysics::BulletPhysics() { make_world(); }
 
 BulletPhysics::~BulletPhysics() {
@@ -120,7 +130,11 @@ PhysicsProxy& BulletPhysics::proxy(std::unique_ptr<PhysicsProxy>& slot, SceneObj
 }
 
 void BulletPhysics::visit(SceneObject& o, const Frame& parent, Carrier carrier) {
-  if (o.removed() || !o.active) return;
+  if (o.removed()) return;
+  if (!o.active) {
+    drop_pushes(o);
+    return;
+  }
   Mat3 turn = turn_of(o.rotation);
   Affine local{turn, o.position};
   for (auto& row : local.linear.m) {

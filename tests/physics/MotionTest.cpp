@@ -47,6 +47,10 @@ struct PushCase {
   Vec3 force;
 };
 
+void PrintTo(const PushCase& c, std::ostream* os) {
+  *os << "mass " << c.mass << " force (" << c.force.x << ", " << c.force.y << ", " << c.force.z << ")";
+}
+
 class PushRule : public ::testing::TestWithParam<PushCase> {};
 
 TEST_P(PushRule, ActsForOneStepOnly) {
@@ -96,6 +100,19 @@ TEST(Torque, FrozenRotationIgnoresIt) {
   s.frames(5);
   EXPECT_EQ(ball->body->angular_velocity, Vec3{});
   EXPECT_EQ(ball->rotation, Vec3{});
+}
+
+TEST(PushRule, HiddenBodyDropsItsPushes) {
+  PhysicsScene s;
+  SceneObject* puck = s.box("puck", {0, 0, 0});
+  PhysicsScene::body(puck);
+  puck->set_active(false);
+  puck->add_force({600, 0, 0});
+  s.frames(1);
+  EXPECT_EQ(puck->body->pending_force, Vec3{});
+  puck->set_active(true);
+  s.frames(1);
+  EXPECT_EQ(puck->body->velocity, Vec3{});
 }
 
 TEST(Mass, BadMassIsLoggedAndTakenAsOne) {

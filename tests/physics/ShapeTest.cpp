@@ -19,6 +19,14 @@ struct GrowCase {
   std::optional<float> reach;  // centre to surface along x; none while the collider is nothing
 };
 
+void PrintTo(const GrowCase& c, std::ostream* os) {
+  *os << "scale " << c.scale << " reach ";
+  if (c.reach)
+    *os << *c.reach;
+  else
+    *os << "none";
+}
+
 class GrownCollider : public ::testing::TestWithParam<std::vector<GrowCase>> {};
 
 TEST_P(GrownCollider, HasItsCurrentSize) {

@@ -14,15 +14,22 @@ SceneObject* driven_box(PhysicsScene& s, const Vec3& at, float force) {
   return tank;
 }
 
-TEST(Solids, DrivenBoxStopsAtAStaticBlock) {
+class DrivenBox : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DrivenBox, StopsAtABlock) {
   PhysicsScene s;
-  s.box("block", {5, 0, 0});
+  SceneObject* block = s.box("block", {5, 0, 0});
+  if (GetParam()) PhysicsScene::body(block, 1, true).kinematic = true;
   SceneObject* tank = driven_box(s, {0, 0, 0}, 30);
   s.frames(240);
   // Faces meet at x = 4; the push keeps it pressed there, no further.
   EXPECT_NEAR(tank->position.x, 4, 0.05);
   EXPECT_LT(std::fabs(tank->body->velocity.x), 0.5f);
+  EXPECT_EQ(block->position, (Vec3{5, 0, 0}));
 }
+
+INSTANTIATE_TEST_SUITE_P(StaticOrKinematic, DrivenBox, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "KinematicBody" : "StaticCollider"; });
 
 TEST(Solids, WithoutTheBlockItDrivesOn) {
   PhysicsScene s;
