@@ -1,0 +1,10 @@
+#include "shell/common/Language.h"
+
+#include "platform/store/PreferenceStore.h"
+#include "shell/storage/PrefKeys.h"
+
+namespace pv {
+
+bool Language::korean(PreferenceStore& prefs) { return prefs.get_text(keys::lang) == keys::korean; }
+
+}  // namespace pv

@@ -1,0 +1,19 @@
+#include "shell/common/c_autodestroy.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Registry.h"
+
+namespace pv {
+
+c_autodestroy::c_autodestroy() {
+  field("max", max);
+  field("n", n);
+}
+
+void c_autodestroy::update() {
+  if (++n > max) engine().destroy(&object());
+}
+
+PV_REGISTER_BEHAVIOUR(c_autodestroy)
+
+}  // namespace pv
