@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "shell/heart/HeartCounter.h"
+
+namespace pv {
+
+class SceneObject;
+class c_file;
+
+// The main menu ("main"): language, hearts and coins, the six games, the heart charge, the
+// links and the login. Until a language is chosen it answers only the language panel and
+// quitting.
+class c_main : public Behaviour {
+public:
+  c_main();
+  void start() override;
+  void update() override;
+
+  void f_lang(const std::string& st);
+  void changescene();
+  void f_touch();
+  HeartCounter& counter() { return hearts_; }
+
+  std::string nametogo;
+  std::vector<std::string> st_notices;
+  SceneObject* g_notice = nullptr;
+  SceneObject* t_notice_content = nullptr;
+  int in_coin_s = 0;
+  SceneObject* t_coin = nullptr;
+  int in_touch_n = 0;
+  SceneObject* g_setting = nullptr;
+  bool bo_setting = false;
+  c_file* cfile = nullptr;
+
+private:
+  void f_press_game(const char* game);
+  void open_link(const std::string& url);
+  void show_coins(int shown);
+  int coins() const;
+
+  HeartCounter hearts_;
+};
+
+}  // namespace pv

@@ -1,0 +1,21 @@
+#include "shell/menu/c_main_start.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Registry.h"
+#include "platform/store/PreferenceStore.h"
+#include "shell/storage/PrefKeys.h"
+
+namespace pv {
+
+void c_main_start::start() {
+  prefs().set_int(keys::start, 0);
+  for (int n = 0; n < 2; ++n) {
+    prefs().set_text(keys::coin(n), "0");
+    prefs().set_text(keys::win(n), "");
+  }
+  engine().load_screen("main");
+}
+
+PV_REGISTER_BEHAVIOUR(c_main_start)
+
+}  // namespace pv
