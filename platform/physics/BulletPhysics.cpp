@@ -43,7 +43,6 @@ void BulletPhysics::make_world() {
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
-  world_->setGravity(btVector3(0, -PhysicsProxy::kGravity, 0));
   // Bounds of sleeping static colliders are refreshed by hand when they move.
   world_->setForceUpdateAllAabbs(false);
 }
@@ -63,7 +62,8 @@ void BulletPhysics::step(Screen& screen, float dt, std::vector<TriggerContact>& 
 
 std::optional<RayHit> BulletPhysics::raycast(Screen& screen, const Vec3& origin, const Vec3& direction, float max_distance) {
   Vec3 d = direction.normalized();
-  if (!(max_distance > 0) || d == Vec3{}) return std::nullopt;
+  bool finite_origin = std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z);
+  if (!(max_distance > 0) || d == Vec3{} || !finite_origin) return std::nullopt;
   if (!std::isfinite(max_distance)) max_distance = 1e6f;
   sync(screen);
   btVector3 from = to_bt(origin);

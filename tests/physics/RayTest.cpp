@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
@@ -42,6 +44,7 @@ TEST(Rays, BadRaysHitNothing) {
   EXPECT_FALSE(s.physics().raycast(s.screen(), {}, {0, 0, 0}, 100));
   EXPECT_FALSE(s.physics().raycast(s.screen(), {}, {0, 0, 1}, 0));
   EXPECT_FALSE(s.physics().raycast(s.screen(), {}, {0, 0, 1}, -3));
+  EXPECT_FALSE(s.physics().raycast(s.screen(), {0, 0, NAN}, {0, 0, 1}, 100));
 }
 
 TEST(Rays, HitTriggersToo) {

@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "ContactLog.h"
 #include "PhysicsScene.h"
+#include "platform/engine/Log.h"
 
 namespace pv::test {
 namespace {
@@ -95,6 +98,21 @@ TEST(Shapes, SphereTakesTheLargestScale) {
   egg->scale = {1, 4, 1};
   s.frames(1);
   EXPECT_NEAR(*surface_gap(s, egg), 2, 0.01);
+}
+
+TEST(Shapes, ObjectWithoutFiniteTransformTakesNoPartAndIsLoggedOnce) {
+  PhysicsScene s;
+  SceneObject* lost = s.sphere("lost", {0, 0, 0});
+  PhysicsScene::body(lost, 1, true);
+  lost->position = {NAN, 0, 0};
+  s.box("wall", {0, 0, 5});
+  s.frames(3);
+  auto hit = s.physics().raycast(s.screen(), {0, 0, -5}, {0, 0, 1}, 100);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object->name, "wall");
+  auto lines = Log::get().drain();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("lost"), std::string::npos);
 }
 
 }  // namespace
