@@ -63,9 +63,8 @@ void PhysicsProxy::settle(const std::vector<ColliderPart>& parts, const Pose& no
     if (moved) place(now);
     apply_mode();
     enter_world();
-  } else if (moved) {
-    place(now);
-    world_.updateSingleAabb(object_in_world_.get());
+  } else {
+    follow(now);
   }
   if (body_) {
     bool falls = object_.body->gravity && !mode_.kinematic;
