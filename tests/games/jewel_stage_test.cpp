@@ -33,7 +33,9 @@ TEST(JewelStages, EveryStageLoadsAndKeepsToItsMission) {
     SCOPED_TRACE("stage" + std::to_string(n));
     EXPECT_NE(raw.back(), '\n');
     for (size_t i = 0; i < raw.size(); ++i) {
-      if (raw[i] == '\n') EXPECT_EQ(raw[i - 1], '\r');
+      if (raw[i] == '\n') {
+        EXPECT_EQ(raw[i - 1], '\r');
+      }
     }
     EXPECT_GE(s.kind_jewel, 2);
     EXPECT_LE(s.kind_jewel, 10);
