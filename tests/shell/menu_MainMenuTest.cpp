@@ -89,6 +89,8 @@ struct LabelCase {
   const char* notice_title;
 };
 
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.lang; }
+
 class MainLabels : public MainMenuTest, public ::testing::WithParamInterface<LabelCase> {};
 
 TEST_P(MainLabels, LaterLaunchesKeepThePanelHiddenAndLabelInTheirLanguage) {
@@ -146,6 +148,8 @@ struct QuitCase {
   const char* name;
   json input;
 };
+
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuQuits : public MainMenuTest, public ::testing::WithParamInterface<QuitCase> {};
 
