@@ -6,6 +6,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "shell/common/Label.h"
+#include "shell/handoff/PlayMode.h"
 #include "shell/result/MissionReward.h"
 #include "shell/storage/FileNames.h"
 #include "shell/storage/GameData.h"
@@ -57,7 +58,7 @@ c_result::c_result() {
 
 bool c_result::throwing_or_duck() const { return nametogo == games::ninja || nametogo == games::duck; }
 
-bool c_result::mission_won() const { return gametype < 2 && p == 0 && win == 0; }
+bool c_result::mission_won() const { return modes::is_mission(gametype) && p == 0 && win == 0; }
 
 void c_result::play(const std::string& sound) {
   SceneObject* o = find(sound);
@@ -97,7 +98,7 @@ void c_result::start() {
     if (SceneObject* next = object().find("b_next")) engine().destroy(next);
   }
 
-  if (gametype < 2) {
+  if (modes::is_mission(gametype)) {
     if (p == 1) {
       hide_part(&object());
     } else if (win == 0) {
@@ -132,10 +133,10 @@ void c_result::f_result() {
   std::string face = s_wins[engine().random_int(0, 1)];
   std::string title = texts.win;
   bool won = true;
-  if (throwing_or_duck() && gametype < 2) title = texts.result;
-  if (gametype <= 2) {
+  if (throwing_or_duck() && modes::is_mission(gametype)) title = texts.result;
+  if (gametype <= modes::versus) {
     won = win == p;
-  } else if (gametype == 3) {
+  } else if (gametype == modes::team) {
     // Players 1 and 4 against 2 and 3: each side's panel carries its own title.
     bool first_side = win == 0 || win == 3;
     bool second_side = win == 1 || win == 2;
@@ -146,7 +147,7 @@ void c_result::f_result() {
       if (p == 1) title = std::string("2,3 ") + texts.named_winner;
       else won = false;
     }
-  } else if (gametype == 4) {
+  } else if (gametype == modes::free_for_all) {
     title = std::to_string(win + 1) + texts.named_winner;
   }
   if (!won) {
@@ -186,7 +187,7 @@ void c_result::f_press_next() {
   if (leaving_) return;  // paid once, whatever the taps before the screen changes
   leaving_ = true;
   f_touch();
-  if (gametype > 1 || win != p) {
+  if (!modes::is_mission(gametype) || win != p) {
     engine().load_screen("main");
     return;
   }

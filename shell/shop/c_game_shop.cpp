@@ -7,6 +7,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "shell/common/Label.h"
 #include "shell/common/Language.h"
+#include "shell/handoff/PlayMode.h"
 #include "shell/shop/ShopCatalogue.h"
 #include "shell/shop/c_text_shop.h"
 #include "shell/storage/FileNames.h"
@@ -102,7 +103,7 @@ void c_game_shop::start() {
   if (p == "0") {
     if (nametogo != games::ninja && nametogo != games::duck)
       if (SceneObject* ranking = part("b_ranking")) ranking->set_active(false);
-    if (gametype() > 0)
+    if (gametype() != modes::single_mission)
       if (SceneObject* cover = find("i_black")) cover->set_active(false);
   }
 
@@ -120,7 +121,7 @@ void c_game_shop::start() {
     if (SceneObject* heart = object().find("i_heart")) heart->set_active(false);
 
   in_coin = cfile_ ? GameData::f_gamedata_convert(st_gamedata)[GameData::coins] : 0;
-  if (gametype() == 1) in_coin /= 2;  // each player spends from half
+  if (gametype() == modes::coop_mission) in_coin /= 2;  // each player spends from half
   f_print_coin(0);
 }
 
@@ -235,7 +236,7 @@ void c_game_shop::f_save_data() {
   }
   std::vector<int> record = GameData::load(*cfile_);
   int coins = in_coin;
-  if (gametype() == 1) {
+  if (gametype() == modes::coop_mission) {
     // Co-operative: what both players have left goes back.
     c_game_shop* mate = other();
     coins = in_coin + (mate ? mate->in_coin : 0);
@@ -258,7 +259,7 @@ void c_game_shop::paint_ready(bool ready) {
 }
 
 void c_game_shop::f_press_ready() {
-  if (gametype() == 0) {
+  if (gametype() == modes::single_mission) {
     f_save_data();
     f_game_start(nametogo + "_game");
   }

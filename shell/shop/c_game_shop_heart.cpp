@@ -7,6 +7,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "shell/common/Label.h"
 #include "shell/common/Language.h"
+#include "shell/handoff/PlayMode.h"
 #include "shell/shop/HeartDialogGame.h"
 #include "shell/shop/c_game_shop.h"
 #include "shell/storage/GameData.h"
@@ -158,7 +159,7 @@ void c_game_shop_heart::f_accept() {
   } else {
     n -= 1;
     in_gamedata[GameData::coins] += kCoinsPerHeart;
-    int share = prefs().get_int(keys::gametype) == 1 ? kCoinsPerHeart / 2 : kCoinsPerHeart;
+    int share = prefs().get_int(keys::gametype) == modes::coop_mission ? kCoinsPerHeart / 2 : kCoinsPerHeart;
     for (const char* name : {"g_shop0", "g_shop1"}) {
       SceneObject* o = find(name);
       if (c_game_shop* shop = o ? o->get<c_game_shop>() : nullptr) shop->f_print_coin(share);
