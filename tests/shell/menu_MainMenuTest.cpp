@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common_ShellAssets.h"
+#include "platform/engine/Links.h"
 #include "platform/store/PreferenceStore.h"
 #include "shell/menu/c_main.h"
 
@@ -218,6 +219,29 @@ TEST_F(MainMenuTest, AMissingGameReadyScreenLeavesTheMenuWithOneLogLine) {
   EXPECT_TRUE(logged(other, "game_ready"));
   other.frames(5);
   EXPECT_FALSE(logged(other, "game_ready"));  // asked once, not every frame
+}
+
+class OpenedLinks : public Links {
+public:
+  bool open(const std::string& url) override {
+    urls.push_back(url);
+    return true;
+  }
+  std::vector<std::string> urls;
+};
+
+TEST_F(MainMenuTest, EvaluationAndOtherGamesOpenTheLinksOfTheSettings) {
+  OpenedLinks links;
+  Services& services = app.engine().services();
+  services.links = &links;
+  services.settings.store_link = "market://details?id=test.store";
+  services.settings.web_link = "https://example.test/other";
+  open_menu("");
+  press("b_est");  // ignored until a language is chosen
+  press("b_kor");
+  press("b_est");
+  press("b_other");
+  EXPECT_EQ(links.urls, (std::vector<std::string>{"market://details?id=test.store", "https://example.test/other"}));
 }
 
 TEST_F(MainMenuTest, LoginButtonOpensTheLoginScreen) {
