@@ -16,6 +16,21 @@ class c_file;
 // game screen (a screen named GAME + "_game") it offers to continue the game for one heart and
 // calls back into the game's controller on "g_0" (HeartDialogGame). In both it can show a
 // rewarded advert worth 5 hearts. It keeps its own file store on its object.
+//
+// On a game screen, place the template hidden and under this name (its buttons are bound to
+// "g_convert_heart"):
+//
+//   {"template": "prefab/shell/heart_dialog", "name": "g_convert_heart"}
+//
+// and from the game's controller:
+//
+//   auto* dialog = find("g_convert_heart")->get<c_game_shop_heart>();
+//   dialog->f_start();                                       // when the game starts
+//   dialog->f_heart_add(1);                                  // the fifth heart letter
+//   find("g_convert_heart")->set_active(true); dialog->f_start();   // the game ended
+//
+// Accept then calls f_continue() on "g_0" (the dialog takes the heart and closes itself);
+// cancel calls f_go_result() and leaves the dialog shown until the screen changes.
 class c_game_shop_heart : public Behaviour {
 public:
   c_game_shop_heart();
