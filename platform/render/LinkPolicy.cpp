@@ -27,7 +27,10 @@ bool LinkPolicy::allowed(const std::string& url) {
   for (const char* scheme : {"http://", "https://", "market://", "itms-apps://"})
     if (starts_with_scheme(url, scheme)) known = true;
   if (clean && known) return true;
-  log_line("link refused (only http, https, market and itms-apps links open): " + url);
+  std::string shown = url.substr(0, 200);
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';  // one log line, whatever the link holds
+  log_line("link refused (only http, https, market and itms-apps links open): " + shown);
   return false;
 }
 

@@ -75,5 +75,31 @@ TEST(Showcase, WritesAScreenshotWhenAsked) {
   EXPECT_TRUE(Screenshot::save(scene.engine(), out));
 }
 
+TEST(Showcase, WritesASheetOfLooksWhenAsked) {
+  const char* out = std::getenv("PARVELLO_LOOKS");
+  if (!out) GTEST_SKIP() << "set PARVELLO_LOOKS=FILE.png to write the sheet of looks";
+  std::vector<std::string> names;
+  for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 13, 40, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93})
+    names.push_back("texture/sachunsung/card/b_" + std::to_string(k));
+  for (int k = 0; k < 10; ++k) names.push_back("texture/jewel/card/jewel_" + std::to_string(k));
+  for (int k = 0; k < 5; ++k) names.push_back("texture/jewel/block/block" + std::to_string(k));
+  for (int k = 0; k < 6; ++k) names.push_back("texture/sachunsung/line_" + std::to_string(k));
+  for (int k = 0; k < 8; ++k) names.push_back("item" + std::to_string(k));
+  for (const char* n : {"missile_r", "missilb5", "item_mag", "coin0", "coin1", "coin2", "coin3", "heart", "lock", "star",
+                        "rank0", "rank1", "rank2", "rank3", "win0", "lose0", "tank0_eye_normal", "tank0_eye_hit",
+                        "tank0_eye_sad", "disrupter1_12", "disrupter2_3", "back0_1", "back0_4", "button", "panel",
+                        "gauge", "rect", "circle", "check", "arrow_left", "field", "dot"})
+    names.push_back(n);
+  nlohmann::json objects = nlohmann::json::array();
+  for (size_t i = 0; i < names.size(); ++i) {
+    float x = 40 + (i % 9) * 80.0f, y = 1240 - (i / 9) * 80.0f;
+    objects.push_back({{"name", "l" + std::to_string(i)}, {"position", {x, y, 0}},
+                       {"widget", {{"kind", "image"}, {"size", {74, 74}}, {"picture", names[i]}}}});
+  }
+  RenderScene scene;
+  ASSERT_TRUE(scene.open("looks", nlohmann::json{{"objects", objects}}.dump()));
+  EXPECT_TRUE(Screenshot::save(scene.engine(), out));
+}
+
 }  // namespace
 }  // namespace pv::test

@@ -21,7 +21,7 @@ const std::array<Jewel, 10> kJewels = {{
     {{0.15f, 0.4f, 0.95f, 1}, [] { return P::rounded_rect(18, 18, 110, 110, 10); }},
     {{0.1f, 0.75f, 0.25f, 1}, [] { return P::regular(64, 74, 60, 3); }},
     {{0.98f, 0.85f, 0.1f, 1}, [] { return P::regular(64, 64, 56, 4); }},
-    {{0.6f, 0.2f, 0.85f, 1}, [] { return P::regular(64, 64, 54, 6, 0); }},
+    {{0.6f, 0.2f, 0.85f, 1}, [] { return P::subtract(P::circle(64, 64, 54), P::circle(92, 46, 42)); }},
     {{1.0f, 0.5f, 0.05f, 1}, [] { return P::star(64, 68, 60, 26, 5); }},
     {{1.0f, 0.45f, 0.7f, 1}, [] { return P::heart(64, 66, 116); }},
     {{0.1f, 0.85f, 0.9f, 1}, [] {

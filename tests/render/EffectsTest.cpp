@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "RenderScene.h"
+#include "platform/render/AnimationLook.h"
+#include "platform/render/ParticleLook.h"
+#include "platform/render/Screenshot.h"
+
+namespace pv::test {
+namespace {
+
+TEST(Particles, ABurstLastsItsLifetimeInFramesThenRemovesItsObject) {
+  RenderScene scene;
+  scene.folder().write("prefab/particle/p_test.json", R"({"particles":{"count":20,"lifetime":0.5,"speed":4,"size":0.5,
+    "color":[1,0.5,0,1]},"behaviours":["c_particle_burst"]})");
+  ASSERT_TRUE(scene.open("burst", R"({"objects":[
+   {"name":"cam","position":[0,0,-10],"camera":{"fov":60,"clear_color":[0,0,0,1]}}]})"));
+  Engine& e = scene.engine();
+  SceneObject* p = e.instantiate("prefab/particle/p_test", {0, 0, 0}, {0, 0, 0});
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->name, "p_test");
+  scene.frames(10);
+  {
+    Frame f(Screenshot::capture(e));
+    int lit = 0;
+    for (int y = 440; y < 840; y += 4)
+      for (int x = 160; x < 560; x += 4) lit += f.at_bottom_left(x, y).r > 0.3f;
+    EXPECT_GT(lit, 20) << "the particles are drawn";
+  }
+  scene.frames(19);  // 29 frames: 0.483 s at 60 frames per second
+  EXPECT_NE(e.screen().find("p_test"), nullptr);
+  scene.frames(1);
+  EXPECT_EQ(e.screen().find("p_test"), nullptr) << "gone once half a second of frames has passed";
+}
+
+TEST(Particles, TheSameBurstLooksTheSameAndFadesOut) {
+  ParticleEmitter e;
+  e.count = 8;
+  e.lifetime = 1;
+  e.age = 0.5f;
+  auto a = ParticleLook::at_age(e, {1, 2, 3}, 1, 42);
+  auto b = ParticleLook::at_age(e, {1, 2, 3}, 1, 42);
+  ASSERT_EQ(a.size(), 8u);
+  for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].position, b[i].position);
+  EXPECT_LT(a[0].color.a, e.color.a);
+  e.age = 1;
+  EXPECT_TRUE(ParticleLook::at_age(e, {0, 0, 0}, 1, 42).empty());
+}
+
+TEST(Animation, NamedAnimationsAdvanceByFramesAtTheAnimatorSpeed) {
+  RenderScene scene;
+  ASSERT_TRUE(scene.open("anim", R"({"objects":[
+   {"name":"b_ready","position":[360,640,0],"scale":[2,2,2],"widget":{"kind":"button","size":[100,100]},
+    "animator":{"animation":"pulse","speed":2},"behaviours":["c_animation"]}]})"));
+  SceneObject* b = scene.engine().screen().find("b_ready");
+  scene.frames(30);
+  EXPECT_NEAR(b->animator->time, 1.0f, 1e-4f) << "30 frames at speed 2 are one second of animation";
+  EXPECT_EQ(b->scale, (Vec3{2, 2, 2})) << "the look pulses; the logic's scale stays";
+  b->animator->playing = false;
+  scene.frames(5);
+  EXPECT_NEAR(b->animator->time, 1.0f, 1e-4f) << "a stopped animation keeps its time";
+}
+
+TEST(Animation, EachNamedAnimationChangesItsPartOfTheLook) {
+  auto at = [](const char* name, float t, bool playing = true) {
+    Animator a;
+    a.animation = name;
+    a.time = t;
+    a.playing = playing;
+    return AnimationLook::of(a);
+  };
+  EXPECT_NEAR(at("pulse", 0.25f).scale, 1.08f, 1e-4f);
+  EXPECT_EQ(at("blink", 0.25f).alpha, 1.0f);
+  EXPECT_EQ(at("blink", 0.75f).alpha, 0.0f);
+  EXPECT_FALSE(at("color_loop", 0.5f).tint == (Color{1, 1, 1, 1}));
+  EXPECT_NEAR(at("spin", 0.5f).spin_deg, 90.0f, 1e-3f);
+  EXPECT_TRUE(at("pulse", 0.25f, false).at_rest()) << "stopped: at rest";
+  EXPECT_TRUE(at("jump", 0.25f).at_rest()) << "an animation this renderer does not know changes nothing";
+}
+
+TEST(Animation, ABlinkingWidgetVanishesInItsOffHalf) {
+  RenderScene scene;
+  ASSERT_TRUE(scene.open("blink", R"({"objects":[
+   {"name":"t_info","position":[360,640,0],"widget":{"kind":"image","size":[200,200],"color":[1,1,1,1]},
+    "animator":{"animation":"blink"},"behaviours":["c_animation"],
+    "children":[{"name":"inner","position":[0,0,0],"widget":{"kind":"image","size":[50,50],"color":[1,0,0,1]}}]}]})"));
+  scene.frames(15);  // a quarter second: on
+  {
+    Frame f(Screenshot::capture(scene.engine()));
+    EXPECT_TRUE(near(f.at_bottom_left(300, 640), {1, 1, 1, 1}));
+  }
+  scene.frames(30);  // three quarters: off, children too
+  Frame f(Screenshot::capture(scene.engine()));
+  EXPECT_TRUE(near(f.at_bottom_left(300, 640), {0, 0, 0, 1}));
+  EXPECT_TRUE(near(f.at_bottom_left(360, 640), {0, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace pv::test
