@@ -80,12 +80,12 @@ struct Intro {
 
 TEST_F(GameReadyTest, EachGameShowsItsPictureTitleAndExplanationInBothLanguages) {
   const Intro intros[] = {
-      {"dediduvuzev", "game/dediduvuzev", "Dedi Duvuzev", "탱크슈터", 3},
-      {"zezaduduvo", "game/zezaduduvo", "Zeza Duduvo", "탱크배틀", 3},
-      {"ninja", "game/ninja", "Ninja Suricket", "닌자수리검", 4},
-      {"duck", "game/duck", "Zevudo Dera", "오리날다", 2},
-      {"sachunsung", "game/sachunsung", "Ru-Dide-Daze", "사천성", 1},
-      {"jewel", "game/jewel", "Zeriv Ivavavur", "보석맞추기", 1},
+      {"dediduvuzev", "icon/missile_3", "Dedi Duvuzev", "탱크슈터", 3},
+      {"zezaduduvo", "icon/block_0", "Zeza Duduvo", "탱크배틀", 3},
+      {"ninja", "icon/star", "Ninja Suricket", "닌자수리검", 4},
+      {"duck", "icon/block_1", "Zevudo Dera", "오리날다", 2},
+      {"sachunsung", "card/b_5", "Ru-Dide-Daze", "사천성", 1},
+      {"jewel", "jewel/card/jewel_2", "Zeriv Ivavavur", "보석맞추기", 1},
   };
   for (const Intro& g : intros) {
     for (const char* lang : {"eng", "Korean"}) {
