@@ -24,6 +24,9 @@ public:
   using Handler = std::function<void(const nlohmann::json& arg)>;
 
   virtual ~Behaviour() = default;
+  // Once, when the object is created (loaded with its screen, placed from a template or
+  // copied), after its fields are set and even while it is hidden.
+  virtual void awake() {}
   virtual void start() {}
   virtual void update() {}
   virtual void on_trigger(SceneObject& /*other*/) {}

@@ -53,6 +53,7 @@ bool Engine::open_screen(const std::string& name) {
   for (const auto& od : *objects)
     if (auto o = loader.build(od)) screen_->root().add_child(std::move(o));
   loader.resolve(nullptr);
+  awake_all(screen_->root());
   loaded_at_ = clock_();
   start_pending(screen_->objects());
   return true;
@@ -87,6 +88,11 @@ void Engine::frame() {
   // holds them until now); handlers only store them, and behaviours read them next frame.
   if (services_.db) services_.db->pump();
   ++frames_;
+}
+
+void Engine::awake_all(SceneObject& subtree) {
+  for (size_t i = 0; i < subtree.behaviours().size(); ++i) subtree.behaviours()[i]->awake();
+  for (size_t i = 0; i < subtree.children().size(); ++i) awake_all(*subtree.children()[i]);
 }
 
 void Engine::start_pending(const std::vector<SceneObject*>& order) {
@@ -149,6 +155,7 @@ SceneObject* Engine::instantiate(const std::string& path, const Vec3& position, 
   o->set_world_position(position);
   o->set_world_euler(rotation);
   loader.resolve(o);
+  awake_all(*o);
   return o;
 }
 
@@ -204,6 +211,7 @@ SceneObject* Engine::clone(const SceneObject& original, const Vec3& position, co
   SceneObject* o = (parent ? parent : &screen_->root())->add_child(std::move(copy));
   o->set_world_position(position);
   o->set_world_euler(rotation);
+  awake_all(*o);
   return o;
 }
 

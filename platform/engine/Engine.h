@@ -86,6 +86,7 @@ public:
 
 private:
   void start_pending(const std::vector<SceneObject*>& order);
+  static void awake_all(SceneObject& subtree);
   void world_frame(const std::vector<SceneObject*>& order);
   void dispatch_pointers();
   void pointer_event(const PointerEvent& e);

@@ -5,7 +5,7 @@
 
 namespace pv {
 
-void c_autoactive::start() { object().set_active(true); }
+void c_autoactive::awake() { object().set_active(true); }
 
 PV_REGISTER_BEHAVIOUR(c_autoactive)
 

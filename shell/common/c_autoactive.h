@@ -3,10 +3,10 @@
 
 namespace pv {
 
-// Makes its object active when it starts.
+// Makes its object active as soon as it is created, even inside a hidden template.
 class c_autoactive : public Behaviour {
 public:
-  void start() override;
+  void awake() override;
 };
 
 }  // namespace pv

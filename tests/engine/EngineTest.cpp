@@ -42,9 +42,9 @@ TEST_F(EngineTest, FindGoesDepthFirstAndSeesHiddenButNotRemovedObjects) {
   EXPECT_TRUE(dup->removed()) << "the removed object stays readable as removed";
 }
 
-TEST_F(EngineTest, StartsRunOnLoadThenUpdatesInTreeOrderEachFrame) {
+TEST_F(EngineTest, AwakeAndStartRunOnLoadThenUpdatesInTreeOrderEachFrame) {
   ASSERT_TRUE(e.open_screen("order"));
-  EXPECT_EQ(take_journal(), (std::vector<std::string>{"start:a", "start:a1", "start:b"}));
+  EXPECT_EQ(take_journal(), (std::vector<std::string>{"awake:a", "awake:a1", "awake:b", "start:a", "start:a1", "start:b"}));
   e.frame();
   EXPECT_EQ(take_journal(), (std::vector<std::string>{"update:a", "update:a1", "update:b"}));
 }
@@ -86,7 +86,7 @@ TEST_F(EngineTest, ScreenChangeHappensAfterTheWholeFrame) {
   t.find("a")->add_behaviour(std::make_unique<Changer>())->started = true;
   e.frame();
   EXPECT_EQ(e.screen().name(), "next");
-  EXPECT_EQ(take_journal(), (std::vector<std::string>{"update:a", "update:a1", "update:b", "start:n"}))
+  EXPECT_EQ(take_journal(), (std::vector<std::string>{"update:a", "update:a1", "update:b", "awake:n", "start:n"}))
       << "every update of the old screen runs, then the new screen loads and starts";
 }
 
@@ -128,6 +128,22 @@ TEST_F(EngineTest, TimeScaleThinsWorldFramesButUnscaledBehavioursRunEveryFrame) 
   e.set_time_scale(1);
   e.frame();
   EXPECT_EQ(scaled->in_count, 4);
+}
+
+TEST_F(EngineTest, HiddenObjectsAwakeButStartOnlyOnceShown) {
+  ASSERT_TRUE(e.open_screen("order"));
+  take_journal();
+  SceneObject* parent = e.create("hidden_parent");
+  parent->set_active(false);
+  SceneObject* c = e.instantiate("prefab/things/card", {}, {}, parent);
+  EXPECT_EQ(take_journal(), (std::vector<std::string>{"awake:card"}));
+  e.frame();
+  EXPECT_EQ(std::count(t_recorder::journal().begin(), t_recorder::journal().end(), "start:card"), 0);
+  parent->set_active(true);
+  take_journal();
+  e.frame();
+  EXPECT_EQ(take_journal().front(), "start:card");
+  EXPECT_FALSE(c->removed());
 }
 
 TEST_F(EngineTest, TemplateCopiesAreNamedAfterTheirPathAndResolveTheirOwnObjects) {

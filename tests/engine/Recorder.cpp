@@ -18,6 +18,8 @@ t_recorder::t_recorder() {
   handler_arg("f_value", [this](const nlohmann::json& a) { journal().push_back("value:" + a.dump()); });
 }
 
+void t_recorder::awake() { journal().push_back("awake:" + st_label); }
+
 void t_recorder::start() { journal().push_back("start:" + st_label); }
 
 void t_recorder::update() {

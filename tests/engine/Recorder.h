@@ -12,6 +12,7 @@ class t_recorder : public Behaviour {
 public:
   static std::vector<std::string>& journal();
   t_recorder();
+  void awake() override;
   void start() override;
   void update() override;
   void on_trigger(SceneObject& other) override;
