@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RenderScene.h"
 #include "platform/render/AnimationLook.h"
 #include "platform/render/ParticleLook.h"
@@ -30,6 +32,30 @@ TEST(Particles, ABurstLastsItsLifetimeInFramesThenRemovesItsObject) {
   EXPECT_NE(e.screen().find("p_test"), nullptr);
   scene.frames(1);
   EXPECT_EQ(e.screen().find("p_test"), nullptr) << "gone once half a second of frames has passed";
+}
+
+TEST(Particles, EveryShippedEffectTemplateCarriesAnEmitterThatRuns) {
+  RenderScene scene;
+  const std::string shipped = std::string(PARVELLO_ASSETS_DIR) + "/prefab/particle";
+  std::filesystem::create_directories(scene.folder().path() + "/prefab");
+  std::filesystem::copy(shipped, scene.folder().path() + "/prefab/particle", std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(scene.open("effects", R"({"objects":[]})"));
+  int found = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+    std::string name = entry.path().stem().string();
+    SceneObject* o = scene.engine().instantiate("prefab/particle/" + name, {0, 0, 0}, {0, 0, 0});
+    ASSERT_NE(o, nullptr) << name;
+    ++found;
+    ASSERT_TRUE(o->particles.has_value()) << name;
+    EXPECT_GT(o->particles->count, 0) << name;
+    EXPECT_GT(o->particles->lifetime, 0) << name;
+    bool loops = name.ends_with("_loop");
+    EXPECT_NE(o->behaviour(loops ? "c_particle_loop" : "c_particle_burst"), nullptr) << name;
+  }
+  EXPECT_GE(found, 10);
+  scene.frames(120);
+  EXPECT_EQ(scene.engine().screen().find("p_exp02"), nullptr) << "bursts are over within two seconds";
+  EXPECT_NE(scene.engine().screen().find("p_star_loop"), nullptr) << "loops last";
 }
 
 TEST(Particles, TheSameBurstLooksTheSameAndFadesOut) {

@@ -1,0 +1,19 @@
+#include "platform/render/c_particle_loop.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Registry.h"
+
+namespace pv {
+
+PV_REGISTER_BEHAVIOUR(c_particle_loop)
+
+void c_particle_loop::update() {
+  auto& emitter = object().particles;
+  if (!emitter) return;
+  emitter->age += 1.0f / static_cast<float>(std::max(1, engine().frame_rate()));
+  if (emitter->age >= emitter->lifetime) emitter->age = 0;
+}
+
+}  // namespace pv
