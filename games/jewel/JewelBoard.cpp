@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/common/RandomPick.h"
 #include "games/jewel/JewelMatch.h"
 #include "games/jewel/JewelPiece.h"
 
@@ -83,14 +84,8 @@ JewelPiece* JewelBoard::f_createcard3(const Vec3& at, int xx, int zz, int type, 
 }
 
 void JewelBoard::f_makehidden(int count) {
-  int n = std::min<int>(count, static_cast<int>(g_cards.size()));
-  std::vector<int> taken;
-  while (static_cast<int>(taken.size()) < n) {
-    int i = host_.f_random(0, static_cast<int>(g_cards.size()) - 1);
-    if (std::find(taken.begin(), taken.end(), i) != taken.end()) continue;
-    taken.push_back(i);
-  }
-  for (int i : taken) {
+  auto draw = [this](int a, int b) { return host_.f_random(a, b); };
+  for (int i : RandomPick::f_randomselect(count, 0, static_cast<int>(g_cards.size()), draw)) {
     g_cards[i]->hidden = true;
     g_cards[i]->f_texture();
   }

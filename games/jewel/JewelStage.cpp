@@ -1,8 +1,8 @@
 #include "games/jewel/JewelStage.h"
 
-#include <charconv>
 #include <cstdint>
 
+#include "games/common/StageText.h"
 #include "platform/engine/Log.h"
 
 namespace pv {
@@ -11,40 +11,12 @@ namespace {
 
 constexpr size_t kNumberLines = 4;
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// A number line: a 16-bit signed whole number with blanks around it.
-bool read_short(const std::string& line, int& out) {
-  size_t b = 0, e = line.size();
-  while (b < e && blank(line[b])) ++b;
-  while (e > b && blank(line[e - 1])) --e;
-  if (b == e) return false;
-  const char* first = line.data() + b;
-  if (*first == '+') ++first;
-  int16_t v = 0;
-  auto [end, ec] = std::from_chars(first, line.data() + e, v);
-  if (ec != std::errc() || end != line.data() + e) return false;
-  out = v;
-  return true;
-}
-
 }  // namespace
-
-std::vector<std::string> JewelStage::f_cut(const std::string& text, char ee) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  for (;;) {
-    size_t at = text.find(ee, from);
-    out.push_back(text.substr(from, at - from));
-    if (at == std::string::npos) return out;
-    from = at + 1;
-  }
-}
 
 bool JewelStage::f_read(const std::vector<std::string>& lines, const std::string& where) {
   auto number = [&](size_t i, const char* name, int low, int high, int& value) {
     int v = 0;
-    if (i >= lines.size() || !read_short(lines[i], v) || v < low || v > high) {
+    if (i >= lines.size() || !StageText::read_short(lines[i], v) || v < low || v > high) {
       log_line(where + ": line " + std::to_string(i + 1) + " (" + name + ") is not a number from " +
                std::to_string(low) + " to " + std::to_string(high) + "; using " + std::to_string(value));
       return;

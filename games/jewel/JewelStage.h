@@ -19,9 +19,7 @@ public:
   int in_cardcount = 0;
   std::vector<std::string> txts;  // the grid lines
 
-  // The text cut at every character ee; the pieces keep their carriage returns.
-  static std::vector<std::string> f_cut(const std::string& text, char ee);
-  // Reads the lines of a stage text. A value that cannot be used keeps its default with a log
+  // Reads the lines of a stage text (StageText::cut at line feeds). A value that cannot be used keeps its default with a log
   // line naming `where`; a text with no cells gives the default board and answers false.
   bool f_read(const std::vector<std::string>& lines, const std::string& where);
 

@@ -1,6 +1,7 @@
 // The stage texts of the jewel game and how a stage text is read.
 #include <gtest/gtest.h>
 
+#include "games/common/StageText.h"
 #include "games/jewel/JewelStage.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Log.h"
@@ -14,7 +15,7 @@ JewelStage read_stage(int n, std::string* raw = nullptr) {
   EXPECT_TRUE(assets.text("prefab/jewel/stage/stage" + std::to_string(n), text)) << n;
   if (raw) *raw = text;
   JewelStage s;
-  EXPECT_TRUE(s.f_read(JewelStage::f_cut(text, '\n'), "stage" + std::to_string(n))) << n;
+  EXPECT_TRUE(s.f_read(StageText::cut(text, '\n'), "stage" + std::to_string(n))) << n;
   return s;
 }
 
@@ -54,7 +55,7 @@ TEST(JewelStages, EveryStageLoadsAndKeepsToItsMission) {
 
 TEST(JewelStages, ReadsTheNumberLinesAndTheGrid) {
   JewelStage s;
-  ASSERT_TRUE(s.f_read(JewelStage::f_cut("4\r\n6\r\n2\r\n12\r\n1101\r\n1111\r\n1011", '\n'), "t"));
+  ASSERT_TRUE(s.f_read(StageText::cut("4\r\n6\r\n2\r\n12\r\n1101\r\n1111\r\n1011", '\n'), "t"));
   EXPECT_EQ(s.fl_scale, 4);
   EXPECT_EQ(s.kind_jewel, 6);
   EXPECT_EQ(s.count_hidden, 2);
@@ -82,7 +83,7 @@ TEST_P(BadStages, KeepDefaultsWithALogLine) {
   Log::get().set_echo(false);
   Log::get().drain();
   JewelStage s;
-  EXPECT_EQ(s.f_read(JewelStage::f_cut(c.text, '\n'), "bad"), c.usable);
+  EXPECT_EQ(s.f_read(StageText::cut(c.text, '\n'), "bad"), c.usable);
   EXPECT_EQ(s.fl_scale, c.scale);
   EXPECT_EQ(s.kind_jewel, c.kinds);
   EXPECT_EQ(s.count_hidden, c.hidden);
