@@ -9,6 +9,9 @@
 #include "platform/online/HouseAdverts.h"
 #include "platform/online/SystemDevice.h"
 #include "platform/physics/BulletPhysics.h"
+#include "platform/render/DesktopLinks.h"
+#include "platform/render/RecordingLinks.h"
+#include "platform/audio/MixerAudio.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/FileCredentialStore.h"
 #include "platform/store/MemoryCredentialStore.h"
@@ -39,11 +42,15 @@ AppServices::AppServices(const AppOptions& o) {
     auto audio = std::make_unique<RecordingAudio>();
     recording_audio_ = audio.get();
     audio_ = std::move(audio);
+    auto links = std::make_unique<RecordingLinks>();
+    recording_links_ = links.get();
+    links_ = std::move(links);
     auto ads = std::make_unique<HeadlessAdverts>();
     headless_ads_ = ads.get();
     ads_ = std::move(ads);
   } else {
-    audio_ = std::make_unique<RecordingAudio>();
+    audio_ = std::make_unique<MixerAudio>(o.assets_dir.empty() ? PARVELLO_ASSETS_DIR : o.assets_dir);
+    links_ = std::make_unique<DesktopLinks>();
     ads_ = std::make_unique<HouseAdverts>(services_.settings.ads);
   }
   physics_ = std::make_unique<BulletPhysics>();

@@ -14,6 +14,8 @@
 #include "platform/online/Database.h"
 #include "platform/online/HeadlessAdverts.h"
 #include "platform/online/SystemDevice.h"
+#include "platform/render/RecordingLinks.h"
+#include "platform/render/Screenshot.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/TextFile.h"
 
@@ -402,8 +404,15 @@ void Driver::add_service_commands() {
     return nlohmann::json{{"sounds", app_.recorded_audio()->drain()}};
   };
   commands_["log"] = [](const nlohmann::json&) { return nlohmann::json{{"lines", Log::get().drain()}}; };
-  commands_["links"] = [not_available](const nlohmann::json&) -> nlohmann::json { throw not_available("links"); };
-  commands_["screenshot"] = [not_available](const nlohmann::json&) -> nlohmann::json { throw not_available("screenshot"); };
+  commands_["links"] = [this, not_available](const nlohmann::json&) {
+    if (!app_.recorded_links()) throw not_available("links");
+    return nlohmann::json{{"links", app_.recorded_links()->drain()}};
+  };
+  commands_["screenshot"] = [this](const nlohmann::json& c) {
+    std::string path = text_arg(c, "path");
+    if (!Screenshot::save(engine_, path)) throw CommandError("the screenshot could not be saved to " + path);
+    return nlohmann::json::object();
+  };
 }
 
 }  // namespace pv

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/online/EmbeddedDatabase.h"
+#include "platform/render/WindowApp.h"
 
 using namespace pv;
 
@@ -29,6 +30,18 @@ int run_headless(const AppOptions& options) {
     driver.run(script, std::cout);
   }
   return 0;
+}
+
+int run_windowed(const AppOptions& options) {
+  AppServices app(options);
+  Engine engine(app.services(), Assets(options.assets_dir.empty() ? PARVELLO_ASSETS_DIR : options.assets_dir));
+  engine.seed(options.seed);
+  engine.input().set_phone(false);
+  if (!engine.open_screen("launch")) {
+    std::cerr << "parvello: the launch screen could not be loaded\n";
+    return 1;
+  }
+  return run_window(engine, app.services().settings);
 }
 
 int run_database_tool(const AppOptions& options) {
@@ -56,6 +69,5 @@ int main(int argc, char** argv) {
   }
   if (!options.db_import.empty() || !options.db_export.empty()) return run_database_tool(options);
   if (options.headless) return run_headless(options);
-  std::cerr << "parvello: the window is not built yet; use --headless\n";
-  return 1;
+  return run_windowed(options);
 }

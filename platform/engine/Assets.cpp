@@ -47,7 +47,9 @@ bool Assets::screen(const std::string& name, nlohmann::json& out, std::string& f
   return read_json(file, out);
 }
 
-bool Assets::prefab(const std::string& path, nlohmann::json& out, std::string& file) {
+bool Assets::prefab(const std::string& path_in, nlohmann::json& out, std::string& file) {
+  // Effects are named "particle/NAME" by the logic and kept with the other templates.
+  const std::string path = path_in.rfind("particle/", 0) == 0 ? "prefab/" + path_in : path_in;
   file = root_ + "/" + path + ".json";
   if (auto it = prefab_cache_.find(path); it != prefab_cache_.end()) {
     out = it->second;

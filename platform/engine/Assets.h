@@ -14,7 +14,8 @@ public:
 
   // Parsed screen "assets/screens/NAME.json"; false (with a log line) when missing or malformed.
   bool screen(const std::string& name, nlohmann::json& out, std::string& file);
-  // Parsed template "assets/PATH.json" (e.g. "prefab/heart"), cached.
+  // Parsed template "assets/PATH.json" (e.g. "prefab/heart"; "particle/NAME" is
+  // "prefab/particle/NAME"), cached.
   bool prefab(const std::string& path, nlohmann::json& out, std::string& file);
   // A text asset, byte-exact: "assets/PATH.txt", else "assets/PATH".
   bool text(const std::string& path, std::string& out);

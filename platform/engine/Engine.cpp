@@ -21,6 +21,7 @@ Engine::Engine(Services services, Assets assets)
     : services_(std::move(services)), assets_(std::move(assets)), screen_(std::make_unique<Screen>("")) {
   // Headless runs keep time by frames so scripts are repeatable; the window sets a real clock.
   clock_ = [this] { return static_cast<double>(frames_) / std::max(1, frame_rate()); };
+  screen_->root().attach_engine(this);
 }
 
 Engine::~Engine() { unload(); }
@@ -29,9 +30,11 @@ void Engine::unload() {
   if (services_.physics) services_.physics->clear();
   if (services_.audio) services_.audio->stop_all();
   pointer_targets_.clear();
+  drags_.clear();
   focused_ = nullptr;
   to_remove_.clear();
   screen_ = std::make_unique<Screen>("");
+  screen_->root().attach_engine(this);
 }
 
 bool Engine::open_screen(const std::string& name) {
@@ -390,12 +393,20 @@ void Engine::pointer_event(const PointerEvent& e) {
   Vec3 p = canvas.to_canvas(e.x, e.y);
   if (e.kind == PointerEvent::down) {
     SceneObject* hit = widget_at(e.x, e.y);
-    if (!hit || !hit->widget->interactable) return;
+    if (!hit) return;
+    if (SceneObject* view = Canvas::scroll_view_of(*hit)) drags_[e.id] = {view, p, view->widget->scroll};
+    if (!hit->widget->interactable) return;
     pointer_targets_[e.id] = hit;
     Widget& w = *hit->widget;
     if (w.kind == WidgetKind::button) pointer_down(*hit);
     if (w.kind == WidgetKind::slider) set_slider(*hit, slider_value_at(*hit, p));
     return;
+  }
+  bool dragged = false;
+  if (auto d = drags_.find(e.id); d != drags_.end()) {
+    if (!d->second.view->removed()) drag_scroll(d->second, p);
+    dragged = d->second.moving;
+    if (e.kind == PointerEvent::up) drags_.erase(d);
   }
   auto it = pointer_targets_.find(e.id);
   if (it == pointer_targets_.end()) return;
@@ -410,7 +421,8 @@ void Engine::pointer_event(const PointerEvent& e) {
     return;
   }
   pointer_targets_.erase(it);
-  bool over = target->active_in_hierarchy() && Canvas::contains(*target, p);
+  // A finger that dragged a list is scrolling it, not tapping what it started on.
+  bool over = !dragged && target->active_in_hierarchy() && Canvas::contains(*target, p);
   switch (w.kind) {
     case WidgetKind::button:
       pointer_up(*target);
@@ -429,6 +441,20 @@ void Engine::pointer_event(const PointerEvent& e) {
     default:
       break;
   }
+}
+
+void Engine::drag_scroll(ScrollDrag& d, const Vec3& p) {
+  constexpr float kSlop = 12;  // reference pixels a finger may wander before a tap becomes a drag
+  Widget& w = *d.view->widget;
+  // The drag in the view's own axes, so a turned view scrolls the way its reader sees it.
+  Affine m = Canvas::drawn_matrix(*d.view);
+  Vec3 delta = m.linear.inverse() * (p - d.start);
+  delta.z = 0;
+  if (!d.moving && delta.length() < kSlop) return;
+  d.moving = true;
+  float max_x = std::max(0.0f, w.content_width - w.width), max_y = std::max(0.0f, w.content_height - w.height);
+  w.scroll.x = std::clamp(d.start_scroll.x + delta.x, -max_x, 0.0f);
+  w.scroll.y = std::clamp(d.start_scroll.y + delta.y, 0.0f, max_y);
 }
 
 void Engine::type_into_focus() {

@@ -91,6 +91,7 @@ private:
   void dispatch_pointers();
   void pointer_event(const PointerEvent& e);
   void type_into_focus();
+  void drag_scroll(ScrollDrag& d, const Vec3& canvas_point);
   void finish_removals();
   void unload();
 
@@ -103,6 +104,12 @@ private:
   std::vector<SceneObject*> to_remove_;
   std::map<int, SceneObject*> pointer_targets_;  // pointer id -> widget it went down on
   SceneObject* focused_ = nullptr;               // input field taking typed text
+  struct ScrollDrag {
+    SceneObject* view;
+    Vec3 start, start_scroll;
+    bool moving = false;
+  };
+  std::map<int, ScrollDrag> drags_;  // pointer id -> scroll view it drags
   std::function<double()> clock_;
   double loaded_at_ = 0;
   long frames_ = 0;

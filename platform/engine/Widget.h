@@ -41,7 +41,9 @@ struct Widget {
   std::string placeholder;                        // input fields
   int max_length = 0;                             // input fields; 0 for no limit
   bool focused = false;
-  Vec3 scroll;                         // scroll views: content offset in pixels
+  // Scroll views: how far the content is shifted, in the view's own pixels. Dragging moves it
+  // up to (content_height - height) upwards and (content_width - width) leftwards.
+  Vec3 scroll;
   float content_width = 0, content_height = 0;
 
   bool pressed = false;  // pointer held down on it

@@ -100,5 +100,23 @@ TEST_F(WidgetTest, DraggingASliderSetsItsValueAlongItsLength) {
   EXPECT_FLOAT_EQ(t.find("s_zoom")->widget->value, 7.5f);
 }
 
+TEST_F(WidgetTest, AScrollViewClipsItsContentAndShiftsWhereItIsTapped) {
+  tap(360, 550);
+  EXPECT_TRUE(presses().empty()) << "the item lies below the view's rectangle";
+  t.find("list")->widget->scroll = {0, 150, 0};
+  tap(360, 700);
+  EXPECT_EQ(presses(), (std::vector<std::string>{"press:ctl:\"item\""}));
+}
+
+TEST_F(WidgetTest, DraggingAListScrollsItWithinItsContentAndPressesNothing) {
+  auto& in = t.engine().input();
+  in.queue_touch(2, TouchPhase::began, 360, 650);
+  in.queue_touch(2, TouchPhase::moved, 360, 1000);
+  in.queue_touch(2, TouchPhase::ended, 360, 1000);
+  t.frames(3);
+  EXPECT_FLOAT_EQ(t.find("list")->widget->scroll.y, 400) << "no further than the content allows";
+  EXPECT_TRUE(presses().empty());
+}
+
 }  // namespace
 }  // namespace pv::test
