@@ -85,6 +85,11 @@ public:
   std::optional<RayHit> ray_from_camera(SceneObject& camera, float x, float y, float max_distance = 1000);
 
 private:
+  struct ScrollDrag {
+    SceneObject* view;
+    Vec3 start, start_scroll;
+    bool moving = false;
+  };
   void start_pending(const std::vector<SceneObject*>& order);
   static void awake_all(SceneObject& subtree);
   void world_frame(const std::vector<SceneObject*>& order);
@@ -104,11 +109,6 @@ private:
   std::vector<SceneObject*> to_remove_;
   std::map<int, SceneObject*> pointer_targets_;  // pointer id -> widget it went down on
   SceneObject* focused_ = nullptr;               // input field taking typed text
-  struct ScrollDrag {
-    SceneObject* view;
-    Vec3 start, start_scroll;
-    bool moving = false;
-  };
   std::map<int, ScrollDrag> drags_;  // pointer id -> scroll view it drags
   std::function<double()> clock_;
   double loaded_at_ = 0;
