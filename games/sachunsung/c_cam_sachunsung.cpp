@@ -1,0 +1,118 @@
+#include "games/sachunsung/c_cam_sachunsung.h"
+
+#include <algorithm>
+
+#include "games/common/StageText.h"
+#include "games/sachunsung/c_game_sachunsung.h"
+#include "games/sachunsung/c_game_sachunsung_card.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Registry.h"
+#include "platform/store/PreferenceStore.h"
+#include "shell/handoff/PlayMode.h"
+#include "shell/storage/PrefKeys.h"
+
+namespace pv {
+
+namespace {
+
+constexpr Vec3 kMissionCameraAt{0, 535, -250};
+constexpr float kZoomRange = -80;
+
+const c_game_sachunsung_card* record(const SceneObject* o) { return o ? o->get<c_game_sachunsung_card>() : nullptr; }
+
+}  // namespace
+
+c_cam_sachunsung::c_cam_sachunsung() {
+  field("gametype", gametype);
+  field("i_black", i_black);
+  field("fl_fov", fl_fov);
+  field("st_link", st_link);
+  handler_arg("f_change_zoom", [this](const nlohmann::json& v) { f_change_zoom(v.is_number() ? v.get<float>() : 0.5f); });
+}
+
+void c_cam_sachunsung::start() {
+  gametype = prefs().get_int(keys::gametype);
+  camera1_ = find("Main Camera1");
+  SceneObject& cam = object();
+  if (modes::is_mission(gametype)) {
+    cam.set_world_position(kMissionCameraAt);
+    if (cam.camera) {
+      float lower_half[4] = {0, 0, 1, 0.5f};
+      std::copy(std::begin(lower_half), std::end(lower_half), cam.camera->viewport);
+    }
+  } else if (camera1_) {
+    engine().destroy(camera1_);
+    camera1_ = nullptr;
+  }
+  if (gametype == modes::single_mission && i_black) i_black->set_active(true);
+  if (cam.camera) fl_fov = cam.camera->fov;
+}
+
+void c_cam_sachunsung::f_change_zoom(float value) {
+  float fov = fl_fov + (value - 0.5f) * kZoomRange;
+  if (object().camera) object().camera->fov = fov;
+  if (modes::is_mission(gametype) && camera1_ && camera1_->camera) camera1_->camera->fov = fov;
+}
+
+std::vector<std::string> c_cam_sachunsung::f_loadtext(int ind, char ee) {
+  std::string text;
+  if (!engine().load_text(stage_path(ind), text)) {
+    log_line("stage text " + stage_path(ind) + " is missing");
+    return {};
+  }
+  return StageText::cut(text, ee);
+}
+
+bool c_cam_sachunsung::f_checkcard(const std::vector<SceneObject*>& g_cards, int x, int z) {
+  for (const SceneObject* o : g_cards)
+    if (const auto* c = record(o); c && c->x == x && c->z == z) return true;
+  return false;
+}
+
+int c_cam_sachunsung::f_type(const SceneObject* o) {
+  const auto* c = record(o);
+  return c ? c->type : -1;
+}
+
+CardCell c_cam_sachunsung::f_xz(const SceneObject* o) {
+  const auto* c = record(o);
+  return c ? CardCell{c->x, c->z} : CardCell{-1, -1};
+}
+
+std::vector<CardSpot> c_cam_sachunsung::spots(const std::vector<SceneObject*>& g_cards) {
+  std::vector<CardSpot> out;
+  out.reserve(g_cards.size());
+  for (const SceneObject* o : g_cards)
+    if (const auto* c = record(o)) out.push_back(c->spot());
+  return out;
+}
+
+bool c_cam_sachunsung::f_checklink(bool showlink, c_game_sachunsung* pp, const std::vector<SceneObject*>& g_cards,
+                                   SceneObject* o0, SceneObject* o1) {
+  const auto* a = record(o0);
+  const auto* b = record(o1);
+  if (!a || !b) return false;
+  auto link = CardLinkSearch::f_checklink(CardOccupancy(spots(g_cards)), a->spot(), b->spot());
+  if (!link) return false;
+  st_link = link->label;
+  if (!link->drawn) return true;
+  if (link->label.empty()) {  // straight
+    if (showlink && pp) pp->f_link(link->first);
+    return true;
+  }
+  f_checklink_ready(showlink, pp, link->first, link->rest, link->label, false);
+  return true;
+}
+
+void c_cam_sachunsung::f_checklink_ready(bool showlink, c_game_sachunsung* pp, std::vector<CardCell> link,
+                                         const std::vector<CardCell>& link2, const std::string& ty, bool /*pan*/) {
+  st_link = ty;
+  if (!showlink || !pp) return;
+  link.insert(link.end(), link2.begin(), link2.end());
+  pp->f_link(link);
+}
+
+PV_REGISTER_BEHAVIOUR(c_cam_sachunsung)
+
+}  // namespace pv

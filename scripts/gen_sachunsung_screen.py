@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Writes the Ru-Dide-Daze game screen assets/screens/sachunsung_game.json and its templates
+assets/prefab/sachunsung/card02.json, line0.json and disrupter.json.
+
+World: the boards lie on the floor (y = 0) and the cameras look straight down. In modes 0 and
+1 the camera controller moves "Main Camera" to (0, 535, -250) over board 0 and gives it the
+lower half of the screen; "Main Camera1" shows the same board turned half a turn in the upper
+half for player 2. In mode 2 "Main Camera1" goes and "Main Camera", placed here at (0, 1020, 0)
+over the whole screen, shows board 0 below the middle and board 1 above it.
+
+Canvas: each player's half (720 x 640) is "g_0" centred at (360, 320) and "g_1" centred at
+(360, 960) turned 180 degrees, with the same children: a band along the player's edge holding
+the time and combo gauges, the score, the item button and slots, and the heart letters; the
+message in the middle; the play time near the middle line.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+
+WHITE = [1, 1, 1, 1]
+FELT = [0.07, 0.26, 0.18, 1]
+BAND = [0.03, 0.06, 0.05, 0.72]
+ITEM_PICTURES = ["item/sachunsung/s_item%d" % n for n in range(8)]
+LETTERS = "HEART"
+SLOTS = 6
+
+
+def widget(name, pos, kind, size, **extra):
+    w = {"kind": kind, "size": size}
+    w.update({k: v for k, v in extra.items() if k not in ("children", "active", "scale", "rotation")})
+    o = {"name": name, "position": [pos[0], pos[1], 0], "widget": w}
+    for k in ("active", "scale", "rotation", "children"):
+        if k in extra:
+            o[k] = extra[k]
+    return o
+
+
+def text(name, pos, size, value, font, color=WHITE, align="center"):
+    return widget(name, pos, "text", size, text=value, font_size=font, color=color, align=align)
+
+
+def image(name, pos, size, picture, color=WHITE, **extra):
+    return widget(name, pos, "image", size, picture=picture, color=color, raycast=False, **extra)
+
+
+def button(name, pos, size, picture, handler, target, label=None, color=WHITE, **extra):
+    children = [text("t" + name[1:], [0, 0], [size[0] - 8, size[1] - 8], label, 22, [0.12, 0.14, 0.2, 1])] if label else []
+    return widget(name, pos, "button", size, picture=picture, color=color,
+                  on_press={"target": target, "handler": handler}, children=children, **extra)
+
+
+def half(p):
+    """The children of one player's controller, in the half's own coordinates (centre 0, 0)."""
+    me = "g_%d" % p
+    slots = [button("i_buy_s_%d" % k, [-165 + 66 * k, 0], [60, 60], "rect", "f_press_buy_%d" % k, me)
+             for k in range(SLOTS)]
+    markers = [image("i_buy_b_%d" % k, [-165 + 66 * k, 0], [60, 60], "icon/check", [1, 0.82, 0.2, 1], scale=[0, 1, 1])
+               for k in range(SLOTS)]
+    letters = [text("t_h%d" % k, [-76 + 38 * k, 0], [36, 48], LETTERS[k], 34, [0, 0, 0, 1]) for k in range(5)]
+    return [
+        image("i_band", [0, -255], [720, 130], "white", BAND),
+        image("i_time_frame", [-110, -212], [412, 30], "ui/gauge_frame", [0, 0, 0, 0.6]),
+        image("i_time", [-110, -212], [400, 20], "ui/gauge_time", [0, 1, 0.5, 1]),
+        image("i_timecombo", [-110, -232], [400, 8], "ui/gauge_combo", [1, 0.62, 0.1, 1], scale=[0, 1, 1]),
+        text("t_score", [170, -216], [120, 50], "0", 40),
+        button("i_items", [-325, -280], [60, 56], "ui/button_items", "f_press_items", me, "ITEM",
+               [1, 0.85, 0.45, 1], scale=[1, 0, 1]),
+        widget("g_buy", [-100, -280], "image", [404, 68], picture="white", color=[0, 0, 0, 0.35], raycast=False,
+               children=slots + markers),
+        widget("g_hearttext", [230, -280], "image", [200, 54], picture="ui/letters_panel",
+               color=[1, 0.9, 0.93, 1], raycast=False, children=letters),
+        widget("g_exp", [0, 40], "image", [10, 10], picture="", color=[0, 0, 0, 0], raycast=False, children=[
+            text("t_exp", [4, -4], [680, 140], "", 72, [0, 0, 0, 0]),
+            text("t_exp2", [0, 0], [680, 140], "", 72, [0.6, 0.8, 1, 0]),
+        ]),
+        widget("g_playtime", [0, 285], "image", [220, 44], picture="white", color=[0, 0, 0, 0.5], raycast=False,
+               children=[text("t_playtime", [0, 0], [210, 40], "00:00:00", 30)]),
+    ]
+
+
+def controller(p):
+    return {
+        "name": "g_%d" % p,
+        "position": [360, 320 + 640 * p, 0],
+        "rotation": [0, 0, 180 * p],
+        "behaviours": [{"class": "c_game_sachunsung", "fields": {"s_items": ITEM_PICTURES}}],
+        "children": half(p),
+    }
+
+
+def camera(name, pos, rot, viewport, depth):
+    return {"name": name, "position": pos, "rotation": rot,
+            "camera": {"fov": 60, "near": 1, "far": 3000, "viewport": viewport, "depth": depth, "clear_color": FELT}}
+
+
+def screen():
+    main = camera("Main Camera", [0, 1020, 0], [90, 0, 0], [0, 0, 1, 1], 0)
+    main["behaviours"] = [{"class": "c_cam_sachunsung", "fields": {"i_black": "i_black"}}]
+    return {"objects": [
+        main,
+        camera("Main Camera1", [0, 535, -250], [90, 180, 0], [0, 0.5, 1, 0.5], 1),
+        {"name": "g_point0", "position": [0, 0, 0], "rotation": [0, 0, 0]},
+        {"name": "g_point1", "position": [0, 0, 0], "rotation": [0, 180, 0]},
+        {"name": "cfile", "behaviours": ["c_file"]},
+        {"name": "as", "sound": {"clip": "", "volume": 1}},
+        controller(0),
+        controller(1),
+        image("i_rect", [-200, -200], [60, 60], "rect", active=False),
+        widget("s_zoom", [650, 105], "slider", [130, 30], value=0.5, min=0, max=1, color=[0.55, 0.85, 1, 1],
+               on_change={"target": "Main Camera", "handler": "f_change_zoom"}),
+        widget("i_black", [360, 960], "image", [720, 640], picture="", color=[0, 0, 0, 1], raycast=True,
+               rotation=[0, 0, 180], active=False,
+               children=[dict(text("t_black", [0, 0], [600, 80], "Ru-Dide-Daze", 44, [0.3, 0.34, 0.32, 1]),
+                             rotation=[0, 0, 180])]),
+        {"template": "prefab/shell/back"},
+    ]}
+
+
+def card():
+    size = [9.2, 0.6, 9.6]
+    return {"name": "card02", "shape": {"kind": "box", "size": size},
+            "material": {"color": WHITE, "texture": "texture/sachunsung/card/b_0"},
+            "collider": {"kind": "box", "size": size}, "behaviours": ["c_game_sachunsung_card"]}
+
+
+def line():
+    return {"name": "line0", "shape": {"kind": "box", "size": [10, 0.1, 10]},
+            "material": {"color": [1, 0.8, 0.1, 1], "texture": "texture/sachunsung/line_0"},
+            "behaviours": ["c_game_sachunsung_card"]}
+
+
+def disrupter():
+    size = [8, 1, 8]
+    return {"name": "disrupter", "shape": {"kind": "box", "size": size},
+            "material": {"color": WHITE, "texture": "texture/sachunsung/disrupter/disrupter1_12"},
+            "collider": {"kind": "box", "size": size}, "behaviours": ["c_game_sachunsung_disrupter"]}
+
+
+def write(relative, data):
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def main():
+    write("screens/sachunsung_game.json", screen())
+    write("prefab/sachunsung/card02.json", card())
+    write("prefab/sachunsung/line0.json", line())
+    write("prefab/sachunsung/disrupter.json", disrupter())
+
+
+if __name__ == "__main__":
+    main()
