@@ -111,8 +111,8 @@ TEST_F(WidgetTest, AScrollViewClipsItsContentAndShiftsWhereItIsTapped) {
 TEST_F(WidgetTest, DraggingAListScrollsItWithinItsContentAndPressesNothing) {
   auto& in = t.engine().input();
   in.queue_touch(2, TouchPhase::began, 360, 650);
-  in.queue_touch(2, TouchPhase::moved, 360, 1000);
-  in.queue_touch(2, TouchPhase::ended, 360, 1000);
+  in.queue_touch(2, TouchPhase::moved, 360, 1200);
+  in.queue_touch(2, TouchPhase::ended, 360, 1200);
   t.frames(3);
   EXPECT_FLOAT_EQ(t.find("list")->widget->scroll.y, 400) << "no further than the content allows";
   EXPECT_TRUE(presses().empty());
