@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/SceneObject.h"
 #include "platform/render/LookPainter.h"
 
 namespace pv {
@@ -19,6 +20,12 @@ AnimationLook AnimationLook::of(const Animator& a) {
   else if (a.animation == "spin") look.spin_deg = std::fmod(t * 180.0f, 360.0f);
   else if (a.animation == "scroll") look.scroll_u = (t * 0.1f) - std::floor(t * 0.1f);
   return look;
+}
+
+AnimationLook AnimationLook::of(const SceneObject& o) { return o.animator ? of(*o.animator) : AnimationLook{}; }
+
+Affine AnimationLook::local_matrix(const SceneObject& o) const {
+  return {Mat3::from_euler(o.rotation) * Mat3::rotation_z(spin_deg) * Mat3::scale(o.scale * scale), o.position};
 }
 
 }  // namespace pv

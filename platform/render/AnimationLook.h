@@ -1,5 +1,10 @@
 #pragma once
+#include "platform/engine/Mat3.h"
 #include "platform/engine/Parts.h"
+
+namespace pv {
+class SceneObject;
+}
 
 namespace pv {
 
@@ -14,6 +19,9 @@ struct AnimationLook {
   float scroll_u = 0;   // texture offset across: "scroll"
 
   static AnimationLook of(const Animator& animator);
+  static AnimationLook of(const SceneObject& o);  // at rest without an animator
+  // The object's local transform as drawn, with this look's turn and scale.
+  Affine local_matrix(const SceneObject& o) const;
   bool at_rest() const { return scale == 1 && alpha == 1 && tint == Color{1, 1, 1, 1} && spin_deg == 0 && scroll_u == 0; }
 };
 

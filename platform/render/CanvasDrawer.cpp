@@ -39,9 +39,8 @@ void CanvasDrawer::walk(const SceneObject& o, const Affine& parent, float parent
   for (const auto& child : o.children()) {
     const SceneObject& c = *child;
     if (c.removed() || !c.active) continue;
-    AnimationLook look = c.animator ? AnimationLook::of(*c.animator) : AnimationLook{};
-    Affine local{Mat3::from_euler(c.rotation) * Mat3::rotation_z(look.spin_deg) * Mat3::scale(c.scale * look.scale), c.position};
-    Affine world = parent * local;
+    AnimationLook look = AnimationLook::of(c);
+    Affine world = parent * look.local_matrix(c);
     float alpha = parent_alpha * look.alpha;
     if (!c.widget) {
       walk(c, world, alpha, clip);
