@@ -1,0 +1,111 @@
+// The jewel screen: start-up, touches and swipes, the show, scoring and the end.
+#include "jewel_screen.h"
+
+namespace pv::test {
+namespace {
+
+// Stage 3 is seven columns by nine rows; this board holds no run.
+const std::vector<std::string> kQuiet = {"0123012", "1230123", "2301230", "3012301", "0123012",
+                                         "1230123", "2301230", "3012301", "0123012"};
+
+TEST(JewelScreenStart, ReadsTheStageSpendsAHeartAndShowsTheBoard) {
+  JewelScreen s({});
+  c_game_jewel& g = s.g();
+  EXPECT_EQ(s.hearts(), 2);  // the new game data file starts with 3
+  EXPECT_EQ(g.phase, "showcard");
+  EXPECT_EQ(g.kind_jewel, 4);
+  EXPECT_EQ(g.in_x_num, 8);
+  EXPECT_EQ(g.in_z_num, 9);
+  EXPECT_EQ(s.board().g_cards.size(), 63u);
+  EXPECT_EQ(g.g_score->scale, (Vec3{1, 0, 1}));
+  EXPECT_FALSE(s.app.find("g_0/g_playtime")->active);
+  EXPECT_EQ(s.app.find("g_0/t_exp2")->widget->text, "3 STAGE  ");
+  EXPECT_EQ(s.at(0, 0).object().scale.x, 0.7f);  // the first jewel is growing
+  // The first deal never repeats the kind drawn just before, in the order of creation.
+  for (size_t i = 1; i < g.cards.size(); ++i) EXPECT_NE(g.cards[i], g.cards[i - 1]) << i;
+  EXPECT_EQ(s.app.find("g_0/Text_goal")->widget->text, "GOAL");
+  EXPECT_TRUE(s.app.find("i_black")->active);
+  EXPECT_EQ(s.app.find("card_0_0_0")->material->texture, "texture/jewel/card/jewel_" + std::to_string(g.cards[0]));
+}
+
+TEST(JewelScreenStart, KoreanGoalAndAPlayTimeForARankingAttempt) {
+  JewelScreen s({.gametype = 0, .stage = 2, .item0 = "", .item1 = "", .lang = "Korean", .tryrank = 1});
+  EXPECT_EQ(s.app.find("g_0/Text_goal")->widget->text, "목표");
+  EXPECT_TRUE(s.app.find("g_0/g_playtime")->active);
+}
+
+TEST(JewelShow, ShowsOneJewelAfterTheOtherThenPlays) {
+  JewelScreen s({});
+  s.set_kinds(kQuiet);
+  int frames = 1;
+  while (s.g().phase == "showcard" && frames < 1000) {
+    s.app.frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(s.g().phase, "play");
+  // Eight frames growing and one settling for each of the 63 jewels.
+  EXPECT_EQ(frames, 63 * 9);
+  EXPECT_EQ(s.at(6, 8).object().scale.x, 5);
+}
+
+TEST(JewelShow, ARunInTheFirstDealIsRemovedAndScoredWhenPlayBegins) {
+  JewelScreen s({});
+  std::vector<std::string> rows = kQuiet;
+  rows[0][0] = rows[1][0] = rows[2][0] = '1';  // a run of three down column 0
+  s.set_kinds(rows);
+  s.skip_show();
+  EXPECT_EQ(s.g().score, 3);
+  EXPECT_NEAR(s.g().g_score->scale.y, 0.0012f, 1e-6);
+}
+
+TEST(JewelSwipeOnScreen, FifteenPixelsDoNothingSixteenSwapAndReturn) {
+  JewelScreen s({});
+  s.set_kinds(kQuiet);
+  s.skip_show();
+  ASSERT_EQ(s.g().phase, "play");
+  c_game_jewel_card& a = s.at(3, 4);
+  s.swipe(3, 4, 15, 0);
+  EXPECT_FALSE(a.sliding());
+  s.swipe(3, 4, 16, 0);
+  EXPECT_TRUE(a.sliding());
+  EXPECT_EQ(a.in_pos_target, 1);
+  c_game_jewel_card& b = *dynamic_cast<c_game_jewel_card*>(a.g_target);
+  EXPECT_EQ(b.x, 4);
+  s.app.frames(20);
+  EXPECT_FALSE(a.sliding());
+  EXPECT_EQ(s.kinds(), kQuiet);
+  EXPECT_EQ(a.object().position, s.board().f_restpos(3, 4));
+}
+
+TEST(JewelSwipeOnScreen, ASwapThatFormsARunStandsAndScores) {
+  JewelScreen s({});
+  std::vector<std::string> rows = kQuiet;
+  // Row 3 ends in 3 0 0; moving the 0 of (4, 4) up into (4, 3) makes it 0 0 0.
+  rows[3] = "3012300";
+  rows[2][6] = '1';
+  s.set_kinds(rows);
+  s.skip_show();
+  ASSERT_EQ(s.g().score, 0);
+  s.swipe(4, 4, 0, 40);
+  s.app.frames(12);
+  EXPECT_EQ(s.g().score, 3);
+}
+
+TEST(JewelSwipeOnScreen, TouchesBeforeTheShowEndsOrOnAnotherHalfStartNoSwipe) {
+  JewelScreen s({});
+  s.set_kinds(kQuiet);
+  s.skip_show();
+  nlohmann::json p = s.project(s.at(3, 4).object().name);
+  s.touch("began", 360, 900);  // player 2's half in mode 0
+  s.app.frames(1);
+  EXPECT_FALSE(s.g().bo_touchok);
+  s.touch("ended", 360, 900);
+  s.app.frames(1);
+  s.touch("began", p["x"], p["y"]);
+  s.app.frames(1);
+  EXPECT_TRUE(s.g().bo_touchok);
+  EXPECT_EQ(s.g().g_touch, &s.at(3, 4).object());
+}
+
+}  // namespace
+}  // namespace pv::test
