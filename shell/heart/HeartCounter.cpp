@@ -1,6 +1,7 @@
 #include "shell/heart/HeartCounter.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "shell/common/Label.h"
@@ -17,6 +18,18 @@ constexpr int kAdvertFirstStep = 10;
 }  // namespace
 
 HeartCounter::HeartCounter(Behaviour& owner) : owner_(owner), self_(std::make_shared<HeartCounter*>(this)) {}
+
+void HeartCounter::register_fields(FieldTable& fields) {
+  fields.add("id", id);
+  fields.add("in_gamedata", in_gamedata);
+  fields.add("heart", heart);
+  fields.add("heartnum", heartnum);
+  fields.add("heartpoint", heartpoint);
+  fields.add("heartplus", heartplus);
+  fields.add("htime", htime);
+  fields.add("img_circle", img_circle);
+  fields.add("as_heart_plus", as_heart_plus);
+}
 
 void HeartCounter::init_adverts() {
   if (Adverts* ads = owner_.engine().services().ads) ads->initialise(id, true);

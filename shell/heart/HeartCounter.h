@@ -9,17 +9,21 @@
 namespace pv {
 
 class Behaviour;
+class FieldTable;
 class SceneObject;
 class c_file;
 
 // The hearts of one screen: the shown count and its animation, the wait before a screen
 // change, and the rewarded advert. Owned by the main menu (c_main) and the heart counter
-// widget (c_heart), which register its members as their own fields.
+// widget (c_heart), which show its members as their own fields.
 class HeartCounter {
 public:
   explicit HeartCounter(Behaviour& owner);
   HeartCounter(const HeartCounter&) = delete;
   HeartCounter& operator=(const HeartCounter&) = delete;
+
+  // Registers the counter's data under the heart display's field names on its owner.
+  void register_fields(FieldTable& fields);
 
   // Start-up steps, called in the order each owner needs them.
   void init_adverts();            // with `id` and test mode on

@@ -9,15 +9,7 @@
 namespace pv {
 
 c_heart::c_heart() : hearts_(*this) {
-  field("id", hearts_.id);
-  field("in_gamedata", hearts_.in_gamedata);
-  field("heart", hearts_.heart);
-  field("heartnum", hearts_.heartnum);
-  field("heartpoint", hearts_.heartpoint);
-  field("heartplus", hearts_.heartplus);
-  field("htime", hearts_.htime);
-  field("img_circle", hearts_.img_circle);
-  field("as_heart_plus", hearts_.as_heart_plus);
+  hearts_.register_fields(fields());
   field("st_scene", st_scene);
   field("g_musthide", g_musthide);
   handler("press_ads1", [this] { hearts_.press_ads1(); });

@@ -23,19 +23,11 @@ const char* setting_label(const std::string& lang) { return lang == keys::englis
 }  // namespace
 
 c_main::c_main() : hearts_(*this) {
-  field("id", hearts_.id);
-  field("heart", hearts_.heart);
-  field("heartnum", hearts_.heartnum);
-  field("heartpoint", hearts_.heartpoint);
-  field("htime", hearts_.htime);
-  field("heartplus", hearts_.heartplus);
-  field("img_circle", hearts_.img_circle);
-  field("as_heart_plus", hearts_.as_heart_plus);
+  hearts_.register_fields(fields());
   field("nametogo", nametogo);
   field("g_notice", g_notice);
   field("t_notice_content", t_notice_content);
   field("st_notices", st_notices);
-  field("in_gamedata", hearts_.in_gamedata);
   field("in_coin_s", in_coin_s);
   field("t_coin", t_coin);
   field("in_touch_n", in_touch_n);
