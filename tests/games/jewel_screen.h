@@ -76,6 +76,19 @@ public:
     touch("ended", px + dx, py + dy);
     app.frames(1);
   }
+  // Taps item slot k of player p's panel.
+  nlohmann::json use_item(int k, int p = 0) {
+    return app.cmd({{"cmd", "press"}, {"object", "g_" + std::to_string(p) + "/g_buy/i_buy_s_" + std::to_string(k)}});
+  }
+  // Waits out the touch lock, then puts a finger down on the jewel of cell (x, z) and lifts it.
+  void tap(int x, int z, int p = 0) {
+    app.frames(10);
+    nlohmann::json at_ = project(at(x, z, p).object().name);
+    touch("began", at_["x"], at_["y"]);
+    app.frames(1);
+    touch("ended", at_["x"], at_["y"]);
+    app.frames(1);
+  }
   int hearts() {
     std::string content = app.cmd({{"cmd", "file_get"}, {"name", "zk7_da"}})["content"];
     return std::stoi(content.substr(0, content.find(',')));
