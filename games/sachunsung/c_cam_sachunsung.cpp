@@ -1,7 +1,5 @@
 #include "games/sachunsung/c_cam_sachunsung.h"
 
-#include <algorithm>
-
 #include "games/common/StageText.h"
 #include "games/sachunsung/c_game_sachunsung.h"
 #include "games/sachunsung/c_game_sachunsung_card.h"
@@ -9,15 +7,11 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/handoff/PlayMode.h"
 #include "shell/storage/PrefKeys.h"
 
 namespace pv {
 
 namespace {
-
-constexpr Vec3 kMissionCameraAt{0, 535, -250};
-constexpr float kZoomRange = -80;
 
 const c_game_sachunsung_card* record(const SceneObject* o) { return o ? o->get<c_game_sachunsung_card>() : nullptr; }
 
@@ -26,33 +20,13 @@ const c_game_sachunsung_card* record(const SceneObject* o) { return o ? o->get<c
 c_cam_sachunsung::c_cam_sachunsung() {
   field("gametype", gametype);
   field("i_black", i_black);
-  field("fl_fov", fl_fov);
   field("st_link", st_link);
   handler_arg("f_change_zoom", [this](const nlohmann::json& v) { f_change_zoom(v.is_number() ? v.get<float>() : 0.5f); });
 }
 
 void c_cam_sachunsung::start() {
   gametype = prefs().get_int(keys::gametype);
-  camera1_ = find("Main Camera1");
-  SceneObject& cam = object();
-  if (modes::is_mission(gametype)) {
-    cam.set_world_position(kMissionCameraAt);
-    if (cam.camera) {
-      float lower_half[4] = {0, 0, 1, 0.5f};
-      std::copy(std::begin(lower_half), std::end(lower_half), cam.camera->viewport);
-    }
-  } else if (camera1_) {
-    engine().destroy(camera1_);
-    camera1_ = nullptr;
-  }
-  if (gametype == modes::single_mission && i_black) i_black->set_active(true);
-  if (cam.camera) fl_fov = cam.camera->fov;
-}
-
-void c_cam_sachunsung::f_change_zoom(float value) {
-  float fov = fl_fov + (value - 0.5f) * kZoomRange;
-  if (object().camera) object().camera->fov = fov;
-  if (modes::is_mission(gametype) && camera1_ && camera1_->camera) camera1_->camera->fov = fov;
+  cameras_.f_setup(*this, gametype, i_black);
 }
 
 std::vector<std::string> c_cam_sachunsung::f_loadtext(int ind, char ee) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "games/common/BoardCameras.h"
 #include "games/sachunsung/CardLinkSearch.h"
 #include "platform/engine/Behaviour.h"
 
@@ -30,7 +31,7 @@ public:
   // shape) and pan only trace.
   void f_checklink_ready(bool showlink, c_game_sachunsung* pp, std::vector<CardCell> link,
                          const std::vector<CardCell>& link2, const std::string& ty, bool pan);
-  void f_change_zoom(float value);
+  void f_change_zoom(float value) { cameras_.f_change_zoom(value); }
 
   // The cards of a list as the search sees them, in list order.
   static std::vector<CardSpot> spots(const std::vector<SceneObject*>& g_cards);
@@ -38,11 +39,10 @@ public:
 
   int gametype = 0;
   SceneObject* i_black = nullptr;
-  float fl_fov = 60;  // the main camera's field of view at screen start
   std::string st_link;  // the shape of the last line found
 
 private:
-  SceneObject* camera1_ = nullptr;
+  BoardCameras cameras_;
 };
 
 }  // namespace pv
