@@ -29,6 +29,7 @@ public:
     Keys& on_stage(int n) { stage = n; return *this; }
     Keys& items(std::string a, std::string b = "") { item0 = std::move(a); item1 = std::move(b); return *this; }
     Keys& ranking() { tryrank = 1; return *this; }
+    Keys& lang_korean() { lang = "Korean"; return *this; }
   };
   struct Board {
     std::vector<std::string> rows;
