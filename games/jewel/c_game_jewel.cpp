@@ -221,7 +221,8 @@ void c_game_jewel::f_touchstart(Vec3 v) {
   }
   SceneObject* cam = find("Main Camera");
   if (!cam) return;
-  auto hit = engine().ray_from_camera(*cam, v.x, v.y);
+  // As far as the camera sees: the view of both boards stands high above them.
+  auto hit = engine().ray_from_camera(*cam, v.x, v.y, cam->camera ? cam->camera->far_clip : 1000);
   if (!hit || !hit->object) return;
   SceneObject* o = hit->object;
   if (o->name.find("disrupter") != std::string::npos) {
