@@ -125,7 +125,7 @@ def card():
 
 
 def line():
-    return {"name": "line0", "shape": {"kind": "box", "size": [10, 0.1, 10]},
+    return {"name": "line0", "shape": {"kind": "box", "size": [10, 0.02, 10]},
             "material": {"color": [1, 0.8, 0.1, 1], "texture": "texture/sachunsung/line_0"},
             "behaviours": ["c_game_sachunsung_card"]}
 
