@@ -34,6 +34,28 @@ TEST(JewelScreenStart, KoreanGoalAndAPlayTimeForARankingAttempt) {
   EXPECT_TRUE(s.app.find("g_0/g_playtime")->active);
 }
 
+TEST(JewelScreenStart, HidesTheStagesNumberOfJewelsAndLaysItsBlocksInOneLook) {
+  JewelScreen::Keys k;
+  k.stage = 24;  // stage 25: three hidden jewels, a cross of blocks
+  JewelScreen s(k);
+  int hidden = 0;
+  for (JewelPiece* o : s.board().g_cards) {
+    auto* j = dynamic_cast<c_game_jewel_card*>(o);
+    if (!j->hidden) continue;
+    ++hidden;
+    const std::string& t = j->object().material->texture;
+    EXPECT_TRUE(t == "texture/sachunsung/card/b_91" || t == "texture/sachunsung/card/b_92" ||
+                t == "texture/sachunsung/card/b_93") << t;
+  }
+  EXPECT_EQ(hidden, 3);
+  const auto& blocks = s.g().g_blocks;
+  ASSERT_FALSE(blocks.empty());
+  for (SceneObject* b : blocks) {
+    EXPECT_EQ(b->material->texture, blocks[0]->material->texture);
+    EXPECT_EQ(b->position.y, 10);
+  }
+}
+
 TEST(JewelShow, ShowsOneJewelAfterTheOtherThenPlays) {
   JewelScreen s({});
   s.set_kinds(kQuiet);
@@ -89,6 +111,20 @@ TEST(JewelSwipeOnScreen, ASwapThatFormsARunStandsAndScores) {
   s.swipe(4, 4, 0, 40);
   s.app.frames(12);
   EXPECT_EQ(s.g().score, 3);
+}
+
+TEST(JewelSwipeOnScreen, OnTheDesktopTheMouseSwipes) {
+  JewelScreen s({});
+  s.set_kinds(kQuiet);
+  s.skip_show();
+  ASSERT_EQ(s.app.cmd({{"cmd", "platform"}, {"name", "desktop"}})["ok"], true);
+  nlohmann::json p = s.project(s.at(3, 4).object().name);
+  float x = p["x"], y = p["y"];
+  s.app.cmd({{"cmd", "mouse"}, {"button", 0}, {"down", true}, {"x", x}, {"y", y}});
+  s.app.frames(1);
+  s.app.cmd({{"cmd", "mouse"}, {"button", 0}, {"down", false}, {"x", x}, {"y", y - 30}});
+  s.app.frames(1);
+  EXPECT_EQ(s.at(3, 4).in_pos_target, -2);
 }
 
 TEST(JewelSwipeOnScreen, TouchesBeforeTheShowEndsOrOnAnotherHalfStartNoSwipe) {
