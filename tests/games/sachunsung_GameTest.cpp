@@ -301,6 +301,26 @@ TEST(SachunsungVersus, TheBoardThatClearsFirstWins) {
   EXPECT_EQ(s.prefs().get_int("winner"), 1);
 }
 
+TEST(SachunsungVersus, OnlyTheFirstBoardToFinishReports) {
+  SachunsungScreen s(Keys().mode(2), Board{{"11"}, {2, 2}});
+  s.play();
+  s.match(0, 0, 1, 0, 0);
+  s.match(0, 0, 1, 0, 1);  // both boards clear in the same frame: board 0 reports, board 1 may not overwrite it
+  s.app.frames(102);
+  EXPECT_EQ(s.app.engine().screen().name(), "result");
+  EXPECT_EQ(s.prefs().get_int("winner"), 0);
+}
+
+TEST(SachunsungVersus, PlayerTwosFifthLetterGrantsTheHeartToo) {
+  SachunsungScreen s(Keys().mode(2), Board{{"11.1"}, {5, 5, 86}});
+  for (int k : {1, 2, 3, 4}) s.prefs().set_int("sachunsung_heart_" + std::to_string(k), 1);
+  s.play();
+  s.match(0, 0, 1, 0, 1);
+  ASSERT_TRUE(s.run_until("result_win", 200, 1));
+  EXPECT_EQ(s.hearts(), 3);
+  EXPECT_EQ(s.prefs().get_int("sachunsung_heart_0"), 0);
+}
+
 TEST(SachunsungRanking, ARankingAttemptWritesItsPlayTime) {
   SachunsungScreen s(Keys().ranking(), Board{{"11"}, {2, 2}});
   s.play();
