@@ -97,6 +97,29 @@ TEST(JewelBoard, SwapThatFormsNothingSlidesOverAndBack) {
   EXPECT_TRUE(b.scored.empty());
 }
 
+TEST(JewelBoard, SwapFormingAColumnRunRemovesThoseThreeAndTheColumnRefills) {
+  // Column 0 from the top: 1, 2, 0, 0, 3; the 0 at (1, 4) moved left completes 0 0 0.
+  PlainBoard b({"123", "231", "012", "023", "301"});
+  JewelPiece* upper = b.at(0, 0);
+  JewelPiece* lower = b.at(0, 1);
+  ASSERT_TRUE(b.board->f_touch_end(b.at(1, 4), -1));
+  b.next_kinds({4, 3, 4});
+  for (int i = 0; i < 10; ++i) b.frame();
+  EXPECT_EQ(b.scored, (std::vector<int>{3}));
+  EXPECT_EQ(b.removed.size(), 3u);
+  EXPECT_EQ(b.rows()[4], "X31");
+  bool upper_waited = true;
+  for (int n = 0; n < 80 && lower->z != 4; ++n) {
+    b.frame();
+    if (upper->falling()) upper_waited = false;
+  }
+  EXPECT_TRUE(upper_waited);
+  ASSERT_GT(b.settle(), 0);
+  EXPECT_EQ(b.at(0, 4), lower);
+  EXPECT_EQ(b.at(0, 3), upper);
+  EXPECT_EQ(b.rows(), (std::vector<std::string>{"423", "331", "412", "123", "231"}));
+}
+
 TEST(JewelBoard, SwipeTowardsTheEdgeOrASlidingJewelDoesNothing) {
   PlainBoard b(kSwapReturns);
   EXPECT_FALSE(b.board->f_touch_end(b.at(0, 0), -1));
