@@ -39,11 +39,9 @@ public:
   // `p` is the board number; `turned` marks board 1 of a two-board game.
   JewelBoard(Host& host, const JewelStage& stage, int p, bool turned);
 
-  int p() const { return p_; }
   bool turned() const { return turned_; }
   int width() const { return g_cardsxy.width(); }
   int height() const { return g_cardsxy.height(); }
-  const JewelStage& stage() const { return stage_; }
   Host& host() { return host_; }
 
   float sv;  // the pitch

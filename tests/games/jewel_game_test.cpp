@@ -56,6 +56,18 @@ TEST(JewelScreenStart, HidesTheStagesNumberOfJewelsAndLaysItsBlocksInOneLook) {
   }
 }
 
+TEST(JewelScreenStart, AStageWithNoTextGivesTheDefaultBoardWithALogLine) {
+  JewelScreen::Keys k;
+  k.stage = 99;
+  JewelScreen s(k);
+  auto lines = s.app.cmd({{"cmd", "log"}})["lines"];
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "jewel: no stage text prefab/jewel/stage/stage99"), lines.end());
+  EXPECT_EQ(s.g().phase, "showcard");
+  EXPECT_EQ(s.board().width(), 8);
+  EXPECT_EQ(s.board().height(), 9);
+  EXPECT_EQ(s.g().kind_jewel, 5);
+}
+
 TEST(JewelShow, ShowsOneJewelAfterTheOtherThenPlays) {
   JewelScreen s({});
   s.set_kinds(kQuiet);
