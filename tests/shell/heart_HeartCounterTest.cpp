@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common_ShellAssets.h"
+#include "platform/engine/SceneObject.h"
 #include "shell/heart/c_heart.h"
 
 namespace pv::test {
@@ -40,6 +41,20 @@ TEST_F(HeartCounterTest, StartsWithTheSavedHeartsAndTheRingHidden) {
   EXPECT_FALSE(shown(app, "Image_circle"));
   EXPECT_EQ(shown_text(app, "b_charge"), "Charge Hearts");
   EXPECT_EQ(ads_shown(), 0);
+}
+
+// The count is left-aligned beside the heart; the ring drawn round the heart while a count
+// runs must not cover its first character.
+float left_edge(SceneObject& o) { return o.world_position().x - o.widget->width / 2; }
+float right_edge(SceneObject& o) { return o.world_position().x + o.widget->width / 2; }
+
+TEST_F(HeartCounterTest, TheCountStandsClearOfTheHeartAndItsRing) {
+  open("3,0");
+  EXPECT_LT(right_edge(*app.find("g_heart/Image_circle")), left_edge(*app.find("g_heart/t_heartnum")));
+  EXPECT_LT(right_edge(*app.find("g_heart/i_heart")), left_edge(*app.find("g_heart/t_heartnum")));
+  app.cmd({{"cmd", "open"}, {"screen", "main"}});
+  EXPECT_LT(right_edge(*app.find("img_circle")), left_edge(*app.find("heartnum")));
+  EXPECT_LT(right_edge(*app.find("i_heart")), left_edge(*app.find("heartnum")));
 }
 
 TEST_F(HeartCounterTest, TheChargeButtonReadsKoreanInKorean) {
