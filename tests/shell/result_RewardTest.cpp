@@ -113,6 +113,7 @@ TEST_F(ResultRewardTest, ThrowingAndDuckGamesShowNoHeartsAndReturnToTheMenu) {
     EXPECT_EQ(title(0), "RESULT");
     EXPECT_EQ(t.find("g_result0/g_gain/t_heart")->scale, (Vec3{0, 0, 0}));
     EXPECT_EQ(t.find("g_result0/g_gain/text_heart")->scale, (Vec3{0, 0, 0}));
+    EXPECT_EQ(t.find("g_result0/g_gain")->find("i_heart")->lossy_scale(), (Vec3{0, 0, 0})) << "nor its icon";
     ASSERT_TRUE(press("g_result0/b_next"));
     EXPECT_EQ(data(), "3,445");
     t.frames(1);
