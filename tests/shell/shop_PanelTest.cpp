@@ -241,6 +241,47 @@ TEST_F(ShopPanelTest, StartShowsOnlyWhatThisGameAndModeOffer) {
   }
 }
 
+// A widget's rectangle in its panel's own frame (the panels are plain copies, one turned).
+struct PanelRect {
+  std::string name;
+  float left, right, bottom, top;
+};
+
+PanelRect rect_in_panel(const SceneObject& o, const SceneObject& panel) {
+  Vec3 at{0, 0, 0};
+  for (const SceneObject* p = &o; p && p != &panel; p = p->parent()) at = at + p->position;
+  float w = o.widget->width / 2, h = o.widget->height / 2;
+  return {o.name, at.x - w, at.x + w, at.y - h, at.y + h};
+}
+
+bool overlap(const PanelRect& a, const PanelRect& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+TEST_F(ShopPanelTest, ThePartsOfAPanelKeepClearOfEachOther) {
+  open("duck", 2, 0);
+  for (int n : {0, 1}) {
+    SCOPED_TRACE(panel_name(n));
+    SceneObject& shop = *t.find(panel_name(n));
+    std::vector<PanelRect> parts;
+    for (const auto& c : shop.children())
+      if (c->widget && c->name != "i_panel") parts.push_back(rect_in_panel(*c, shop));
+    for (const char* row : {"g_sell", "g_buy"})
+      for (const auto& c : shop.find(row)->children())
+        if (c->name.rfind("i_sell_f_", 0) == 0 || c->name.rfind("i_buy_f_", 0) == 0)
+          parts.push_back(rect_in_panel(*c, shop));
+    for (size_t i = 0; i < parts.size(); ++i)
+      for (size_t j = i + 1; j < parts.size(); ++j)
+        EXPECT_FALSE(overlap(parts[i], parts[j])) << parts[i].name << " and " << parts[j].name;
+    PanelRect inside = rect_in_panel(*shop.find("i_panel"), shop);
+    for (const PanelRect& r : parts) {
+      SceneObject* o = shop.find(r.name);
+      if (!o || o->widget->kind != WidgetKind::text) continue;
+      EXPECT_TRUE(r.left >= inside.left + 15 && r.right <= inside.right - 15) << r.name << " reaches the border";
+    }
+  }
+}
+
 TEST_F(ShopPanelTest, KoreanLabels) {
   open("duck", 2, 0, "Korean");
   EXPECT_EQ(in_panel(0, "b_ready"), "준비완료");
