@@ -183,7 +183,7 @@ void c_game_shop::f_print_info(int n) {
              : "Please Play single mode Or Convert Heart to Coin.";
   else if (n == 0)
     text = k ? "코인이 더 필요합니다." : "Need more coin.";
-  if ((n == 0 || n == 1) && g_convert_heart) g_convert_heart->set_active(true);
+  if (n == 0 || n == 1) show_heart_dialog();
   Label::set(t_sell_info, text);
 }
 
@@ -277,8 +277,13 @@ void c_game_shop::f_press_ready() {
   }
 }
 
-void c_game_shop::f_press_heart() {
-  if (g_convert_heart) g_convert_heart->set_active(true);
+void c_game_shop::f_press_heart() { show_heart_dialog(); }
+
+void c_game_shop::show_heart_dialog() {
+  if (!g_convert_heart) return;
+  // One dialog for both players: it turns to face the panel that opened it.
+  g_convert_heart->rotation = object().rotation;
+  g_convert_heart->set_active(true);
 }
 
 void c_game_shop::f_press_ranking() { f_game_start("ranking"); }

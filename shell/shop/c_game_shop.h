@@ -58,6 +58,7 @@ private:
   bool empty_slot(const SceneObject* slot) const;
   void collect_slots();
   void paint_ready(bool ready);
+  void show_heart_dialog();
 
   c_file* cfile_ = nullptr;
   c_text_shop* ctextshop_ = nullptr;

@@ -134,6 +134,18 @@ TEST_F(HeartDialogShopTest, CancelHidesTheDialog) {
   EXPECT_EQ(data(), "3,100");
 }
 
+TEST_F(HeartDialogShopTest, TheDialogFacesThePlayerWhoOpenedIt) {
+  open(3, 2, 0);
+  ASSERT_TRUE(press("g_convert_heart/b_cancel"));
+  ASSERT_TRUE(press("g_shop1/g_sell/i_sell_s_2"));
+  ASSERT_TRUE(press("g_shop1/b_buy"));
+  ASSERT_TRUE(shown(t, "g_convert_heart"));
+  EXPECT_EQ(t.find("g_convert_heart")->rotation, (Vec3{0, 0, 180})) << "player 2 reads it from their side";
+  ASSERT_TRUE(press("g_convert_heart/b_cancel"));
+  ASSERT_TRUE(press("g_shop0/i_heart"));
+  EXPECT_EQ(t.find("g_convert_heart")->rotation, (Vec3{0, 0, 0}));
+}
+
 TEST_F(HeartDialogShopTest, TextsInBothLanguages) {
   open(3, 0);
   EXPECT_EQ(info(), "Convert Heart to Coin. It's 4000 per unit. If 2Players Mode, they are applied half.");
