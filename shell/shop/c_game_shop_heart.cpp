@@ -135,6 +135,8 @@ void c_game_shop_heart::f_press_accept() {
 
 void c_game_shop_heart::f_press_cancel() {
   if (!in_game()) {
+    // A pending close belongs to this showing; the next one stays open.
+    bo_accept = false;
     object().set_active(false);
     return;
   }

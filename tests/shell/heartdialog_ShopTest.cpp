@@ -134,6 +134,16 @@ TEST_F(HeartDialogShopTest, CancelHidesTheDialog) {
   EXPECT_EQ(data(), "3,100");
 }
 
+TEST_F(HeartDialogShopTest, ADialogCancelledBeforeItClosedItselfStaysOpenWhenShownAgain) {
+  open(3, 0);
+  ASSERT_TRUE(accept());
+  ASSERT_TRUE(press("g_convert_heart/b_cancel"));
+  ASSERT_TRUE(press("g_shop0/i_heart"));
+  t.frames(60);
+  EXPECT_TRUE(shown(t, "g_convert_heart"));
+  EXPECT_EQ(count(), "1") << "the count still steps down";
+}
+
 TEST_F(HeartDialogShopTest, TheDialogFacesThePlayerWhoOpenedIt) {
   open(3, 2, 0);
   ASSERT_TRUE(press("g_convert_heart/b_cancel"));
