@@ -27,6 +27,8 @@ bool inside(const SceneObject& o, const Vec3& p) {
   m.linear.m[2][0] = m.linear.m[2][1] = m.linear.m[0][2] = m.linear.m[1][2] = 0;
   m.linear.m[2][2] = 1;
   m.offset.z = 0;
+  // A widget scaled to nothing (a folded panel) covers no point at all.
+  if (std::fabs(m.linear.determinant()) < 1e-12f) return false;
   Vec3 local = m.inverse().apply({p.x, p.y, 0});
   return std::fabs(local.x) <= o.widget->width / 2 && std::fabs(local.y) <= o.widget->height / 2;
 }

@@ -97,11 +97,15 @@ Mat3 Mat3::transposed() const {
   return r;
 }
 
+float Mat3::determinant() const {
+  const auto& a = m;
+  return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+         a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+}
+
 Mat3 Mat3::inverse() const {
   const auto& a = m;
-  float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
-              a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
-              a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+  float det = determinant();
   if (std::fabs(det) < 1e-20f) return {};
   float k = 1.0f / det;
   Mat3 r;

@@ -20,6 +20,7 @@ struct Mat3 {
   Mat3 operator*(const Mat3& o) const;
   Vec3 operator*(const Vec3& v) const;
   Mat3 transposed() const;
+  float determinant() const;
   Mat3 inverse() const;  // identity when singular
   Vec3 column(int c) const { return {m[0][c], m[1][c], m[2][c]}; }
 };

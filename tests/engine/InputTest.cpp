@@ -100,6 +100,17 @@ TEST_F(WidgetTest, DraggingASliderSetsItsValueAlongItsLength) {
   EXPECT_FLOAT_EQ(t.find("s_zoom")->widget->value, 7.5f);
 }
 
+TEST_F(WidgetTest, AButtonScaledToNothingCatchesNoTap) {
+  t.find("panel")->scale = {0, 0, 1};
+  tap(360, 320);
+  EXPECT_TRUE(presses().empty());
+  t.find("panel")->scale = {1, 0.5f, 1};
+  tap(360, 360);
+  EXPECT_TRUE(presses().empty()) << "half as tall, the button ends at 350";
+  tap(360, 345);
+  EXPECT_EQ(presses(), (std::vector<std::string>{"press:ctl:\"lower\""}));
+}
+
 TEST_F(WidgetTest, AScrollViewClipsItsContentAndShiftsWhereItIsTapped) {
   tap(360, 550);
   EXPECT_TRUE(presses().empty()) << "the item lies below the view's rectangle";
