@@ -150,6 +150,54 @@ INSTANTIATE_TEST_SUITE_P(
                       Replacement{"a_wait", 1, 20, 0, "7,0", "X7", "X7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An advert client that reports only when the test says so, as a real advert does once it
+// has been watched or closed.
+class HeldAdverts : public Adverts {
+public:
+  void initialise(const std::string&, bool) override {}
+  bool is_initialised() const override { return true; }
+  void show(std::function<void(AdResult)> done) override { waiting.push_back(std::move(done)); }
+  void pump() override {}
+  void report(AdResult result) {
+    auto done = std::move(waiting.front());
+    waiting.erase(waiting.begin());
+    done(result);
+  }
+  std::vector<std::function<void(AdResult)>> waiting;
+};
+
+TEST_F(HeartCounterTest, TheWaitDoesNotLeaveWhileAnAdvertIsStillShowing) {
+  HeldAdverts ads;
+  app.engine().services().ads = &ads;
+  open("0,0");
+  ASSERT_EQ(ads.waiting.size(), 1u);  // shown at once with no hearts
+  counter().f_heart1minus("shop");
+  app.frames(40);
+  EXPECT_EQ(screen(), "hearts") << "its reward would be lost with the screen";
+  ads.report(AdResult::finished);
+  EXPECT_EQ(file(), "5,0");
+  // The wait's end showed the count at 0 once more, and so asked for another advert.
+  ASSERT_EQ(ads.waiting.size(), 1u);
+  ads.report(AdResult::skipped);
+  app.frames(90);
+  EXPECT_EQ(label(), "X5");
+  app.frames(1);
+  EXPECT_EQ(screen(), "shop");
+}
+
+TEST_F(HeartCounterTest, ASkippedAdvertLetsTheWaitLeaveWithNothingGranted) {
+  HeldAdverts ads;
+  app.engine().services().ads = &ads;
+  open("0,0");
+  counter().f_heart1minus("shop");
+  app.frames(30);
+  ads.report(AdResult::skipped);
+  while (!ads.waiting.empty()) ads.report(AdResult::skipped);
+  app.frames(1);
+  EXPECT_EQ(screen(), "shop");
+  EXPECT_EQ(file(), "0,0");
+}
+
 TEST_F(HeartCounterTest, AnAdvertReportingAfterItsScreenClosedIsHarmless) {
   open("2,0");
   app.cmd({{"cmd", "press"}, {"object", "b_charge"}});

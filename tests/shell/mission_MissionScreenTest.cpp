@@ -3,6 +3,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "ready_ScreenAssets.h"
+#include "shell/heart/c_heart.h"
 #include "shell/mission/c_game_single.h"
 
 namespace pv::test {
@@ -113,6 +114,14 @@ TEST_F(MissionScreenTest, ALockedStageDoesNotStart) {
   press("b_start");
   EXPECT_TRUE(missions().bo_info);
   EXPECT_TRUE(shown(t, "g_info"));
+  t.frames(40);
+  EXPECT_EQ(screen(), "mission_ready");
+}
+
+TEST_F(MissionScreenTest, StartWithNoStagePickedDoesNothing) {
+  open("jewel");
+  missions().f_press_start();  // no stage keys were written for the game to read
+  EXPECT_EQ(t.find("g_heart")->get<c_heart>()->st_scene, "");
   t.frames(40);
   EXPECT_EQ(screen(), "mission_ready");
 }
