@@ -271,7 +271,10 @@ bool c_game_jewel::f_checkcard() {
   c_cam_jewel* cam = camera();
   std::vector<JewelPiece*> found =
       cam ? cam->f_checkcard(board_->g_cardsxy, kind_jewel) : JewelMatch::f_checkcard(board_->g_cardsxy, kind_jewel);
-  int removed = board_->f_removeruns(found, phase);
+  // A board that has ended stays ended, whatever a late swap or fall brings.
+  std::string after = phase;
+  int removed = board_->f_removeruns(found, after);
+  if (!ended()) phase = after;
   if (removed == 0) return false;
   f_score(removed);
   return true;
@@ -297,9 +300,11 @@ void c_game_jewel::f_g_score() {
   g_score->scale = {1, g_score->scale.y + step, 1};
   float c = g_score->scale.y + step;
   paint(g_score, {1 - c, c, c, 1});
-  // A board that has ended stays ended, whatever a late scoring brings.
-  bool ended = phase.find("over") != std::string::npos || phase.find("result") != std::string::npos;
-  if (c >= 1 && !ended) phase = "over_win";
+  if (c >= 1 && !ended()) phase = "over_win";
+}
+
+bool c_game_jewel::ended() const {
+  return phase.find("over") != std::string::npos || phase.find("result") != std::string::npos;
 }
 
 void c_game_jewel::f_sound(const std::string& ss, int v) {

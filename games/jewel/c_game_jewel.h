@@ -83,6 +83,8 @@ private:
   void f_show(SceneObject& jewel);
   void f_blocktimer();
   void f_mirror();
+  // The board has ended: "over_..." or "result_...".
+  bool ended() const;
   c_game_jewel* other_jewel() const;
   c_cam_jewel* camera() const;
   JewelPiece* f_piece(SceneObject* o) const;

@@ -160,5 +160,26 @@ TEST(JewelResult, TimeRunningOutFails) {
   EXPECT_EQ(s.prefs().get_int("playtime"), 777);  // only a ranking attempt writes it
 }
 
+TEST(JewelResult, ASwapLandingAfterTheTimeRanOutLeavesTheBoardLost) {
+  JewelScreen s(mode(0));
+  std::vector<std::string> rows = kQuiet;
+  // Moving the 0 of (4, 4) up into (4, 3) makes row 3 end in 0 0 0.
+  rows[3] = "3012300";
+  rows[2][6] = '1';
+  s.set_kinds(rows);
+  s.skip_show();
+  c_game_jewel& g = s.g();
+  g.fl_score_value = 0.5f;  // the late run would reach the goal
+  s.swipe(4, 4, 0, 40);
+  ASSERT_TRUE(s.at(4, 4).sliding());
+  s.app.find("g_0/i_time")->scale.x = 0.001f;
+  s.app.frames(12);
+  EXPECT_EQ(g.score, 3);
+  EXPECT_EQ(g.phase, "result_fail");
+  s.app.frames(105);
+  EXPECT_EQ(s.app.engine().screen().name(), "result");
+  EXPECT_EQ(s.prefs().get_int("winner"), 1);
+}
+
 }  // namespace
 }  // namespace pv::test
