@@ -97,6 +97,7 @@ bool c_game_board::f_setup() {
   letters_.show_collected(prefs());
 
   user1 = modes::is_mission(gametype) && p == 1;
+  f_setup_screen();
   bool built = user1 || f_setup_board();
   cc = find("g_" + std::to_string(1 - p));
   if (built) f_exp(std::to_string(stage + 1) + " STAGE  ", kWhite, 0.02f);

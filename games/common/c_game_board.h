@@ -104,6 +104,9 @@ protected:
   // The game's board: read the stage and deal. Runs for every controller but user1; false
   // when the board cannot be built (no heart is spent then).
   virtual bool f_setup_board() = 0;
+  // The game's own screen start-up that every controller runs, user1 included, just before
+  // the board is read (kor and user1 are known by then).
+  virtual void f_setup_screen() {}
   virtual void f_use_item(int item) = 0;
   virtual float disrupter_height() const = 0;
   virtual int result_measure() const { return score; }

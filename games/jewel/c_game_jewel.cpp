@@ -76,7 +76,6 @@ void c_game_jewel::f_setup_screen() {
 }
 
 bool c_game_jewel::f_setup_board() {
-  f_setup_screen();
   std::vector<std::string> lines;
   if (c_cam_jewel* cam = camera())
     lines = cam->f_loadtext(stage, '\n');
@@ -132,7 +131,6 @@ void c_game_jewel::f_ready() {
     // Board 0 has to be laid out first: its blocks are shared too.
     c_game_jewel* o = other_jewel();
     if (!o || !o->board_ || o->phase == "ready") return;
-    f_setup_screen();
     take_board();
     board_ = o->board_;
     g_score = o->g_score;

@@ -69,13 +69,13 @@ public:
   int in_blocktime = 0;
 
 protected:
+  void f_setup_screen() override;
   bool f_setup_board() override;
   void f_use_item(int item) override;
   float disrupter_height() const override { return 15; }
   int result_measure() const override { return score * 4; }
 
 private:
-  void f_setup_screen();
   void f_input();
   void f_ready();
   void f_createcard();

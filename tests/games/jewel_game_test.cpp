@@ -34,6 +34,22 @@ TEST(JewelScreenStart, KoreanGoalAndAPlayTimeForARankingAttempt) {
   EXPECT_TRUE(s.app.find("g_0/g_playtime")->active);
 }
 
+TEST(JewelScreenStart, PlayerTwosHalfIsSetUpWithTheScreenInTheCoOperativeMode) {
+  TestApp app;
+  PreferenceStore& prefs = *app.engine().services().prefs;
+  prefs.set_int("gametype", 1);
+  prefs.set_int("jewel_single_stage", 2);
+  prefs.set_text("lang", "Korean");
+  ASSERT_TRUE(app.engine().open_screen("jewel_game"));
+  // Before the first frame: player 2's controller has not left "ready" yet.
+  auto& g1 = *app.find("g_1")->get<c_game_jewel>();
+  EXPECT_TRUE(g1.user1);
+  EXPECT_EQ(g1.phase, "ready");
+  EXPECT_EQ(app.find("g_1/Text_goal")->widget->text, "목표");
+  EXPECT_EQ(g1.ccj, app.find("Main Camera"));
+  EXPECT_EQ(g1.g_score, app.find("g_1/i_score"));
+}
+
 TEST(JewelScreenStart, HidesTheStagesNumberOfJewelsAndLaysItsBlocksInOneLook) {
   JewelScreen::Keys k;
   k.stage = 24;  // stage 25: three hidden jewels, a cross of blocks
