@@ -1,12 +1,15 @@
-// Item pictures "item0".."item7" (also "s_item0", "texture/ninja/item7"), the magnet
-// "item_mag", missiles "missile_r", "missile0".."missile7" and "missilb0".."missilb7", and
-// disrupters "disrupter<type>_<energy>". Each item has its own symbol on its own colour and
-// its number in the corner.
+// Item pictures. Under a game's folder ("item/sachunsung/item0", "item/sachunsung/s_item0",
+// "texture/ninja/item7", the duck's "item/duck/missilb5") an item shows what it does in that
+// game (looks/ItemSets.h); a bare "item0".."item7" or "s_item0" gets a generic badge. Also the
+// magnet "item_mag", missiles "missile_r", "missile0".."missile7" and "missilb0".."missilb7",
+// and disrupters "disrupter<type>_<energy>".
 #include <cmath>
 #include <numbers>
 #include <string>
 
 #include "platform/render/LookRules.h"
+#include "platform/render/looks/ItemIcon.h"
+#include "platform/render/looks/ItemSets.h"
 
 namespace pv {
 
@@ -15,14 +18,6 @@ namespace {
 using P = LookPainter;
 constexpr int kSize = 128;
 const Color kWhite{1, 1, 1, 1};
-
-P::Sdf arrow(P::Point from, P::Point to) {
-  float dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
-  float ux = dx / len, uy = dy / len;
-  P::Point base{to.x - ux * 16, to.y - uy * 16};
-  return P::join(P::segment(from, base, 5),
-                 P::polygon({{to.x, to.y}, {base.x - uy * 12, base.y + ux * 12}, {base.x + uy * 12, base.y - ux * 12}}));
-}
 
 P::Sdf item_symbol(int n) {
   switch (n % 8) {
@@ -34,7 +29,7 @@ P::Sdf item_symbol(int n) {
     case 2:  // bomb
       return P::join(P::circle(58, 72, 28), P::join(P::rounded_rect(66, 34, 84, 50, 3), P::segment({76, 36}, {90, 22}, 3)));
     case 3:  // shuffle
-      return P::join(arrow({30, 44}, {98, 84}), arrow({30, 84}, {98, 44}));
+      return P::join(ItemIcon::arrow({30, 44}, {98, 84}, 5, 12), ItemIcon::arrow({30, 84}, {98, 44}, 5, 12));
     case 4:  // shield
       return P::polygon({{64, 22}, {98, 34}, {94, 72}, {64, 106}, {34, 72}, {30, 34}});
     case 5:  // magnifier
@@ -46,22 +41,44 @@ P::Sdf item_symbol(int n) {
   }
 }
 
-void badge(P& p, const Color& c) {
-  P::Sdf disc = P::circle(64, 64, 58);
-  p.fill_vertical(disc, shade(c, 1.3f), shade(c, 0.8f));
-  p.outline(disc, 5, shade(c, 0.5f));
+void item(P& p, int n) {
+  ItemIcon icon(p, hsv(n * 45.0f, 0.7f, 0.85f));
+  p.fill(item_symbol(n), kWhite);
+  icon.number(n);
 }
 
-void item(P& p, int n) {
-  Color c = hsv(n * 45.0f, 0.7f, 0.85f);
-  badge(p, c);
-  p.fill(item_symbol(n), kWhite);
-  p.fill(P::circle(104, 104, 18), shade(c, 0.5f));
-  p.text(std::to_string(n), 104, 103, 26, kWhite);
+void game_item(P& p, const ItemSet& items, int n) {
+  ItemIcon icon(p, items[n].badge);
+  items[n].draw(icon);
+  icon.number(n);
+}
+
+struct GameItems {
+  const char* game;
+  const ItemSet& (*items)();
+};
+
+// Games whose item pictures end in their item number.
+const GameItems kNumbered[] = {{"zezaduduvo", zezaduduvo_items}, {"dediduvuzev", dediduvuzev_items},
+                               {"ninja", ninja_items},           {"sachunsung", sachunsung_items},
+                               {"jewel", jewel_items}};
+
+// The duck's pictures by item number; the shop reads them back the same way.
+const char* const kDuckPictures[] = {"s_item0", "s_item1", "missilb5", "item7", "missilb7", "s_item5", "s_item6", "s_item7"};
+
+void add_game_items(LookRules& rules) {
+  for (const auto& g : kNumbered) {
+    auto items = g.items;
+    rules.add(std::string("items/") + g.game, std::string("(?:^|/)") + g.game + "/(?:item/)?(?:s_)?item_?([0-7])$", kSize,
+              kSize, [items](P& p, const std::vector<int>& n) { game_item(p, items(), n[0]); });
+  }
+  for (int k = 0; k < 8; ++k)
+    rules.add("items/duck", std::string("(?:^|/)duck/(?:item/)?") + kDuckPictures[k] + "$", kSize, kSize,
+              [k](P& p, const std::vector<int>&) { game_item(p, duck_items(), k); });
 }
 
 void magnet(P& p) {
-  badge(p, {0.3f, 0.3f, 0.35f, 1});
+  ItemIcon badge(p, {0.3f, 0.3f, 0.35f, 1});
   p.fill(P::subtract(P::ring(64, 60, 26, 10), P::rounded_rect(20, 62, 108, 110, 0)), {0.9f, 0.15f, 0.15f, 1});
   p.fill(P::rounded_rect(28, 60, 48, 92, 2), {0.9f, 0.15f, 0.15f, 1});
   p.fill(P::rounded_rect(80, 60, 100, 92, 2), {0.9f, 0.15f, 0.15f, 1});
@@ -91,6 +108,7 @@ void disrupter(P& p, int type, int energy) {
 }  // namespace
 
 void add_item_looks(LookRules& rules) {
+  add_game_items(rules);  // before the generic names, which "item/duck/item7" would also match
   rules.add("items", R"(item_mag$)", kSize, kSize, [](P& p, const std::vector<int>&) { magnet(p); });
   rules.add("items", R"((?:^|/|_)item_?(\d+)$)", kSize, kSize, [](P& p, const std::vector<int>& n) { item(p, n[0]); });
   rules.add("missiles", R"((?:^|/)missile_r$)", kSize, kSize, [](P& p, const std::vector<int>&) { missile(p, 0, true); });
