@@ -214,9 +214,11 @@ void ItemIcon::shuriken(float cx, float cy, float r, float turn_deg) {
 }
 
 void ItemIcon::beam(Point from, Point to, float hw, const Color& c) {
-  p_.fill(P::segment(from, to, hw * 1.9f), with_alpha(c, 0.35f));
-  ink(P::segment(from, to, hw), c, 3);
-  p_.fill(P::segment(from, to, hw * 0.4f), {1, 1, 1, 0.95f});
+  // Kept inside the badge: a glow past its rim reads as a smudge in a small slot.
+  Sdf badge = P::circle(64, 64, 55);
+  p_.fill(intersect(P::segment(from, to, hw * 1.9f), badge), with_alpha(c, 0.35f));
+  ink(intersect(P::segment(from, to, hw), badge), c, 3);
+  p_.fill(intersect(P::segment(from, to, hw * 0.4f), badge), {1, 1, 1, 0.95f});
 }
 
 void ItemIcon::shield(float cx, float cy, float h, const Color& c) {
