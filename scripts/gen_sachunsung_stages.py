@@ -11,8 +11,10 @@ stages 1-9 are gentle, 10-18 a little harder, 19-27 hide some cards behind their
 28-36 send disrupters (type 1 only takes taps, type 2 also burns time, 12 either).
 Every board keeps one to three single cards for the heart letters.
 
-The size factor keeps the board clear of the gauges on a half screen: with the pitch
-P = 10 * scale, (rows + 0.5) * P stays within 430 world units and columns * P within 660.
+The size factor keeps in sight the ring of positions just outside the grid, where lines run
+around it: with the pitch P = 10 * scale, (rows + 1) * P stays within 425 world units (clear
+of the band along the player's edge in the mission modes) and (columns // 2 + 1) * P within
+325 (the two-board view is the narrowest).
 """
 import os
 import random
@@ -22,39 +24,39 @@ STAGES = [
     (5, 4, 7, 0.80, 0.6, 0, 0),
     (7, 4, 7, 0.80, 0.6, 0, 0),
     (7, 5, 7, 0.80, 0.5, 0, 0),
-    (9, 5, 7, 0.80, 0.5, 0, 0),
-    (9, 5, 7, 0.85, 0.5, 0, 0),
+    (9, 5, 6, 0.80, 0.5, 0, 0),
+    (9, 5, 6, 0.85, 0.5, 0, 0),
     (9, 6, 6, 0.80, 0.5, 0, 0),
     (9, 6, 6, 0.85, 0.4, 0, 0),
-    (11, 6, 6, 0.80, 0.4, 0, 0),
-    (11, 6, 6, 0.85, 0.4, 0, 0),
+    (11, 6, 5, 0.80, 0.4, 0, 0),
+    (11, 6, 5, 0.85, 0.4, 0, 0),
     (11, 7, 5, 0.85, 0.3, 0, 0),
     (11, 7, 5, 0.88, 0.3, 0, 0),
-    (11, 8, 5, 0.85, 0.3, 0, 0),
-    (13, 7, 5, 0.88, 0.3, 0, 0),
-    (13, 8, 5, 0.85, 0.25, 0, 0),
-    (13, 8, 5, 0.88, 0.25, 0, 0),
-    (13, 8, 5, 0.92, 0.2, 0, 0),
+    (11, 8, 4, 0.85, 0.3, 0, 0),
+    (13, 7, 4, 0.88, 0.3, 0, 0),
+    (13, 8, 4, 0.85, 0.25, 0, 0),
+    (13, 8, 4, 0.88, 0.25, 0, 0),
+    (13, 8, 4, 0.92, 0.2, 0, 0),
     (13, 9, 4, 0.88, 0.2, 0, 0),
     (13, 9, 4, 0.92, 0.2, 0, 0),
     (11, 7, 5, 0.88, 0.3, 4, 0),
-    (11, 8, 5, 0.88, 0.3, 6, 0),
-    (13, 8, 5, 0.88, 0.25, 8, 0),
-    (13, 8, 5, 0.90, 0.25, 10, 0),
+    (11, 8, 4, 0.88, 0.3, 6, 0),
+    (13, 8, 4, 0.88, 0.25, 8, 0),
+    (13, 8, 4, 0.90, 0.25, 10, 0),
     (13, 9, 4, 0.90, 0.2, 12, 0),
     (13, 9, 4, 0.92, 0.2, 14, 0),
     (15, 9, 4, 0.90, 0.2, 16, 0),
-    (15, 10, 4, 0.90, 0.15, 18, 0),
-    (15, 10, 4, 0.92, 0.15, 20, 0),
-    (13, 8, 5, 0.88, 0.25, 0, 1),
+    (15, 9, 4, 0.92, 0.15, 18, 0),
+    (15, 9, 4, 0.94, 0.15, 20, 0),
+    (13, 8, 4, 0.88, 0.25, 0, 1),
     (13, 9, 4, 0.88, 0.2, 0, 1),
     (13, 9, 4, 0.92, 0.2, 0, 1),
     (15, 9, 4, 0.88, 0.2, 0, 2),
     (15, 9, 4, 0.92, 0.15, 0, 2),
-    (15, 10, 4, 0.90, 0.15, 0, 2),
-    (15, 10, 4, 0.92, 0.1, 0, 12),
-    (15, 10, 4, 0.94, 0.1, 0, 12),
-    (15, 10, 4, 0.96, 0.1, 0, 12),
+    (15, 9, 4, 0.94, 0.15, 0, 2),
+    (15, 9, 4, 0.94, 0.1, 0, 12),
+    (15, 9, 4, 0.96, 0.1, 0, 12),
+    (15, 9, 4, 0.98, 0.1, 0, 12),
 ]
 
 PAIR_KINDS = 83
@@ -83,7 +85,7 @@ def deal_counts(cards, fours_share):
 
 def stage(n, columns, rows, scale, fill, fours_share, hidden, disrupter):
     pitch = 10 * scale
-    assert (rows + 0.5) * pitch <= 430 and columns * pitch <= 660, n
+    assert (rows + 1) * pitch <= 425 and (columns // 2 + 1) * pitch <= 325, n
     holes = columns * rows - round(columns * rows * fill)
     empty = empty_cells(n, columns, rows, holes)
     cards = columns * rows - len(empty)
