@@ -84,6 +84,23 @@ TEST(JewelScreenStart, AStageWithNoTextGivesTheDefaultBoardWithALogLine) {
   EXPECT_EQ(s.g().kind_jewel, 5);
 }
 
+// Their mission says they clear even if the player does nothing.
+TEST(JewelEasyStages, TheFirstTwoStagesAreWonWithoutATouch) {
+  for (int stage : {0, 1})
+    for (unsigned seed : {1u, 2u, 3u}) {
+      TestApp app;
+      PreferenceStore& prefs = *app.engine().services().prefs;
+      prefs.set_int("gametype", 0);
+      prefs.set_int("jewel_single_stage", stage);
+      prefs.set_int("winner", 7);
+      app.engine().seed(seed);
+      ASSERT_TRUE(app.engine().open_screen("jewel_game"));
+      for (int n = 0; n < 3000 && app.engine().screen().name() == "jewel_game"; ++n) app.frames(1);
+      EXPECT_EQ(app.engine().screen().name(), "result") << "stage " << stage + 1 << ", seed " << seed;
+      EXPECT_EQ(prefs.get_int("winner"), 0) << "stage " << stage + 1 << ", seed " << seed;
+    }
+}
+
 TEST(JewelShow, ShowsOneJewelAfterTheOtherThenPlays) {
   JewelScreen s({});
   s.set_kinds(kQuiet);
