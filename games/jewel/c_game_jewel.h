@@ -18,7 +18,7 @@ class c_game_jewel : public c_game_board, public JewelBoard::Host {
 public:
   static constexpr char jewel_template[] = "prefab/jewel/card02";
   static constexpr char block_template[] = "prefab/jewel/card03";
-  static constexpr char anchor_template[] = "prefab/jewel/dummy";
+  static constexpr char anchor_template[] = "prefab/dummy";
   static constexpr int block_frames = 300;
   static constexpr float block_height = 10;
 

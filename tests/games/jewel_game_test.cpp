@@ -17,6 +17,12 @@ TEST(JewelScreenStart, ReadsTheStageSpendsAHeartAndShowsTheBoard) {
   EXPECT_EQ(g.in_x_num, 8);
   EXPECT_EQ(g.in_z_num, 9);
   EXPECT_EQ(s.board().g_cards.size(), 63u);
+  // Every cell has its anchor, a copy of the anchor template that never acts.
+  SceneObject* anchor = s.app.find("dumm_0_6_8");
+  ASSERT_NE(anchor, nullptr);
+  EXPECT_EQ(anchor->get<c_game_jewel_card>()->type, JewelPiece::anchor_type);
+  EXPECT_EQ(g.f_anchor(6, 8), anchor);
+  EXPECT_EQ(anchor->position, s.board().f_restpos(6, 8));
   EXPECT_EQ(g.g_score->scale, (Vec3{1, 0, 1}));
   EXPECT_FALSE(s.app.find("g_0/g_playtime")->active);
   EXPECT_EQ(s.app.find("g_0/t_exp2")->widget->text, "3 STAGE  ");
