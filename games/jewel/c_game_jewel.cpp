@@ -249,8 +249,9 @@ void c_game_jewel::f_touch_start(SceneObject* hit) {
 
 void c_game_jewel::f_touchend(Vec3 v) {
   if (!bo_touchok) return;
+  // A swipe lifted in the other half (in mode 0 over the cover) moves nothing and is over, so
+  // no later stroke moves its jewel.
   bool upper = v.y > in_half_y;
-  if (gametype == modes::single_mission && upper) return;
   if (upper == (p == 1) && in_itemtime == 0) {
     if (user1) v = {2.0f * in_half_x - v.x, 2.0f * in_half_y - v.y, 0};
     if (phase == "play" && board_) {

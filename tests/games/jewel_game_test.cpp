@@ -194,5 +194,27 @@ TEST(JewelSwipeOnScreen, TouchesBeforeTheShowEndsOrOnAnotherHalfStartNoSwipe) {
   EXPECT_EQ(s.g().g_touch, &s.at(3, 4).object());
 }
 
+TEST(JewelSwipeOnScreen, ASwipeLiftedOverTheCoverLeavesNothingForTheNextTouch) {
+  JewelScreen s({});
+  s.set_kinds(kQuiet);
+  s.skip_show();
+  nlohmann::json p = s.project(s.at(3, 4).object().name);
+  s.touch("began", p["x"], p["y"]);
+  s.app.frames(1);
+  ASSERT_TRUE(s.g().bo_touchok);
+  s.touch("moved", p["x"], 900);
+  s.app.frames(1);
+  s.touch("ended", p["x"], 900);  // lifted over the cover of player 2's half in mode 0
+  s.app.frames(1);
+  EXPECT_FALSE(s.at(3, 4).sliding());
+  // A later stroke beside the board moves no jewel.
+  s.touch("began", 700, 120);
+  s.app.frames(1);
+  s.touch("ended", 650, 120);
+  s.app.frames(1);
+  EXPECT_FALSE(s.at(3, 4).sliding());
+  EXPECT_EQ(s.kinds(), kQuiet);
+}
+
 }  // namespace
 }  // namespace pv::test
