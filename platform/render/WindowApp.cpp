@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
@@ -62,6 +64,12 @@ int run_window(Engine& engine, const Settings& settings) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display("video");
   Window win;
+  // With no display SDL falls back to drawing nowhere; unless asked for, that is no window.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+    SDL_SetError("only the %s video driver is available", driver.c_str());
+    return no_display("video");
+  }
   int width = std::clamp(settings.window_width, 90, 4096), height = std::clamp(settings.window_height, 160, 4096);
   win.window = SDL_CreateWindow("Parvello", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE);
