@@ -1,49 +1,22 @@
 #include "games/jewel/JewelStage.h"
 
-#include <cstdint>
-
-#include "games/common/StageText.h"
 #include "platform/engine/Log.h"
 
 namespace pv {
 
-namespace {
-
-constexpr size_t kNumberLines = 4;
-
-}  // namespace
-
 bool JewelStage::f_read(const std::vector<std::string>& lines, const std::string& where) {
-  auto number = [&](size_t i, const char* name, int low, int high, int& value) {
-    int v = 0;
-    if (i >= lines.size() || !StageText::read_short(lines[i], v) || v < low || v > high) {
-      log_line(where + ": line " + std::to_string(i + 1) + " (" + name + ") is not a number from " +
-               std::to_string(low) + " to " + std::to_string(high) + "; using " + std::to_string(value));
-      return;
-    }
-    value = v;
-  };
-  int scale = static_cast<int>(fl_scale);
   // Below 2 the pitch is under 20 units and the 15-unit snap to an anchor would reach a neighbour.
-  number(0, "fl_scale", 2, INT16_MAX, scale);
-  fl_scale = static_cast<float>(scale);
+  f_read_numbers(lines, 2, where);
   // One kind alone could never be dealt with neighbours that differ.
-  number(1, "kind_jewel", 2, most_kinds, kind_jewel);
-  number(2, "count_hidden", 0, INT16_MAX, count_hidden);
-  number(3, "in_disrupter", 0, 12, in_disrupter);
-  if (in_disrupter != 0 && in_disrupter != 1 && in_disrupter != 2 && in_disrupter != 12) {
-    log_line(where + ": disrupter type " + std::to_string(in_disrupter) + " is unknown; using 0");
-    in_disrupter = 0;
-  }
+  f_number(lines, 1, "kind_jewel", 2, most_kinds, kind_jewel, where);
 
-  txts.assign(lines.size() > kNumberLines ? lines.begin() + kNumberLines : lines.end(), lines.end());
+  f_take_grid(lines);
   bool usable = !txts.empty() && txts.front().size() >= 2;
   if (!usable) {
     log_line(where + ": no grid lines with cells; using the default board");
     f_default_grid();
   }
-  in_x_num = static_cast<int>(txts.front().size());
-  in_z_num = static_cast<int>(txts.size());
+  f_measure();
   in_cardcount = 0;
   for (const std::string& t : txts) in_cardcount += static_cast<int>(t.size());
   if (count_hidden > cells()) {

@@ -68,7 +68,7 @@ bool c_game_sachunsung::f_readystage() {
   std::vector<std::string> lines = cam->f_loadtext(stage, '\n');
   SachunsungStage st;
   if (lines.empty() || !st.f_read(lines, c_cam_sachunsung::stage_path(stage))) return false;
-  fl_scale = static_cast<float>(st.fl_scale);
+  fl_scale = st.fl_scale;
   count_card2 = st.count_card2;
   count_hidden = st.count_hidden;
   in_disrupter = st.in_disrupter;
