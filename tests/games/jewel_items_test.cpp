@@ -233,6 +233,21 @@ TEST(JewelDisrupters, AHitCountsWhileTheBoardIsFalling) {
   EXPECT_FALSE(g.bo_touchok);  // the disrupter took the touch, not a jewel under it
 }
 
+TEST(JewelDisrupters, ADisrupterOverABlockTakesTheTouch) {
+  auto s = disrupter_board(32);  // stage 33: blocks in the corners
+  c_game_jewel& g = s->g();
+  g.f_make_disrupter();
+  s->app.frames(1);
+  SceneObject* d = s->app.find("disrupter");
+  SceneObject* block = s->app.find("block_0_0_0");
+  ASSERT_NE(block, nullptr);
+  d->position = {block->position.x, d->position.y, block->position.z};
+  nlohmann::json at = s->project("block_0_0_0");
+  s->touch("began", at["x"], at["y"]);
+  s->app.frames(1);
+  EXPECT_EQ(d->get<c_game_sachunsung_disrupter>()->energy, 11);
+}
+
 TEST(JewelDisrupters, TypeTwoGoingOffBurnsAQuarterOfTheJewelBoardsTime) {
   auto s = disrupter_board(33);
   c_game_jewel& g = s->g();
