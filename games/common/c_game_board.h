@@ -17,6 +17,7 @@ namespace pv {
 //
 //   class c_game_jewel : public c_game_board {
 //     c_game_jewel() : c_game_board(games::jewel) { fl_combo_speed = 0.01f; ... }
+//     void f_setup_screen() override;      // its own start-up, for every controller
 //     bool f_setup_board() override;       // read the stage and deal (not for user1)
 //     void f_use_item(int item) override;  // what an item does once its slot is spent
 //     float disrupter_height() const override { return 15; }
