@@ -263,7 +263,8 @@ void c_game_sachunsung::f_touch(SceneObject& hit) {
 void c_game_sachunsung::f_presscard(SceneObject* o) {
   if (!record(o)) return;
   f_sound("s_hit");
-  // A selected card that has left the board (an item took it) no longer counts.
+  // A selected card that has left the board (the other player took it in the co-operative
+  // mission, or an item did) no longer counts: matching it would take its partner alone.
   if (sel == 1 && !on_board(g_sels[0])) sel = 0;
   if (sel == 1 && f_type(o) != f_type(g_sels[0])) {
     f_reset_card_ani();

@@ -226,6 +226,34 @@ TEST(SachunsungTouch, TheUpperHalfIsNobodysInTheSingleMission) {
   EXPECT_EQ(s.g(1).sel, 0);
 }
 
+TEST(SachunsungTouch, ATapOnAnItemSlotBelongsToTheSlotAndKeepsTheSelection) {
+  SachunsungScreen s({}, Board{{"1.1"}, {0, 0}});
+  s.play();
+  s.touch(s.on_screen(0, 0));
+  ASSERT_EQ(s.g().sel, 1);
+  s.app.frames(10);
+  auto slot = s.app.cmd({{"cmd", "project"}, {"object", "g_0/g_buy/i_buy_s_0"}});
+  ASSERT_EQ(slot["visible"], true);
+  s.touch({slot["x"].get<float>(), slot["y"].get<float>(), 0});
+  EXPECT_EQ(s.g().sel, 1);
+  EXPECT_TRUE(s.rec(0, 0).ani);
+}
+
+TEST(SachunsungCoop, ACardTheOtherPlayerTookNoLongerCountsAsTheSelection) {
+  SachunsungScreen s(Keys().mode(1), Board{{"1111"}, {0, 0, 0, 0}});
+  s.play();
+  s.app.frames(1);
+  s.press(0, 0, 0, 1);      // player 2 picks a card of the kind dealt four times
+  s.match(0, 0, 1, 0, 0, 0);  // and player 1 takes it with its neighbour
+  s.press(3, 0, 0, 1);      // player 2's next card of that kind starts a new selection
+  EXPECT_EQ(s.g(1).sel, 1);
+  EXPECT_EQ(s.g(1).g_sels[0], s.card(3, 0));
+  ASSERT_EQ(s.g(0).g_cards.size(), 2u);
+  s.press(2, 0, 0, 1);
+  EXPECT_TRUE(s.g(0).g_cards.empty());
+  EXPECT_EQ(s.g(1).phase, "over_win");
+}
+
 TEST(SachunsungCoop, PlayerTwoPlaysBoardZeroTurnedTowardsThem) {
   SachunsungScreen s(Keys().mode(1), Board{{"1..1", "11.."}, {3, 3, 4, 4}});
   s.play();
