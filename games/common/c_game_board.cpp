@@ -6,6 +6,7 @@
 #include "games/common/BoardClock.h"
 #include "games/common/BoardEffects.h"
 #include "games/common/PlayTime.h"
+#include "games/common/RandomPick.h"
 #include "games/common/c_game_sachunsung_disrupter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -297,6 +298,18 @@ void c_game_board::f_sel_buy(int n) {
 
 void c_game_board::f_item_message(const std::string& korean_text, const std::string& english_text) {
   f_exp(kor ? korean_text : english_text, kWhite, kItemMessageSpeed);
+}
+
+void c_game_board::f_item_addtime(float a) {
+  f_addtime(a);
+  f_particle("p_cross", {0, in_front, 0}, 2);
+}
+
+std::vector<int> c_game_board::f_item_shuffle(std::vector<int> kinds) {
+  f_sound("s_shuffle");
+  RandomPick::f_randomsort(kinds, [this](int a, int b) { return engine().random_int(a, b); });
+  f_particle("p_rect_1time", {0, in_front, 0}, 2);
+  return kinds;
 }
 
 void c_game_board::f_make_disrupter() {

@@ -98,6 +98,7 @@ public:
   const ItemPanel& items() const { return panel_; }
 
   static constexpr float in_front = -100;  // the y of f_particle's "in front of the camera"
+  static constexpr int item_frames = 400;   // slowed or stopped time of an item
 
 protected:
   bool f_setup() final;
@@ -134,6 +135,15 @@ protected:
   void show_score();
   // An item's message: white, fading by 0.01 per frame, in the player's language.
   void f_item_message(const std::string& korean_text, const std::string& english_text);
+  // The time items. More time: the gauge gains `a`, with a cross in front of the camera. Slowed
+  // and stopped time act on the clock of the board, which player 2's controller in the
+  // co-operative mission does not run itself.
+  void f_item_addtime(float a);
+  void f_item_slowtime() { clock_owner().in_slowtime = item_frames; }
+  void f_item_stoptime() { clock_owner().in_stoptime = item_frames; }
+  // The shuffle item: the board's kinds, in list order, shuffled as in the deal (with its sound
+  // and its particle in front of the camera), to be handed back to the pieces in that order.
+  std::vector<int> f_item_shuffle(std::vector<int> kinds);
 
   SceneObject* i_time = nullptr;
   SceneObject* i_timecombo = nullptr;

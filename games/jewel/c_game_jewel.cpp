@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "games/common/RandomPick.h"
 #include "games/common/c_game_sachunsung_disrupter.h"
 #include "games/jewel/JewelMatch.h"
 #include "games/jewel/JewelSwipe.h"
@@ -336,11 +335,8 @@ void c_game_jewel::f_use_item(int item) {
       in_item_touch = 5;
       f_item_message("없앨보석을 터치!  ", "Touch the jewel to remove!");
       break;
-    case 6: in_stoptime = 400; break;
-    case 7:
-      f_addtime(1);
-      f_particle("p_cross", {0, in_front, 0}, 2);
-      break;
+    case 6: f_item_stoptime(); break;
+    case 7: f_item_addtime(1); break;
     default: break;
   }
 }
@@ -371,16 +367,14 @@ void c_game_jewel::f_item5(JewelPiece& o) {
 
 void c_game_jewel::f_item3() {
   if (!board_) return;
-  f_sound("s_shuffle", 0);
   std::vector<JewelPiece*>& list = board_->g_cards;
   std::vector<int> kinds;
   for (const JewelPiece* j : list) kinds.push_back(j->type);
-  RandomPick::f_randomsort(kinds, [this](int a, int b) { return engine().random_int(a, b); });
+  kinds = f_item_shuffle(std::move(kinds));
   for (size_t i = 0; i < list.size(); ++i) {
     list[i]->type = kinds[i];
     list[i]->f_texture();
   }
-  f_particle("p_rect_1time", {0, in_front, 0}, 2);
   // The board's own controller tests it, so a shuffle by player 2 scores on the shared board.
   board_->host().f_checkcard();
 }

@@ -27,7 +27,6 @@ constexpr char kCardTemplate[] = "prefab/sachunsung/card02";
 constexpr char kLineTemplate[] = "prefab/sachunsung/line0";
 constexpr float kRayLength = 10000;
 constexpr float kAddedPerMatch = 0.2f;
-constexpr int kItemFrames = 400;
 
 c_game_sachunsung_card* record(const SceneObject* o) { return o ? o->get<c_game_sachunsung_card>() : nullptr; }
 
@@ -399,18 +398,10 @@ void c_game_sachunsung::f_use_item(int item) {
       f_item_message("폭파할 카드를 터치!  ", "Touch the card to explode!");
       break;
     case 3: f_item3(); break;
-    case 4:
-      f_addtime(0.4f);
-      f_particle("p_cross", {0, in_front, 0}, 2);
-      break;
-    // Slowed and stopped time act on the clock of the board, which player 2's controller in the
-    // co-operative mission does not run itself.
-    case 5: clock_owner().in_slowtime = kItemFrames; break;
-    case 6: clock_owner().in_stoptime = kItemFrames; break;
-    case 7:
-      f_addtime(1);
-      f_particle("p_cross", {0, in_front, 0}, 2);
-      break;
+    case 4: f_item_addtime(0.4f); break;
+    case 5: f_item_slowtime(); break;
+    case 6: f_item_stoptime(); break;
+    case 7: f_item_addtime(1); break;
     default: log_line("\"" + object().name + "\": item " + std::to_string(item) + " is not a Ru-Dide-Daze item"); break;
   }
 }
@@ -428,17 +419,15 @@ void c_game_sachunsung::f_item0() {
 }
 
 void c_game_sachunsung::f_item3() {
-  f_sound("s_shuffle");
   std::vector<SceneObject*>& list = board_cards();
   std::vector<int> kinds;
   for (SceneObject* o : list) kinds.push_back(f_type(o));
-  RandomPick::f_randomsort(kinds, [this](int a, int b) { return engine().random_int(a, b); });
+  kinds = f_item_shuffle(std::move(kinds));
   for (size_t i = 0; i < list.size(); ++i)
     if (auto* c = record(list[i])) {
       c->type = kinds[i];
       c->f_texture();
     }
-  f_particle("p_rect_1time", {0, in_front, 0}, 2);
 }
 
 PV_REGISTER_BEHAVIOUR(c_game_sachunsung)
