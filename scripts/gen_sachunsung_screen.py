@@ -125,7 +125,8 @@ def card():
 
 
 def line():
-    return {"name": "line0", "shape": {"kind": "box", "size": [10, 0.02, 10]},
+    # Flat: the sides of a box, however thin, show as hairlines where two pieces meet.
+    return {"name": "line0", "shape": {"kind": "box", "size": [10, 0, 10]},
             "material": {"color": [1, 0.8, 0.1, 1], "texture": "texture/sachunsung/line_0"},
             "behaviours": ["c_game_sachunsung_card"]}
 

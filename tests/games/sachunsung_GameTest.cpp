@@ -59,6 +59,8 @@ TEST(SachunsungMatch, RemovesBothAndDrawsTheLineThatFades) {
   SceneObject* piece = s.app.find("line0");
   EXPECT_EQ(piece->material->texture, "texture/sachunsung/line_1");
   EXPECT_FLOAT_EQ(piece->scale.x, s.g().fl_scale);
+  ASSERT_TRUE(piece->shape);
+  EXPECT_EQ(piece->shape->size.y, 0);  // flat: a box's sides draw hairlines between the pieces
   s.app.frames(70);  // fades by 0.015 a frame
   EXPECT_EQ(s.app.cmd({{"cmd", "find"}, {"prefix", "line0"}})["names"].size(), 0u);
 }
