@@ -84,7 +84,14 @@ void c_game_single::f_info(int n) {
   show_info(true);
   bo_info = true;
   Label::set(g_info ? g_info->find("t_stage") : nullptr, std::to_string(n));
-  Label::set(find("b_start"), playable(n) ? "Start!" : "Locked");
+  SceneObject* start = find("b_start");
+  Label::set(start, playable(n) ? "Start!" : "Locked");
+  if (start && start->widget) {
+    // A locked stage's button stays pressable (it does nothing) but reads as out of reach.
+    if (!start_color_) start_color_ = start->widget->color;
+    Color c = *start_color_;
+    start->widget->color = playable(n) ? c : Color{0.6f, 0.6f, 0.62f, c.a};
+  }
   f_mission(n, nametogo);
 }
 

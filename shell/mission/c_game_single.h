@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/engine/Behaviour.h"
@@ -41,6 +42,7 @@ public:
   std::string cheat;
 
 private:
+  std::optional<Color> start_color_;  // the start button's designed colour
   bool playable(int n) const;
   void show_info(bool on);
 };

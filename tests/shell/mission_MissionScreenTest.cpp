@@ -35,9 +35,13 @@ TEST_F(MissionScreenTest, AFreshInstallOffersOnlyTheFirstStage) {
   EXPECT_TRUE(shown(t, "g_info"));
   EXPECT_EQ(shown_text(t, "t_stage"), "1");
   EXPECT_EQ(shown_text(t, "b_start"), "Start!");
+  Color playable = t.find("b_start")->widget->color;
   press("b_2");
   EXPECT_EQ(shown_text(t, "t_stage"), "2");
   EXPECT_EQ(shown_text(t, "b_start"), "Locked");
+  EXPECT_FALSE(t.find("b_start")->widget->color == playable) << "a locked stage's button is greyed";
+  press("b_1");
+  EXPECT_TRUE(t.find("b_start")->widget->color == playable) << "and takes its colour back";
 }
 
 TEST_F(MissionScreenTest, UnlockedStagesAreTheStoredIndexPlusOne) {
