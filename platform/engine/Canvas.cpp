@@ -29,7 +29,7 @@ bool inside(const SceneObject& o, const Vec3& p) {
   m.offset.z = 0;
   // A widget scaled to nothing (a folded panel) covers no point at all.
   if (std::fabs(m.linear.determinant()) < 1e-12f) return false;
-  Vec3 local = m.inverse().apply({p.x, p.y, 0});
+  Vec3 local = m.inverse().apply({p.x, p.y, 0}) - o.widget->centre_offset();
   return std::fabs(local.x) <= o.widget->width / 2 && std::fabs(local.y) <= o.widget->height / 2;
 }
 

@@ -191,6 +191,10 @@ void SceneLoader::read_widget(SceneObject& o, const nlohmann::json& w) {
     wd->width = (*s)[0].get<float>();
     wd->height = (*s)[1].get<float>();
   }
+  if (auto pv = w.find("pivot"); pv != w.end() && pv->is_array() && pv->size() == 2 && (*pv)[0].is_number() && (*pv)[1].is_number()) {
+    wd->pivot_x = (*pv)[0].get<float>();
+    wd->pivot_y = (*pv)[1].get<float>();
+  }
   if (w.contains("color")) json_color(w["color"], wd->color);
   wd->picture = json_or<std::string>(w, "picture", "");
   wd->text = json_or<std::string>(w, "text", "");

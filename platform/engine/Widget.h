@@ -24,6 +24,11 @@ enum class TextAlign { left, center, right };
 struct Widget {
   WidgetKind kind = WidgetKind::image;
   float width = 100, height = 100;
+  // Which point of the rectangle the object's position marks, as fractions of its size from
+  // the bottom-left: the centre by default; (0.5, 0) makes a gauge grow upwards when scaled.
+  float pivot_x = 0.5f, pivot_y = 0.5f;
+  // The rectangle's centre in the widget's own pixels, measured from the object's position.
+  Vec3 centre_offset() const { return {(0.5f - pivot_x) * width, (0.5f - pivot_y) * height, 0}; }
   Color color;
   std::string picture;
   std::string text;

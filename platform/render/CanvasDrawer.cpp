@@ -47,7 +47,8 @@ void CanvasDrawer::walk(const SceneObject& o, const Affine& parent, float parent
       continue;
     }
     const Widget& w = *c.widget;
-    CanvasXform x = CanvasXform::of(world, pen_.canvas(), screen_h_);
+    // The rectangle is drawn about its centre; the children stay relative to the pivot.
+    CanvasXform x = CanvasXform::of(world * Affine{Mat3{}, w.centre_offset()}, pen_.canvas(), screen_h_);
     Color color = times(w.color, look.tint);
     color.a *= alpha;
     draw_widget(c, x, color);

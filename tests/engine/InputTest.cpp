@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Recorder.h"
+#include "platform/engine/Canvas.h"
 #include "support/TestApp.h"
 
 namespace pv::test {
@@ -109,6 +110,20 @@ TEST_F(WidgetTest, AButtonScaledToNothingCatchesNoTap) {
   EXPECT_TRUE(presses().empty()) << "half as tall, the button ends at 350";
   tap(360, 345);
   EXPECT_EQ(presses(), (std::vector<std::string>{"press:ctl:\"lower\""}));
+}
+
+TEST(CanvasTest, APivotMovesTheRectangleAroundTheObjectsPosition) {
+  SceneObject gauge("gauge");
+  gauge.widget = std::make_unique<Widget>();
+  gauge.widget->width = 20;
+  gauge.widget->height = 100;
+  gauge.widget->pivot_y = 0;  // the foot of the gauge stands at the position
+  gauge.position = {100, 200, 0};
+  EXPECT_TRUE(Canvas::contains(gauge, {100, 290, 0}));
+  EXPECT_FALSE(Canvas::contains(gauge, {100, 190, 0}));
+  gauge.scale = {1, 0.5f, 1};
+  EXPECT_TRUE(Canvas::contains(gauge, {100, 240, 0})) << "scaled, it shrinks towards its foot";
+  EXPECT_FALSE(Canvas::contains(gauge, {100, 260, 0}));
 }
 
 TEST_F(WidgetTest, AScrollViewClipsItsContentAndShiftsWhereItIsTapped) {
