@@ -199,6 +199,7 @@ void SceneLoader::read_widget(SceneObject& o, const nlohmann::json& w) {
   wd->picture = json_or<std::string>(w, "picture", "");
   wd->text = json_or<std::string>(w, "text", "");
   wd->font_size = json_or<float>(w, "font_size", wd->font_size);
+  wd->font = json_or<std::string>(w, "font", "");
   std::string align = json_or<std::string>(w, "align", "center");
   wd->align = align == "left" ? TextAlign::left : align == "right" ? TextAlign::right : TextAlign::center;
   wd->interactable = json_or<bool>(w, "interactable", true);

@@ -33,6 +33,9 @@ struct Widget {
   std::string picture;
   std::string text;
   float font_size = 36;
+  // The face: empty for the text face; any font name (the screens' "font/MyFont") for the
+  // display face, drawn bold.
+  std::string font;
   TextAlign align = TextAlign::center;
   bool interactable = true;
   bool raycast = true;  // catches taps (images too, so panels block what is under them)

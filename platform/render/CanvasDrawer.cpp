@@ -77,7 +77,7 @@ void CanvasDrawer::draw_widget(const SceneObject& o, const CanvasXform& x, const
   SDL_Texture* picture = pen_.kit().textures.get(w.picture);
   switch (w.kind) {
     case WidgetKind::text:
-      pen_.text(x, w.text, w.font_size, w.align, w.width, 0, color);
+      pen_.text(x, w.text, w.font_size, w.align, w.width, 0, color, !w.font.empty());
       break;
     case WidgetKind::image:
     case WidgetKind::scroll:
@@ -87,7 +87,8 @@ void CanvasDrawer::draw_widget(const SceneObject& o, const CanvasXform& x, const
       if (w.pressed) color = shade(color, 0.82f);
       if (picture) pen_.quad(x, -hw, -hh, hw, hh, picture, color);
       else pen_.nine(x, -hw, -hh, hw, hh, "button", 24, color);
-      if (!o.label()) pen_.text(x, w.text, w.font_size, w.align, w.width, kPad, with_alpha(text_color_on(color), color.a));
+      if (!o.label())
+        pen_.text(x, w.text, w.font_size, w.align, w.width, kPad, with_alpha(text_color_on(color), color.a), !w.font.empty());
       break;
     }
     case WidgetKind::slider:

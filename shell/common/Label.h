@@ -11,6 +11,8 @@ class Label {
 public:
   // False when there is no object or nothing on it shows text.
   static bool set(SceneObject* object, const std::string& text);
+  // Sets the face of the same widget; false when there is no such widget.
+  static bool set_font(SceneObject* object, const std::string& font);
 };
 
 }  // namespace pv

@@ -51,6 +51,7 @@ void c_game_single::start() {
   nametogo = prefs().get_text(keys::nametogo);
   if (Language::korean(prefs())) {
     Label::set(find("b_ranking"), " 도전랭킹! ");
+    Label::set_font(find("b_ranking"), "font/MyFont");
     Label::set(find("Text_mission"), "도전과제");
     Label::set(find("Text_reward"), "성공보상");
   }

@@ -167,6 +167,7 @@ TEST_F(MissionScreenTest, OpeningTheScreenEndsARankingAttempt) {
 TEST_F(MissionScreenTest, HeadingsFollowTheLanguage) {
   open("jewel", "Korean");
   EXPECT_EQ(shown_text(t, "b_ranking"), " 도전랭킹! ");
+  EXPECT_EQ(t.find("b_ranking")->label()->widget->font, "font/MyFont");
   EXPECT_EQ(shown_text(t, "Text_mission"), "도전과제");
   EXPECT_EQ(shown_text(t, "Text_reward"), "성공보상");
   open("jewel", "eng");
