@@ -5,14 +5,20 @@ A script is one driver command per line. A line "# expect {json}" after a comman
 its answer holds those keys with those values (objects compare key by key, everything else
 exactly). Every answer must be "ok": true unless its expectation says otherwise. A line
 "# args: ..." adds command-line arguments; "{repo}" in them stands for the repository root.
+A line "# also: firebase-server" plays the script a second time against a local
+firebase-server (the REST backend); without the server installed that run is skipped.
 Each run gets a fresh data folder.
 """
 import json
 import os
 import shlex
+import socket
 import subprocess
 import sys
 import tempfile
+import time
+
+SKIPPED = 77  # ctest reads this exit code as a skipped test
 
 
 def contains(answer, expected):
@@ -26,25 +32,45 @@ def contains(answer, expected):
     return answer == expected
 
 
-def main():
-    binary, script = sys.argv[1], sys.argv[2]
-    repo = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    commands, expects, args = [], {}, []
-    with open(script, encoding="utf-8") as f:
-        for number, raw in enumerate(f, 1):
-            line = raw.strip()
-            if line.startswith("# args:"):
-                args += shlex.split(line[len("# args:"):].replace("{repo}", repo))
-            elif line.startswith("# expect"):
-                if not commands:
-                    sys.exit(f"{script}:{number}: expectation before any command")
-                expects[len(commands) - 1] = (number, json.loads(line[len("# expect"):]))
-            elif line and not line.startswith("#"):
-                commands.append((number, line))
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class FirebaseServer:
+    """firebase-server with its REST interface on a loopback port, for one run."""
+
+    def __init__(self, repo):
+        self.script = os.path.join(repo, "tests", "online", "server", "node_modules", ".bin", "firebase-server")
+        self.process = None
+
+    def __enter__(self):
+        if not os.path.exists(self.script):
+            return None
+        port = free_port()
+        self.process = subprocess.Popen(["node", self.script, "-p", str(port), "-a", "127.0.0.1", "-e"],
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            try:
+                socket.create_connection(("127.0.0.1", port), timeout=0.2).close()
+                return f"http://127.0.0.1:{port}"
+            except OSError:
+                time.sleep(0.1)
+        return None
+
+    def __exit__(self, *exc):
+        if self.process:
+            self.process.kill()
+            self.process.wait()
+
+
+def play(binary, commands, expects, args, script, env=None):
     with tempfile.TemporaryDirectory() as data:
         run = subprocess.run([binary, "--headless", "--data-dir", data] + args,
                              input="\n".join(c for _, c in commands) + "\n",
-                             capture_output=True, text=True, timeout=600)
+                             capture_output=True, text=True, timeout=600, env=env)
     answers = [json.loads(l) for l in run.stdout.splitlines() if l.strip()]
     failures = []
     if run.returncode != 0:
@@ -60,10 +86,42 @@ def main():
             failures.append(f"{script}:{number}: {command}\n    failed: {answer}")
         elif not contains(answer, expected):
             failures.append(f"{script}:{line}: {command}\n    expected {expected}\n    got      {answer}")
+    return failures
+
+
+def main():
+    binary, script = sys.argv[1], sys.argv[2]
+    repo = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    commands, expects, args, also_rest = [], {}, [], False
+    with open(script, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.strip()
+            if line.startswith("# also: firebase-server"):
+                also_rest = True
+            elif line.startswith("# args:"):
+                args += shlex.split(line[len("# args:"):].replace("{repo}", repo))
+            elif line.startswith("# expect"):
+                if not commands:
+                    sys.exit(f"{script}:{number}: expectation before any command")
+                expects[len(commands) - 1] = (number, json.loads(line[len("# expect"):]))
+            elif line and not line.startswith("#"):
+                commands.append((number, line))
+    failures = play(binary, commands, expects, args, script)
+    skipped = False
+    if also_rest:
+        with FirebaseServer(repo) as url:
+            if url:
+                env = dict(os.environ, PARVELLO_DB_URL=url)
+                failures += [f"[firebase-server] {f}" for f in play(binary, commands, expects, args, script, env)]
+            else:
+                print("firebase-server is not installed (npm ci in tests/online/server): REST run skipped")
+                skipped = True
     for f in failures:
         print(f)
     print(f"{len(commands) - len(failures)} passed, {len(failures)} failed")
-    sys.exit(1 if failures else 0)
+    if failures:
+        sys.exit(1)
+    sys.exit(SKIPPED if skipped else 0)
 
 
 if __name__ == "__main__":
