@@ -61,8 +61,10 @@ def half(p):
     return [
         image("i_band", [0, -255], [720, 130], "white", BAND),
         image("i_time_frame", [-110, -212], [412, 30], "ui/gauge_frame", [0, 0, 0, 0.6]),
-        image("i_time", [-110, -212], [400, 20], "ui/gauge_time", [0, 1, 0.5, 1]),
-        image("i_timecombo", [-110, -232], [400, 8], "ui/gauge_combo", [1, 0.62, 0.1, 1], scale=[0, 1, 1]),
+        # The gauges empty towards their left end, where they are pinned.
+        image("i_time", [-310, -212], [400, 20], "ui/gauge_time", [0, 1, 0.5, 1], pivot=[0, 0.5]),
+        image("i_timecombo", [-310, -232], [400, 8], "ui/gauge_combo", [1, 0.62, 0.1, 1], scale=[0, 1, 1],
+              pivot=[0, 0.5]),
         text("t_score", [170, -216], [120, 50], "0", 40),
         button("i_items", [-325, -280], [60, 56], "ui/button_items", "f_press_items", me, "ITEM",
                [1, 0.85, 0.45, 1], scale=[1, 0, 1]),
