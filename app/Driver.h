@@ -20,7 +20,6 @@ public:
   void run(std::istream& in, std::ostream& out);
   // One command; the answer always carries "ok".
   nlohmann::json execute(const nlohmann::json& command);
-  bool quit() const { return quit_; }
 
 private:
   using Handler = std::function<nlohmann::json(const nlohmann::json&)>;

@@ -80,7 +80,7 @@ void Engine::frame() {
       if (b->started && b->enabled && (world || b->unscaled)) b->update();
     }
   }
-  if (world) world_frame(order);
+  if (world) world_frame();
   finish_removals();
   if (!requested_screen_.empty()) {
     std::string next;
@@ -111,7 +111,7 @@ void Engine::start_pending(const std::vector<SceneObject*>& order) {
   }
 }
 
-void Engine::world_frame(const std::vector<SceneObject*>&) {
+void Engine::world_frame() {
   if (!services_.physics) return;
   std::vector<TriggerContact> contacts;
   services_.physics->step(*screen_, 1.0f / std::max(1, frame_rate()), contacts);

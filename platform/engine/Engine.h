@@ -92,7 +92,7 @@ private:
   };
   void start_pending(const std::vector<SceneObject*>& order);
   static void awake_all(SceneObject& subtree);
-  void world_frame(const std::vector<SceneObject*>& order);
+  void world_frame();
   void dispatch_pointers();
   void pointer_event(const PointerEvent& e);
   void type_into_focus();

@@ -51,14 +51,6 @@ SceneObject* SceneObject::find(const std::string& name_or_path) {
   return nullptr;
 }
 
-int SceneObject::child_index() const {
-  if (!parent_) return 0;
-  const auto& sib = parent_->children_;
-  for (size_t i = 0; i < sib.size(); ++i)
-    if (sib[i].get() == this) return static_cast<int>(i);
-  return 0;
-}
-
 Affine SceneObject::local_matrix() const {
   return {Mat3::from_euler(rotation) * Mat3::scale(scale), position};
 }
@@ -96,11 +88,6 @@ Vec3 SceneObject::lossy_scale() const {
   Vec3 s = scale;
   for (const SceneObject* p = parent_; p; p = p->parent_) s = {s.x * p->scale.x, s.y * p->scale.y, s.z * p->scale.z};
   return s;
-}
-
-void SceneObject::translate(const Vec3& d, bool local_space) {
-  Vec3 world_d = local_space ? world_rotation() * d : d;
-  set_world_position(world_position() + world_d);
 }
 
 void SceneObject::rotate(const Vec3& deg) {

@@ -52,7 +52,6 @@ public:
   // First object named `name` in this object's subtree (itself excluded), depth first;
   // a slash path walks down one name per step.
   SceneObject* find(const std::string& name_or_path);
-  int child_index() const;
 
   // Transforms.
   Affine local_matrix() const;
@@ -66,7 +65,6 @@ public:
   Vec3 up() const;       // local +y
   Vec3 right() const;    // local +x
   Vec3 lossy_scale() const;
-  void translate(const Vec3& d, bool local_space = true);
   void rotate(const Vec3& deg);  // about local axes, like turning the object itself
 
   // Behaviours.
@@ -79,8 +77,6 @@ public:
       if (auto* t = dynamic_cast<T*>(b.get())) return t;
     return nullptr;
   }
-  template <class T>
-  T* get_in_children() const;
 
   // Physics helpers: pushes for the next physics step.
   void add_force(const Vec3& f);
@@ -105,13 +101,5 @@ private:
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };
-
-template <class T>
-T* SceneObject::get_in_children() const {
-  if (auto* t = get<T>()) return t;
-  for (const auto& c : children_)
-    if (auto* t = c->get_in_children<T>()) return t;
-  return nullptr;
-}
 
 }  // namespace pv
