@@ -8,6 +8,8 @@ namespace pv {
 // Whole-file text reads and crash-safe writes.
 class TextFile {
 public:
+  // For files that can hold accounts or tokens.
+  static constexpr mode_t private_mode = 0600;
   static bool exists(const std::string& path);
   // Reads every byte. False when the file is missing (silently) or unreadable (with a log
   // line); `out` is then unchanged.
@@ -17,6 +19,9 @@ public:
   // On failure the old file is untouched, the temporary is removed and a line is logged.
   static bool write_atomic(const std::string& path, const std::string& content,
                            mode_t mode = 0644);
+  // Whether `name` is one of the temporary files write_atomic makes (NAME.tmp-XXXXXX), so a
+  // save cut short by a crash can be cleaned up at the next start.
+  static bool is_temporary(const std::string& name);
 };
 
 }  // namespace pv
