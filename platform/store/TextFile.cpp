@@ -53,9 +53,10 @@ bool TextFile::exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool TextFile::read(const std::string& path, std::string& out) {
-  // No link is followed, and a FIFO or device must not block the open before it is refused.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+bool TextFile::read(const std::string& path, std::string& out, Links links) {
+  // A FIFO or device must not block the open before it is refused.
+  int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::refuse ? O_NOFOLLOW : 0);
+  int fd = ::open(path.c_str(), flags);
   if (fd < 0) {
     if (errno == ELOOP) log_line("file: " + path + " is a symbolic link; not followed");
     else if (errno != ENOENT) log_line("file: cannot open " + path + ": " + error_text());
