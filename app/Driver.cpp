@@ -321,8 +321,15 @@ void Driver::add_store_commands() {
   };
   commands_["pref_set"] = [&prefs](const nlohmann::json& c) {
     std::string key = text_arg(c, "key");
-    if (c.contains("int")) prefs.set_int(key, static_cast<int>(number_arg(c, "int")));
-    else if (c.contains("float")) prefs.set_float(key, static_cast<float>(number_arg(c, "float")));
+    int i = 0;
+    float f = 0;
+    if (c.contains("int")) {
+      if (!json_int(c["int"], i)) throw CommandError("\"int\" must be a whole number that fits 32 bits");
+      prefs.set_int(key, i);
+    } else if (c.contains("float")) {
+      if (!json_float(c["float"], f)) throw CommandError("\"float\" must be a finite number");
+      prefs.set_float(key, f);
+    }
     else if (c.contains("text")) prefs.set_text(key, text_arg(c, "text"));
     else throw CommandError("pref_set needs \"int\", \"float\" or \"text\"");
     return nlohmann::json::object();

@@ -203,7 +203,7 @@ void c_game_shop::f_sel_buy(int j) {
 }
 
 void c_game_shop::f_print_coin(int a) {
-  in_coin += a;
+  in_coin = GameData::add(in_coin, a);
   Label::set(t_coin, std::to_string(in_coin));
 }
 
@@ -235,7 +235,7 @@ void c_game_shop::f_save_data() {
   if (gametype() == modes::coop_mission) {
     // Co-operative: what both players have left goes back.
     c_game_shop* mate = Players::other(*this);
-    coins = in_coin + (mate ? mate->in_coin : 0);
+    coins = GameData::add(in_coin, mate ? mate->in_coin : 0);
   }
   record[GameData::coins] = coins;
   GameData::save(*cfile_, record);
