@@ -54,10 +54,4 @@ std::string ItemSlots::picture(int k) const {
 
 float ItemSlots::bar(int k) const { return k >= 0 && k < slots && bars_[k] ? bars_[k]->scale.x : 0; }
 
-int ItemSlots::item_number(const std::string& picture) {
-  for (int n = 0; n < 20; ++n)
-    if (picture.find(std::to_string(n)) != std::string::npos) return n;
-  return 0;
-}
-
 }  // namespace pv

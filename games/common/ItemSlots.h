@@ -32,9 +32,6 @@ public:
   std::vector<SceneObject*> pictures() const { return {pictures_, pictures_ + slots}; }
   std::vector<SceneObject*> bars() const { return {bars_, bars_ + slots}; }
 
-  // The first whole number from 0 to 19 whose digits appear in a picture's name, 0 if none.
-  static int item_number(const std::string& picture);
-
 private:
   SceneObject* pictures_[slots] = {};
   SceneObject* bars_[slots] = {};

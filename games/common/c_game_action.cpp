@@ -3,6 +3,7 @@
 #include "games/common/HeartLetters.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Players.h"
 #include "platform/engine/SceneObject.h"
 #include "shell/common/Label.h"
 #include "shell/handoff/ContinueDialog.h"
@@ -44,17 +45,11 @@ c_game_action::c_game_action(std::string game) : c_game_base(std::move(game)) {
   handler("f_up_buy", [this] { f_up_buy(); });
 }
 
-int c_game_action::first_digit_player() const {
-  for (char c : object().name)
-    if (c >= '1' && c <= '9') return c - '0';
-  return 0;
-}
-
 bool c_game_action::f_setup() {
   gametype = keys().gametype;
   h = input().screen_height() / 2.0f;
   w = input().screen_width() / 2.0f;
-  p = first_digit_player();
+  p = Players::first_of(object().name, 1, 9, 0);
   slots_.find(object());
   i_buy_ss = slots_.pictures();
   i_buy_bs = slots_.bars();
@@ -78,13 +73,12 @@ bool c_game_action::on_my_half(float y) const {
   return p == 0 ? y < h : y > h && gametype > modes::single_mission;
 }
 
-c_game_action* c_game_action::partner() const {
-  SceneObject* o = find(p == 0 ? "g_1" : "g_0");
-  c_game_action* other = o ? o->get<c_game_action>() : nullptr;
-  return other != this ? other : nullptr;
-}
+c_game_action* c_game_action::partner() const { return Players::other<c_game_action>(*this); }
 
 // --- items ---------------------------------------------------------------------------
+
+// The first number from 0 to 19 whose digits appear in the picture's name.
+int c_game_action::item_of(const std::string& picture) const { return Players::first_of(picture, 0, 19, 0); }
 
 void c_game_action::f_sel_buy(int k) {
   bo_item = true;

@@ -96,7 +96,7 @@ protected:
   virtual void f_use_item(int item, int slot) = 0;
   virtual void f_effect(Effect e) = 0;
   // The item number a slot picture stands for.
-  virtual int item_of(const std::string& picture) const { return ItemSlots::item_number(picture); }
+  virtual int item_of(const std::string& picture) const;
   virtual void on_bar_empty(int /*slot*/) {}
   virtual void on_auto_end() {}
   virtual bool energy_floored() const { return false; }
@@ -121,8 +121,6 @@ protected:
   // "prefab/particle/"+name at a point with the given scale; player 2's is negated and turned
   // to (90, 0, 0), as its half of the screen is seen from the other side.
   SceneObject* f_particle(const std::string& name, const Vec3& pos, const Vec3& scale);
-  // The first digit 1 to 9 in the object's name, else 0.
-  int first_digit_player() const;
 
 private:
   void paint_letter(int no, const Color& c);
