@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Players.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
@@ -93,8 +94,8 @@ void c_result::start() {
   t_coin = gain ? gain->find("t_coin") : nullptr;
   t_heart = gain ? gain->find("t_heart") : nullptr;
 
-  if (object().name.find('1') != std::string::npos) {
-    p = 1;
+  p = Players::contains_one(object().name);
+  if (p == 1) {
     if (SceneObject* next = object().find("b_next")) engine().destroy(next);
   }
 
