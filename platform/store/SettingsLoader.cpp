@@ -46,6 +46,7 @@ const FlagField flag_fields[] = {
     {"dev_keys", &Settings::dev_keys},
     {"sound", &Settings::sound},
     {"ads", &Settings::ads},
+    {"gpu", &Settings::gpu},
 };
 
 bool has_prefix(const std::string& text, const std::string& prefix) {
