@@ -60,7 +60,7 @@ public:
     g_bullets.clear();
     for (int i = 0; i < 100; ++i) {
       pv::SceneObject* b = engine().create("bullet" + std::to_string(i));
-      b->shape = pv::Shape{pv::ShapeKind::sphere};
+      b->shape.emplace().kind = pv::ShapeKind::sphere;
       b->position = {static_cast<float>(i) * 2, 0, 0};
       if (bodies) {
         b->collider = pv::Collider{};
