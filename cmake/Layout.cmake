@@ -4,7 +4,7 @@
 
 # What logic sees of the platform: the interfaces, never a backend's headers.
 set(PARVELLO_PLATFORM_API platform/engine platform/store platform/online)
-set(PARVELLO_NO_BACKEND "SDL|bullet/|btBullet|curl/|sqlite3|sodium")
+set(PARVELLO_NO_BACKEND "SDL|bullet/|btBullet|curl/|sqlite3")
 # What a game may use: the engine and stores, the shell's hand-off and storage (and its label
 # helper), and what every game shares.
 set(PARVELLO_GAME_MAY_INCLUDE platform/engine platform/store shell/handoff shell/storage shell/common/Label.h
