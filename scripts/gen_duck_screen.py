@@ -77,7 +77,7 @@ def half(p):
         image("i_heart_icon", [-20, 290], [34, 34], "icon/heart"),
         widget("g_hearttext", [110, 290], "image", [176, 44], picture="ui/letters_panel", color=[1, 0.93, 0.95, 0.9],
                raycast=False, children=letters),
-        text("t_score", [290, 290], [130, 48], "0", 38, align="right", font="font/display"),
+        text("t_score", [270, 290], [140, 48], "0", 38, align="right", font="font/display"),
         text("t_text", [0, 60], [640, 110], "", 76, [0.8, 1, 0.9, 0], font="font/display"),
     ]
 
@@ -108,7 +108,7 @@ def duck(p, x):
         "collider": {"kind": "sphere", "radius": 24, "trigger": True},
         "behaviours": ["c_game_duck_duck"],
         "children": [
-            {"name": "duck0", "shape": {"kind": "quad", "size": [84, 72, 1]},
+            {"name": "duck0", "shape": {"kind": "quad", "size": [100, 86, 1]},
              "material": {"color": WHITE, "texture": "texture/duck/duck" + n},
              "animator": {"animation": "idle", "speed": 1}, "behaviours": ["c_animation"]},
             {"name": "jumpbar", "position": [0, 50, -2], "scale": [0, 1, 1],
@@ -128,7 +128,7 @@ def back(p):
             {"name": "back_0", "shape": {"kind": "quad", "size": [1900, 1560, 1]},
              "material": {"color": WHITE, "texture": "texture/duck/back/back0_1"},
              "animator": {"animation": "scroll", "speed": 1}, "behaviours": ["c_animation"]},
-            {"name": "back_1", "position": [0, -250, -100], "shape": {"kind": "quad", "size": [1900, 1400, 1]},
+            {"name": "back_1", "position": [0, -330, -100], "shape": {"kind": "quad", "size": [1900, 760, 1]},
              "material": {"color": WHITE, "texture": "texture/duck/back/hills"},
              "animator": {"animation": "scroll", "speed": 1}, "behaviours": ["c_animation"]},
             {"name": "ground", "position": [0, -445, -500], "shape": {"kind": "box", "size": [1600, 40, 120]},

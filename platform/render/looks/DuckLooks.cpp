@@ -1,6 +1,7 @@
 // The duck game's own looks: the ducks "texture/duck/duck0" (player 1, yellow) and "duck1"
 // (player 2, white and blue), facing right, and the hills "texture/duck/back/hills", a band
-// of rolling hills with clouds over a clear sky that stands in front of the stage's sky.
+// of rolling hills with clouds over a clear sky that stands in front of the stage's sky
+// "texture/duck/back/back0_N", a gradient from day (1) through sunset and night to dawn (6).
 #include <algorithm>
 #include <cmath>
 
@@ -46,15 +47,29 @@ void hills(P& p) {
   p.fill([](float x, float y) { return 86 - 14 * std::sin(x / 256 * 2 * 3.14159f * 2) - y; }, far);
   p.fill([](float x, float y) { return 100 - 10 * std::sin(x / 256 * 2 * 3.14159f * 3 + 1) - y; }, near);
   for (float cx : {40.0f, 150.0f, 220.0f}) {
-    P::Sdf cloud = P::join(P::join(ellipse(cx, 24, 20, 9), P::circle(cx - 8, 18, 9)), P::circle(cx + 7, 16, 11));
+    float cy = cx < 100 ? 30 : (cx < 200 ? 14 : 40);
+    P::Sdf cloud = P::join(P::join(ellipse(cx, cy + 6, 16, 6), P::circle(cx - 6, cy + 2, 6)), P::circle(cx + 5, cy, 8));
     p.fill(cloud, {1, 1, 1, 0.85f});
   }
+}
+
+// 64 x 256 skies, one per stage look "back0_N": day, afternoon, sunset, dusk, night, dawn.
+void sky(P& p, int n) {
+  static const Color kTops[] = {{0.25f, 0.55f, 0.95f, 1}, {0.3f, 0.5f, 0.85f, 1}, {0.35f, 0.3f, 0.7f, 1},
+                                {0.22f, 0.18f, 0.45f, 1}, {0.05f, 0.07f, 0.2f, 1}, {0.45f, 0.55f, 0.9f, 1}};
+  static const Color kFoots[] = {{0.7f, 0.88f, 1, 1}, {1, 0.9f, 0.6f, 1}, {1, 0.55f, 0.3f, 1},
+                                 {0.85f, 0.45f, 0.5f, 1}, {0.2f, 0.25f, 0.45f, 1}, {1, 0.75f, 0.7f, 1}};
+  int k = ((n - 1) % 6 + 6) % 6;
+  p.fill_vertical(P::rounded_rect(0, 0, 64, 256, 0), kTops[k], kFoots[k]);
+  if (k == 4)
+    for (int i = 0; i < 14; ++i) p.fill(P::circle(static_cast<float>((i * 37) % 64), static_cast<float>((i * 53) % 160), 1.2f), {1, 1, 0.9f, 0.9f});
 }
 
 }  // namespace
 
 void add_duck_looks(LookRules& rules) {
   rules.add("duck", R"((?:^|/)duck/duck(\d)$)", 128, 110, [](P& p, const std::vector<int>& n) { duck(p, n[0]); });
+  rules.add("duck", R"((?:^|/)duck/back/back0_(\d+)$)", 64, 256, [](P& p, const std::vector<int>& n) { sky(p, n[0]); });
   rules.add("duck", R"((?:^|/)duck/back/hills$)", 256, 128, [](P& p, const std::vector<int>&) { hills(p); });
 }
 
