@@ -4,6 +4,7 @@
 
 #include "games/duck/c_game_duck.h"
 #include "games/duck/c_game_duck_main.h"
+#include "platform/engine/Players.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 
@@ -14,7 +15,7 @@ PV_REGISTER_BEHAVIOUR(c_game_duck_duck);
 c_game_duck_duck::c_game_duck_duck() { field("p", p); }
 
 void c_game_duck_duck::start() {
-  p = object().name.find('1') == std::string::npos ? 0 : 1;
+  p = Players::contains_one(object().name);
   SceneObject* g = find("g_" + std::to_string(p));
   SceneObject* cam = find("Main Camera" + std::to_string(p));
   cd = g ? g->get<c_game_duck>() : nullptr;

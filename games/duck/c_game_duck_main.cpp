@@ -2,6 +2,7 @@
 
 #include "games/duck/c_game_duck.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Players.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "shell/handoff/PlayMode.h"
@@ -15,7 +16,6 @@ PV_REGISTER_BEHAVIOUR(c_game_duck_main);
 
 namespace {
 
-constexpr int kRestFrames = 80;
 const Vec3 kMatchDuck{4800, 700, 0};
 
 }  // namespace
@@ -24,10 +24,7 @@ c_game_duck_main::c_game_duck_main() : c_game_base(games::duck) {
   field("p", p);
   field("gametype", gametype);
   field("playing", playing);
-  field("pos0", pos0);
-  field("bo_camshake", bo_camshake);
-  field("in_shakepower", in_shakepower);
-  field("in_camshake_n", in_camshake_n);
+  shake.fields([this](const char* name, auto& v) { field(name, v); });
   field("in_gamedata", in_gamedata);
 }
 
@@ -37,7 +34,7 @@ void c_game_duck_main::remove(const char* name) {
 
 bool c_game_duck_main::f_setup() {
   gametype = keys().gametype;
-  p = player_number();
+  p = Players::contains_one(object().name);
   if (p == 1 && gametype == modes::versus) {
     object().position.x = match_offset;
     if (SceneObject* d = find("duck_1")) d->position = kMatchDuck;
@@ -51,30 +48,11 @@ bool c_game_duck_main::f_setup() {
       remove("g_1");
     }
   }
-  pos0 = object().position;
+  shake.pos0 = object().position;
   return true;
 }
 
-void c_game_duck_main::f_shake(int power, int frames) {
-  in_shakepower = power > 0 ? power : 1;
-  in_camshake_n = frames;
-  bo_camshake = true;
-}
-
-void c_game_duck_main::f_camshake() {
-  if (--in_camshake_n >= 1) {
-    int reach = in_camshake_n / in_shakepower;
-    if (in_camshake_n % 2 == 1) {
-      if (reach > 0) object().position.x += static_cast<float>(engine().random_int(-reach, reach - 1));
-    } else {
-      object().position.x = pos0.x;
-    }
-    return;
-  }
-  object().position = pos0;
-  in_camshake_n = kRestFrames;
-  bo_camshake = false;
-}
+void c_game_duck_main::f_shake(int power, int frames) { shake.start(power, frames); }
 
 void c_game_duck_main::update() {
   if (!read_) {
@@ -86,7 +64,7 @@ void c_game_duck_main::update() {
       in_gamedata = GameData::load(file);
     }
   }
-  if (bo_camshake) f_camshake();
+  shake.step(object(), [this](int a, int b) { return engine().random_int(a, b); });
 }
 
 }  // namespace pv

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "games/common/CameraShake.h"
 #include "platform/engine/Vec3.h"
 #include "shell/handoff/c_game_base.h"
 
@@ -21,10 +22,7 @@ public:
   int p = 0;
   int gametype = 0;
   bool playing = true;
-  Vec3 pos0;
-  bool bo_camshake = false;
-  int in_shakepower = 12;
-  int in_camshake_n = 80;
+  CameraShake shake;  // pos0, bo_camshake, in_shakepower, in_camshake_n
   std::vector<int> in_gamedata;
 
 protected:
@@ -33,7 +31,6 @@ protected:
 
 private:
   void remove(const char* name);
-  void f_camshake();
   bool read_ = false;
 };
 

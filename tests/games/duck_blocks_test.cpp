@@ -29,12 +29,12 @@ TEST(DuckCrash, ABlockHitByTheDuckCostsEnergyShakesAndPaysItsKind) {
   s.app.frames(2);
   EXPECT_FLOAT_EQ(s.g().fl_energy, 0.9f);
   EXPECT_EQ(s.g().score, 3);
-  EXPECT_TRUE(s.cam().bo_camshake);
-  EXPECT_EQ(s.cam().in_shakepower, 4);
+  EXPECT_TRUE(s.cam().shake.bo_camshake);
+  EXPECT_EQ(s.cam().shake.in_shakepower, 4);
   EXPECT_EQ(s.count("block3"), 0);
   s.app.frames(60);
-  EXPECT_FALSE(s.cam().bo_camshake);
-  EXPECT_EQ(s.cam().object().position.x, s.cam().pos0.x);
+  EXPECT_FALSE(s.cam().shake.bo_camshake);
+  EXPECT_EQ(s.cam().object().position.x, s.cam().shake.pos0.x);
 }
 
 TEST(DuckCrash, UnderAShieldOrDashTheBlockStillBreaksAndPaysButCostsNothing) {
