@@ -32,6 +32,17 @@ TEST(DuckScroll, ADashRunsAtTenFromTheNextMarkAndEnds) {
   EXPECT_EQ(s.g().in_move_x % 2, 0);
 }
 
+TEST(DuckScroll, ADashWhoseTimeRunsOutBeforeAMarkNeverStarts) {
+  DuckScreen s({});
+  s.hover();
+  s.app.frames(24 - (s.g().in_move_x / -2) % 25);  // just past a mark
+  s.g().f_item(5);
+  s.g().in_speed_run = 1;
+  s.app.frames(30);
+  EXPECT_FALSE(s.g().bo_speed_run);
+  EXPECT_EQ(s.g().in_run_speed, 2);
+}
+
 TEST(DuckItems, ASecondRapidFireOrDashWhileOneRunsStillEnds) {
   DuckScreen s({});
   s.hover();
