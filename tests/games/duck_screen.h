@@ -19,7 +19,7 @@ class DuckScreen {
 public:
   struct Keys {
     int gametype = 0;
-    std::string item0, item1;
+    std::string item0 = "", item1 = "";
     int tryrank = 0;
     std::string gamedata = "5,0";
   };
