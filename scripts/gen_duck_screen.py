@@ -14,12 +14,8 @@ Canvas: each player's half (720 x 640) is "g_0" centred at (360, 320) and "g_1" 
 item slots and their timer bars; along the middle of the screen the energy bar, the heart
 letters and the score; the stage text in the middle; a red edge flash over the whole half.
 """
-import json
-import os
+from screen_parts import WHITE, image, text, widget, write
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-
-WHITE = [1, 1, 1, 1]
 INK = [0.1, 0.12, 0.18, 1]
 BAND = [0.05, 0.08, 0.14, 0.55]
 ITEM_PICTURES = ["item/duck/" + n for n in
@@ -27,24 +23,6 @@ ITEM_PICTURES = ["item/duck/" + n for n in
 LETTERS = "HEART"
 SLOTS = 10
 SKY = [0.42, 0.7, 0.95, 1]
-
-
-def widget(name, pos, kind, size, **extra):
-    w = {"kind": kind, "size": size}
-    w.update({k: v for k, v in extra.items() if k not in ("children", "active", "scale", "rotation")})
-    o = {"name": name, "position": [pos[0], pos[1], 0], "widget": w}
-    for k in ("active", "scale", "rotation", "children"):
-        if k in extra:
-            o[k] = extra[k]
-    return o
-
-
-def text(name, pos, size, value, font_size, color=WHITE, align="center", **extra):
-    return widget(name, pos, "text", size, text=value, font_size=font_size, color=color, align=align, **extra)
-
-
-def image(name, pos, size, picture, color=WHITE, **extra):
-    return widget(name, pos, "image", size, picture=picture, color=color, raycast=False, **extra)
 
 
 def group(name, pos, children):
@@ -177,14 +155,6 @@ def effect(name, particles, extra=None):
     if extra:
         o.update(extra)
     return o
-
-
-def write(relative, data):
-    path = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def main():
