@@ -110,7 +110,8 @@ void PhysicsProxy::follow_body() {
   Pose from = bullet_;
   Pose to{b.position + b.rotation * ride_offset_, b.rotation * ride_turn_};
   follow(to);
-  if (carrier_->mode_.ccd && !same_pose(from, to)) sweep_ = {from, to};
+  // A move shorter than the trigger's inner radius leaves no gap between the poses of two steps.
+  if (carrier_->mode_.ccd && Vec3::distance(from.position, to.position) > shape_->inner_radius()) sweep_ = {from, to};
 }
 
 void PhysicsProxy::set_parent_frame(const Affine& world, const Mat3& rotation) {
