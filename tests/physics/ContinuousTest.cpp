@@ -39,6 +39,16 @@ TEST_P(SolidShot, ContinuousStopsAtTheBlockAndDiscreteSkipsIt) {
 INSTANTIATE_TEST_SUITE_P(Ccd, SolidShot, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Continuous" : "Discrete"; });
 
+TEST_P(SolidShot, ContinuousMeetsAThinTriggerItCrossesInOneStep) {
+  const bool ccd = GetParam();
+  PhysicsScene s;
+  SceneObject* gate = s.box("bari", {300, 0, 0}, {10, 100, 100}, true);  // crossed between 222 and 444
+  auto* log = static_cast<ContactLog*>(gate->add_behaviour(std::make_unique<ContactLog>()));
+  fire(s, ccd, false);
+  s.frames(3);
+  EXPECT_EQ(log->met, ccd ? Names{"shot"} : Names{});
+}
+
 struct TriggerShotCase {
   const char* name;
   bool ccd;
