@@ -266,8 +266,7 @@ void PhysicsProxy::after_step() {
   // The pose the next sync will compute for the object as it now stands.
   placed_ = {parent_world_.apply(object_.position), parent_rotation_ * turn_of(object_.rotation)};
   // Contacts may have spun it past the cap within the step.
-  btVector3 spin = body_->getAngularVelocity();
-  if (spin.length() > spin_cap()) body_->setAngularVelocity(capped(spin, spin_cap()));
+  body_->setAngularVelocity(capped(body_->getAngularVelocity(), spin_cap()));
   RigidBody& rb = *object_.body;
   rb.velocity = to_vec(body_->getLinearVelocity());
   rb.angular_velocity = to_vec(body_->getAngularVelocity());
