@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Players.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
@@ -93,8 +94,8 @@ void c_result::start() {
   t_coin = gain ? gain->find("t_coin") : nullptr;
   t_heart = gain ? gain->find("t_heart") : nullptr;
 
-  if (object().name.find('1') != std::string::npos) {
-    p = 1;
+  p = Players::contains_one(object().name);
+  if (p == 1) {
     if (SceneObject* next = object().find("b_next")) engine().destroy(next);
   }
 
@@ -195,8 +196,8 @@ void c_result::f_press_next() {
   std::string shown = t_heart ? t_heart->display_text() : "0";
   if (!GameData::parse(shown, hearts)) log_line("result: heart reward \"" + shown + "\" is not a number; paying 0");
   std::vector<int> record = GameData::f_gamedata_convert(st_gamedata);
-  record[GameData::hearts] += hearts;
-  record[GameData::coins] += in_coin;
+  record[GameData::hearts] = GameData::add(record[GameData::hearts], hearts);
+  record[GameData::coins] = GameData::add(record[GameData::coins], in_coin);
   st_gamedata = GameData::f_gamedata_convert2(record);
   if (cfile_) GameData::save(*cfile_, record);
   engine().load_screen(throwing_or_duck() ? "main" : "mission_ready");
