@@ -4,6 +4,7 @@
 
 #include "games/dediduvuzev/c_game_dediduvuzev.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Players.h"
 #include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "shell/handoff/PlayMode.h"
@@ -28,7 +29,7 @@ c_cam_dediduvuzev::c_cam_dediduvuzev() {
 }
 
 void c_cam_dediduvuzev::start() {
-  p = object().name.find('1') == std::string::npos ? 0 : 1;
+  p = Players::contains_one(object().name);
   h = static_cast<float>(input().screen_height()) / 2;
   if (p == 1 && prefs().get_int(keys::gametype) == modes::single_mission) {
     ai = true;

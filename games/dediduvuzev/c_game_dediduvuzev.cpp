@@ -10,6 +10,7 @@
 #include "games/dediduvuzev/c_missile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Players.h"
 #include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "shell/handoff/PlayMode.h"
@@ -30,6 +31,8 @@ constexpr float kHandHeight = 150;
 constexpr float kLaunchForce = 100000;
 constexpr float kHeadStep = 0.5f;
 constexpr int kDevDamage = 30;
+// The life bar falls by 0.01 a point in floats; a hundred points must still empty it.
+constexpr float kLifeEpsilon = 1e-4f;
 
 void set_text(SceneObject* o, const std::string& s) {
   if (o && o->widget) o->widget->text = s;
@@ -118,7 +121,7 @@ c_game_dediduvuzev::c_game_dediduvuzev() : c_game_base(games::dediduvuzev) {
 // --- start-up -------------------------------------------------------------------------------
 
 bool c_game_dediduvuzev::f_setup() {
-  p = player_number();
+  p = Players::contains_one(object().name);
   korean_ = keys().kor;
   if (!tank_.create(engine(), p)) return false;
   if (p == 0) {
@@ -208,7 +211,7 @@ void c_game_dediduvuzev::update() {
     if (--in_over == 0) f_result();
     return;
   }
-  dev_key();
+  step_dev_key();
   if (in_start > 0 && --in_start == 0) f_showturn();
   fade_texts();
   if (g_hand && g_hand->scale.x > 0) {
@@ -227,13 +230,12 @@ void c_game_dediduvuzev::update() {
   step_playtime();
 }
 
-void c_game_dediduvuzev::dev_key() {
-  if (input().is_phone() || !dev_keys_on() || st_debug_key.empty()) return;
-  if (input().typed().find(st_debug_key) == std::string::npos) return;
+void c_game_dediduvuzev::step_dev_key() {
+  if (input().is_phone() || keys().tryrank || !Behaviour::dev_key(st_debug_key)) return;
   if (c_game_dediduvuzev* g1 = controller(1)) g1->in_damage = kDevDamage;
 }
 
-bool c_game_dediduvuzev::dev_keys_on() const { return engine().services().settings.dev_keys && !keys().tryrank; }
+bool c_game_dediduvuzev::dev_keys_on() const { return dev_keys() && !keys().tryrank; }
 
 void c_game_dediduvuzev::fade_texts() {
   fade(t_mission, 0.002f);
@@ -259,8 +261,8 @@ void c_game_dediduvuzev::step_damage() {
   --in_damage;
   float life = bar_value(i_life, false) - kLifePerPoint;
   show_bar(i_life, false, life, {1 - life, life, 0.5f, 1});
-  if (life <= 0.3f) bo_sad = true;
-  if (life <= 0) {
+  if (life <= 0.3f + kLifeEpsilon) bo_sad = true;
+  if (life <= kLifeEpsilon) {
     f_gameover();
     return;
   }

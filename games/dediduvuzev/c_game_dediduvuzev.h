@@ -87,7 +87,7 @@ public:
   std::string s_missile_r = ItemSlots::normal_picture;
   std::string s_rect = ItemSlots::empty_picture;
   std::string cheatcode;
-  std::string st_debug_key = "d";  // typed with the dev_keys setting on: 30 damage to player 2
+  std::string st_debug_key = "d";  // pressed with the dev_keys setting on: 30 damage to player 2
   std::vector<SceneObject*> i_buy_ss, i_buy_fs;
   SceneObject* i_road = nullptr;
 
@@ -125,7 +125,7 @@ private:
   void step_controls();
   void step_ai();
   void step_playtime();
-  void dev_key();
+  void step_dev_key();
   void show_bar(SceneObject* bar, bool y_axis, float v, const Color& c);
   float bar_value(SceneObject* bar, bool y_axis) const;
   void set_eye(const std::string& texture);
