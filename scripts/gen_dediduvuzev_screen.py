@@ -107,7 +107,7 @@ def tank(i):
         "children": [
             box("track", [0, 10, 0], [76, 20, 136], dark),
             box("hull", [0, 30, 0], [70, 40, 124], body,
-                collider={"kind": "box", "size": [70, 60, 124], "center": [0, -10, 0]}),
+                collider={"kind": "box", "size": [70, 60, 124]}),
             box("stripe", [36, 34, 0], [2, 8, 110], top),
             head,
         ],
