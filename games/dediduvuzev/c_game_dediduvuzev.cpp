@@ -112,7 +112,7 @@ c_game_dediduvuzev::c_game_dediduvuzev() : c_game_base(games::dediduvuzev) {
   handler("f_up_rd", [this] { if (!ai && bo_ready) f_up_head(1); });
   handler("f_down_power", [this] { if (!ai) f_down_power(); });
   handler("f_up_power", [this] { if (!ai && bo_ready) f_power(false); });
-  for (int k = 0; k < ItemSlots::count; ++k)
+  for (int k = 0; k < MissileSlots::count; ++k)
     handler("f_press_buy_" + std::to_string(k), [this, k] { f_sel_buy(k); });
   handler("f_press_road", [this] { f_press_road(); });
   handler_arg("f_change_zoom", [this](const nlohmann::json& v) { f_change_zoom(v.is_number() ? v.get<float>() : 0.5f); });
@@ -154,9 +154,9 @@ bool c_game_dediduvuzev::f_setup() {
   t_info = me.find("t_info");
   t_info_turn = me.find("t_info_turn");
   t_info_mis = me.find("t_info_mis");
-  i_buy_ss.assign(ItemSlots::count, nullptr);
-  i_buy_fs.assign(ItemSlots::count, nullptr);
-  for (int k = 0; k < ItemSlots::count; ++k) {
+  i_buy_ss.assign(MissileSlots::count, nullptr);
+  i_buy_fs.assign(MissileSlots::count, nullptr);
+  for (int k = 0; k < MissileSlots::count; ++k) {
     i_buy_ss[k] = me.find("g_buy/i_buy_s_" + std::to_string(k));
     i_buy_fs[k] = me.find("g_buy/i_buy_f_" + std::to_string(k));
   }
@@ -544,7 +544,7 @@ void c_game_dediduvuzev::f_start() {
 
 void c_game_dediduvuzev::f_sel_buy(int k) {
   slots_.cheatcode = cheatcode;
-  ItemSlots::Press press = slots_.press(k);
+  MissileSlots::Press press = slots_.press(k);
   cheatcode = slots_.cheatcode;
   if (press.code_entered && dev_keys_on())
     if (c_game_dediduvuzev* g1 = controller(1)) g1->in_damage = kDevDamage;
@@ -580,7 +580,7 @@ void c_game_dediduvuzev::f_reset_frame() {
 }
 
 void c_game_dediduvuzev::sync_slots() {
-  for (int k = 0; k < ItemSlots::count && k < static_cast<int>(i_buy_ss.size()); ++k) set_picture(i_buy_ss[k], slots_.slots[k]);
+  for (int k = 0; k < MissileSlots::count && k < static_cast<int>(i_buy_ss.size()); ++k) set_picture(i_buy_ss[k], slots_.slots[k]);
   if (!ai || forced_kind_ < 0) set_picture(i_road, slots_.loaded);
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "games/dediduvuzev/DuelTank.h"
-#include "games/dediduvuzev/ItemSlots.h"
+#include "games/dediduvuzev/MissileSlots.h"
 #include "games/dediduvuzev/PowerBar.h"
 #include "shell/handoff/c_game_base.h"
 
@@ -59,7 +59,7 @@ public:
   bool over() const { return in_over > 0 || tank_gone_; }
   DuelTank& tank() { return tank_; }
   PowerBar& power_bar() { return bar_; }
-  ItemSlots& slots() { return slots_; }
+  MissileSlots& slots() { return slots_; }
   // The barrel's angle: the turret's local rotation about z, 0 to 360.
   float barrel() const { return tank_.barrel_local(); }
 
@@ -84,8 +84,8 @@ public:
   SceneObject* g_mis_current = nullptr;
   std::vector<std::string> g_miss;      // kinds 0..7
   std::vector<std::string> s_missiles;  // their pictures, each ending in its kind digit
-  std::string s_missile_r = ItemSlots::normal_picture;
-  std::string s_rect = ItemSlots::empty_picture;
+  std::string s_missile_r = MissileSlots::normal_picture;
+  std::string s_rect = MissileSlots::empty_picture;
   std::string cheatcode;
   std::string st_debug_key = "d";  // pressed with the dev_keys setting on: 30 damage to player 2
   std::vector<SceneObject*> i_buy_ss, i_buy_fs;
@@ -135,7 +135,7 @@ private:
 
   DuelTank tank_;
   PowerBar bar_;
-  ItemSlots slots_;
+  MissileSlots slots_;
   bool korean_ = false;
   bool tank_gone_ = false;
   int last_shooter_ = -1;  // who fired the last blast that hit this tank

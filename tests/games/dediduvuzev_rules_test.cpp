@@ -4,7 +4,7 @@
 
 #include "games/dediduvuzev/BlastDamage.h"
 #include "games/dediduvuzev/ComputerAim.h"
-#include "games/dediduvuzev/ItemSlots.h"
+#include "games/dediduvuzev/MissileSlots.h"
 #include "games/dediduvuzev/MissileInfo.h"
 #include "games/dediduvuzev/MissileKind.h"
 #include "games/dediduvuzev/PowerBar.h"
@@ -119,8 +119,8 @@ TEST(DuelMissileInfo, DescribesEveryKindInBothLanguages) {
 const std::array<std::string, 8> kPictures = {"item/d/item0", "item/d/item1", "item/d/item2", "item/d/item3",
                                               "item/d/item4", "item/d/item5", "item/d/item6", "item/d/item7"};
 
-TEST(DuelItemSlots, FillFromTheShopsDigitsAndSkipDigitsEightAndNine) {
-  ItemSlots s;
+TEST(DuelMissileSlots, FillFromTheShopsDigitsAndSkipDigitsEightAndNine) {
+  MissileSlots s;
   s.fill("3809x1", kPictures);
   EXPECT_EQ(s.slots[0], "item/d/item3");
   EXPECT_EQ(s.slots[1], "rect");  // 8
@@ -134,8 +134,8 @@ TEST(DuelItemSlots, FillFromTheShopsDigitsAndSkipDigitsEightAndNine) {
   EXPECT_EQ(s.slots[9], "item/d/item1");
 }
 
-TEST(DuelItemSlots, LoadSwapAndUnloadWithoutLosingOrDoublingAnItem) {
-  ItemSlots s;
+TEST(DuelMissileSlots, LoadSwapAndUnloadWithoutLosingOrDoublingAnItem) {
+  MissileSlots s;
   s.fill("36", kPictures);
   EXPECT_FALSE(s.press(5).loaded);  // an empty slot changes nothing
   EXPECT_EQ(s.loaded, "missile_r");
@@ -150,12 +150,12 @@ TEST(DuelItemSlots, LoadSwapAndUnloadWithoutLosingOrDoublingAnItem) {
   EXPECT_EQ(s.loaded, "missile_r");
   EXPECT_EQ(s.slots[0], "item/d/item6");  // back into the first empty slot
   EXPECT_FALSE(s.unload());
-  EXPECT_EQ(ItemSlots::kind_of("missile_r"), -1);
-  EXPECT_EQ(ItemSlots::kind_of("rect"), -1);
+  EXPECT_EQ(MissileSlots::kind_of("missile_r"), -1);
+  EXPECT_EQ(MissileSlots::kind_of("rect"), -1);
 }
 
-TEST(DuelItemSlots, TheDamageCodeIsSlotsNineAndZeroInOrderAndAnyOtherSlotClearsIt) {
-  ItemSlots s;
+TEST(DuelMissileSlots, TheDamageCodeIsSlotsNineAndZeroInOrderAndAnyOtherSlotClearsIt) {
+  MissileSlots s;
   s.fill("", kPictures);
   auto enter = [&](const std::string& digits) {
     bool entered = false;

@@ -1,10 +1,10 @@
-#include "games/dediduvuzev/ItemSlots.h"
+#include "games/dediduvuzev/MissileSlots.h"
 
 #include "games/dediduvuzev/MissileKind.h"
 
 namespace pv {
 
-void ItemSlots::fill(const std::string& items, const std::array<std::string, 8>& pictures) {
+void MissileSlots::fill(const std::string& items, const std::array<std::string, 8>& pictures) {
   slots.fill(empty_picture);
   for (size_t k = 0; k < items.size() && k < slots.size(); ++k) {
     int digit = items[k] - '0';
@@ -13,7 +13,7 @@ void ItemSlots::fill(const std::string& items, const std::array<std::string, 8>&
   loaded = normal_picture;
 }
 
-ItemSlots::Press ItemSlots::press(int k) {
+MissileSlots::Press MissileSlots::press(int k) {
   Press out;
   if (k == 0 || k == 9) cheatcode += static_cast<char>('0' + k);
   else cheatcode.clear();
@@ -31,7 +31,7 @@ ItemSlots::Press ItemSlots::press(int k) {
   return out;
 }
 
-bool ItemSlots::unload() {
+bool MissileSlots::unload() {
   if (loaded == normal_picture) return false;
   for (std::string& s : slots)
     if (s == empty_picture) {
@@ -42,7 +42,7 @@ bool ItemSlots::unload() {
   return false;
 }
 
-int ItemSlots::kind_of(const std::string& picture) {
+int MissileSlots::kind_of(const std::string& picture) {
   if (picture.empty() || picture == normal_picture) return MissileKind::normal;
   int digit = picture.back() - '0';
   return MissileKind::is_special(digit) ? digit : MissileKind::normal;

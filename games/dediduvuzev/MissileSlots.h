@@ -9,7 +9,7 @@ namespace pv {
 // empty slot "rect". Loading moves a missile from its slot into the image (swapping with a
 // special missile already loaded), unloading puts it back, so no item is lost or doubled.
 // The slots also collect the hidden damage code pressed on slots 0 and 9.
-class ItemSlots {
+class MissileSlots {
 public:
   static constexpr int count = 10;
   static constexpr char normal_picture[] = "missile_r";
