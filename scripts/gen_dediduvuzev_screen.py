@@ -20,6 +20,8 @@ Masses, drags and gravity scales are written down in docs/dediduvuzev.md.
 import json
 import os
 
+from screen_kit import image, text, widget
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 PREFAB = os.path.join(ROOT, "prefab", "dediduvuzev")
 
@@ -175,23 +177,6 @@ def effects():
 
 
 # --- the screen -----------------------------------------------------------------------------
-
-def widget(name, pos, kind, size, **extra):
-    w = {"kind": kind, "size": size}
-    w.update({k: v for k, v in extra.items() if k not in ("children", "active", "scale", "rotation")})
-    o = {"name": name, "position": [pos[0], pos[1], 0], "widget": w}
-    for k in ("active", "scale", "rotation", "children"):
-        if k in extra:
-            o[k] = extra[k]
-    return o
-
-
-def text(name, pos, size, value, px, color=WHITE, align="center", **extra):
-    return widget(name, pos, "text", size, text=value, font_size=px, color=color, align=align, **extra)
-
-
-def image(name, pos, size, picture, color=WHITE, **extra):
-    return widget(name, pos, "image", size, picture=picture, color=color, raycast=False, **extra)
 
 
 def hold(name, pos, size, picture, action, me, color=WHITE, label=None):

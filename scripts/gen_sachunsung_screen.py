@@ -16,6 +16,8 @@ message in the middle; the play time near the middle line.
 import json
 import os
 
+from screen_kit import image, text, widget
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 WHITE = [1, 1, 1, 1]
@@ -24,24 +26,6 @@ BAND = [0.03, 0.06, 0.05, 0.72]
 ITEM_PICTURES = ["item/sachunsung/s_item%d" % n for n in range(8)]
 LETTERS = "HEART"
 SLOTS = 6
-
-
-def widget(name, pos, kind, size, **extra):
-    w = {"kind": kind, "size": size}
-    w.update({k: v for k, v in extra.items() if k not in ("children", "active", "scale", "rotation")})
-    o = {"name": name, "position": [pos[0], pos[1], 0], "widget": w}
-    for k in ("active", "scale", "rotation", "children"):
-        if k in extra:
-            o[k] = extra[k]
-    return o
-
-
-def text(name, pos, size, value, font, color=WHITE, align="center"):
-    return widget(name, pos, "text", size, text=value, font_size=font, color=color, align=align)
-
-
-def image(name, pos, size, picture, color=WHITE, **extra):
-    return widget(name, pos, "image", size, picture=picture, color=color, raycast=False, **extra)
 
 
 def button(name, pos, size, picture, handler, target, label=None, color=WHITE, **extra):
