@@ -17,15 +17,10 @@ and the zoom slider along the middle line, and the turn messages in between.
 
 Masses, drags and gravity scales are written down in docs/dediduvuzev.md.
 """
-import json
-import os
+from screen_parts import WHITE, image, text, widget, write
 
-from screen_kit import image, text, widget
+PREFAB = "prefab/dediduvuzev"
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-PREFAB = os.path.join(ROOT, "prefab", "dediduvuzev")
-
-WHITE = [1, 1, 1, 1]
 INK = [0.1, 0.12, 0.16, 1]
 SKY = [0.55, 0.78, 0.95, 1]
 SLOTS = 10
@@ -58,13 +53,6 @@ FIELDS = [  # ground texture, hill texture, sky texture, clear colour
     ("texture/dediduvuzev/ground1", "texture/dediduvuzev/ground1", "texture/dediduvuzev/sky1"),
     ("texture/dediduvuzev/ground2", "texture/dediduvuzev/ground2", "texture/dediduvuzev/sky2"),
 ]
-
-
-def save(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def box(name, pos, size, color, texture=None, collider=None, **extra):
@@ -265,16 +253,16 @@ def screen():
 
 def main():
     for i in range(len(TANKS)):
-        save(os.path.join(PREFAB, "tank", "tank%d.json" % i), tank(i))
+        write("%s/tank/tank%d.json" % (PREFAB, i), tank(i))
     for i in range(len(FIELDS)):
-        save(os.path.join(PREFAB, "background", "g_tank_bg%d.json" % i), background(i))
+        write("%s/background/g_tank_bg%d.json" % (PREFAB, i), background(i))
     for name in MISSILES:
-        save(os.path.join(PREFAB, name + ".json"), missile(name))
-    save(os.path.join(PREFAB, "g_fire3.json"), carrier("g_fire3", 3))
-    save(os.path.join(PREFAB, "g_fire5.json"), carrier("g_fire5", 5))
+        write("%s/%s.json" % (PREFAB, name), missile(name))
+    write(PREFAB + "/g_fire3.json", carrier("g_fire3", 3))
+    write(PREFAB + "/g_fire5.json", carrier("g_fire5", 5))
     for name, data in effects().items():
-        save(os.path.join(PREFAB, name + ".json"), data)
-    save(os.path.join(ROOT, "screens", "dediduvuzev_game.json"), screen())
+        write("%s/%s.json" % (PREFAB, name), data)
+    write("screens/dediduvuzev_game.json", screen())
 
 
 if __name__ == "__main__":
