@@ -75,30 +75,25 @@ TEST_F(EngineTest, CreatedObjectsStartNextFrameAndRemovalsWaitForFrameEnd) {
   EXPECT_EQ(take_journal(), (std::vector<std::string>{"start:spawned", "update:a", "update:a1", "update:spawned"}));
 }
 
+// Either call made inside a frame: an immediate open would free the objects being stepped.
 TEST_F(EngineTest, ScreenChangeHappensAfterTheWholeFrame) {
-  ASSERT_TRUE(e.open_screen_now("order"));
-  take_journal();
   struct Changer : Behaviour {
-    void update() override { engine().open_screen_at_frame_end("next"); }
+    explicit Changer(bool now) : now(now) {}
+    void update() override {
+      if (now) engine().open_screen_now("next");
+      else engine().open_screen_at_frame_end("next");
+    }
+    bool now;
   };
-  t.find("a")->add_behaviour(std::make_unique<Changer>())->started = true;
-  e.frame();
-  EXPECT_EQ(e.screen().name(), "next");
-  EXPECT_EQ(take_journal(), (std::vector<std::string>{"update:a", "update:a1", "update:b", "awake:n", "start:n"}))
-      << "every update of the old screen runs, then the new screen loads and starts";
-}
-
-TEST_F(EngineTest, AnImmediateOpenAskedForInsideAFrameWaitsForTheFrameToEnd) {
-  ASSERT_TRUE(e.open_screen_now("order"));
-  take_journal();
-  struct Opener : Behaviour {
-    void update() override { engine().open_screen_now("next"); }
-  };
-  t.find("a")->add_behaviour(std::make_unique<Opener>())->started = true;
-  e.frame();
-  EXPECT_EQ(e.screen().name(), "next");
-  EXPECT_EQ(take_journal(), (std::vector<std::string>{"update:a", "update:a1", "update:b", "awake:n", "start:n"}))
-      << "the objects still being stepped are not freed under the frame";
+  for (bool now : {false, true}) {
+    ASSERT_TRUE(e.open_screen_now("order"));
+    take_journal();
+    t.find("a")->add_behaviour(std::make_unique<Changer>(now))->started = true;
+    e.frame();
+    EXPECT_EQ(e.screen().name(), "next");
+    EXPECT_EQ(take_journal(), (std::vector<std::string>{"update:a", "update:a1", "update:b", "awake:n", "start:n"}))
+        << "every update of the old screen runs, then the new screen loads and starts (now: " << now << ")";
+  }
 }
 
 TEST_F(EngineTest, FrameHooksRunAtTheFramesEdgesTheEndOnesAfterTheScreenChange) {
