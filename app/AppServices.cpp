@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 
+#include "online/OwnOperator.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Links.h"
@@ -65,6 +66,8 @@ AppServices::AppServices(const AppOptions& o) {
   services_.ads = ads_.get();
   device_ = std::make_unique<SystemDevice>(dir, services_.settings.db_url);
   services_.device = device_.get();
+  // A new embedded database starts with what the screens read: the period date and no notices.
+  if (!DatabaseFactory::is_rest_url(services_.settings.db_url)) OwnOperator::seed(*db_, device_->date_text());
 }
 
 // The hooks pump whatever client the engine holds at the time, so a test may swap one in.
