@@ -4,9 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Assets.h"
+#include "platform/engine/ChangeTracker.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Random.h"
@@ -19,7 +21,7 @@ namespace pv {
 // start() runs for behaviours not started yet; update() runs for every shown behaviour in
 // tree order (behaviours marked unscaled every frame, the others only on world frames, which
 // the time scale thins out); physics steps once on a world frame and trigger contacts are
-// delivered; removals take effect; a requested screen change happens last.
+// delivered; removed objects are freed; a requested screen change happens last.
 class Engine {
 public:
   Engine(Services services, Assets assets);
@@ -31,6 +33,8 @@ public:
   Assets& assets() { return assets_; }
   Input& input() { return input_; }
   Screen& screen() { return *screen_; }
+  // Whether the screen looks different since it was last drawn (the window draws only then).
+  ChangeTracker& changes() { return changes_; }
 
   // Opens a screen at once (its starts run); false, with the current screen kept, when the
   // screen cannot be loaded.
@@ -57,8 +61,12 @@ public:
   // point at the copy's own objects.
   SceneObject* clone(const SceneObject& original, const Vec3& position, const Vec3& rotation, SceneObject* parent = nullptr);
   SceneObject* create(const std::string& name, SceneObject* parent = nullptr);
-  // Removal takes effect at the end of the frame; the object is no longer found from now on.
+  // The object is no longer found from now on and reads as removed; it is freed at the end of
+  // the frame, and then every registered field that held it (or a part of it) holds the
+  // tombstone instead: removed, with no parent, children, parts or behaviours. A pointer kept
+  // anywhere else dangles, so keep references to other objects in registered fields.
   void destroy(SceneObject* object);
+  const SceneObject& tombstone() const { return tombstone_; }
   bool load_text(const std::string& path, std::string& out) { return assets_.text(path, out); }
 
   void quit() { quit_ = true; }
@@ -98,15 +106,19 @@ private:
   void type_into_focus();
   void drag_scroll(ScrollDrag& d, const Vec3& canvas_point);
   void finish_removals();
+  void forget_references(const std::unordered_set<const SceneObject*>& gone);
+  SceneObject* place(std::unique_ptr<SceneObject> made, SceneObject* parent);
   void unload();
 
   Services services_;
   Assets assets_;
   Input input_;
   Random random_;
+  ChangeTracker changes_;
   std::unique_ptr<Screen> screen_;
   std::string requested_screen_;
   std::vector<SceneObject*> to_remove_;
+  SceneObject tombstone_{""};
   std::map<int, SceneObject*> pointer_targets_;  // pointer id -> widget it went down on
   SceneObject* focused_ = nullptr;               // input field taking typed text
   std::map<int, ScrollDrag> drags_;  // pointer id -> scroll view it drags

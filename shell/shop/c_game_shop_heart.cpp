@@ -9,7 +9,7 @@
 #include "shell/common/Label.h"
 #include "shell/common/Language.h"
 #include "shell/handoff/PlayMode.h"
-#include "shell/shop/HeartDialogGame.h"
+#include "shell/handoff/HeartDialogGame.h"
 #include "shell/shop/c_game_shop.h"
 #include "shell/storage/GameData.h"
 #include "shell/storage/PrefKeys.h"
