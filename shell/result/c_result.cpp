@@ -8,10 +8,10 @@
 #include "platform/store/PreferenceStore.h"
 #include "shell/common/Label.h"
 #include "shell/handoff/PlayMode.h"
+#include "shell/profile/GameProfile.h"
 #include "shell/result/MissionReward.h"
 #include "shell/storage/FileNames.h"
 #include "shell/storage/GameData.h"
-#include "shell/storage/GameNames.h"
 #include "shell/storage/PrefKeys.h"
 #include "shell/storage/c_file.h"
 
@@ -57,7 +57,10 @@ c_result::c_result() {
   handler("f_press_next", [this] { f_press_next(); });
 }
 
-bool c_result::throwing_or_duck() const { return nametogo == games::ninja || nametogo == games::duck; }
+bool c_result::score_ranked() const {
+  const GameProfile* game = GameProfile::of(nametogo);
+  return game && game->score_ranked();
+}
 
 bool c_result::mission_won() const { return modes::is_mission(gametype) && p == 0 && win == 0; }
 
@@ -114,7 +117,7 @@ void c_result::start() {
     play("as_wow");
     hide_part(gain);
   }
-  if (throwing_or_duck() && gain) {
+  if (score_ranked() && gain) {
     hide_part(gain->find("t_heart"));
     hide_part(gain->find("text_heart"));
   }
@@ -134,7 +137,7 @@ void c_result::f_result() {
   std::string face = s_wins[engine().random_int(0, 1)];
   std::string title = texts.win;
   bool won = true;
-  if (throwing_or_duck() && modes::is_mission(gametype)) title = texts.result;
+  if (score_ranked() && modes::is_mission(gametype)) title = texts.result;
   if (gametype <= modes::versus) {
     won = win == p;
   } else if (gametype == modes::team) {
@@ -200,7 +203,7 @@ void c_result::f_press_next() {
   record[GameData::coins] = GameData::add(record[GameData::coins], in_coin);
   st_gamedata = GameData::f_gamedata_convert2(record);
   if (cfile_) GameData::save(*cfile_, record);
-  engine().load_screen(throwing_or_duck() ? "main" : "mission_ready");
+  engine().load_screen(score_ranked() ? "main" : "mission_ready");
 }
 
 PV_REGISTER_BEHAVIOUR(c_result)

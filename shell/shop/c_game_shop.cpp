@@ -9,11 +9,11 @@
 #include "shell/common/Label.h"
 #include "shell/common/Language.h"
 #include "shell/handoff/PlayMode.h"
+#include "shell/profile/GameProfile.h"
 #include "shell/shop/ShopCatalogue.h"
 #include "shell/shop/c_text_shop.h"
 #include "shell/storage/FileNames.h"
 #include "shell/storage/GameData.h"
-#include "shell/storage/GameNames.h"
 #include "shell/storage/PrefKeys.h"
 #include "shell/storage/c_file.h"
 
@@ -97,7 +97,8 @@ void c_game_shop::start() {
 
   p = Players::contains_one(object().name);
   if (p == 0) {
-    if (nametogo != games::ninja && nametogo != games::duck)
+    const GameProfile* game = GameProfile::of(nametogo);
+    if (!game || !game->score_ranked())
       if (SceneObject* ranking = part("b_ranking")) ranking->set_active(false);
     if (gametype() != modes::single_mission)
       if (SceneObject* cover = find("i_black")) cover->set_active(false);
