@@ -90,7 +90,7 @@ TEST(NinjaBoss, SinksAwayPayingScoreThenTheNextStageStarts) {
   b.f_hit(21);
   SceneObject* o = &b.object();
   int frames = 0;
-  while (!o->removed() && frames < 400) {
+  while (s.alive(o) && frames < 400) {
     s.app.frames(1);
     ++frames;
   }

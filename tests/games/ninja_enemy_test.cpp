@@ -102,7 +102,7 @@ TEST(NinjaEnemy, AShurikenStrikesAnEnemyItTouches) {
   SceneObject* d = s.dagger(0, {0, 10, 600});
   s.app.frames(2);
   EXPECT_EQ(e.energy, 2);
-  EXPECT_TRUE(d->removed()) << "a shuriken that does not beat its enemy stops in it";
+  EXPECT_FALSE(s.alive(d)) << "a shuriken that does not beat its enemy stops in it";
   EXPECT_EQ(s.g().score, 0);
 }
 
@@ -137,9 +137,10 @@ TEST(NinjaEnemy, ABombHurtsOnlyWhenItGoesOffNearThePlayer) {
   EXPECT_FLOAT_EQ(s.g().fl_energy, 1) << "beaten far away";
   EXPECT_EQ(s.g().score, 20);
   c_enermy& near = s.enemy(kBomb, {0, 10, 45});
+  SceneObject* near_o = &near.object();
   near.object().body->velocity = {0, 0, -60};  // one unit a frame: goes off at z 39
   s.app.frames(10);
-  EXPECT_TRUE(near.object().removed());
+  EXPECT_FALSE(s.alive(near_o));
   EXPECT_NEAR(s.g().fl_energy, 1 - 0.1f * 261 / 65, 0.011f);
 }
 
@@ -148,8 +149,9 @@ TEST(NinjaEnemy, ABurstingEnemyBurstsIntoItsPatternsPieces) {
   s.quiet();
   c_enermy& e = s.enemy(kBurst, {0, 10, 210}, 7);
   e.object().body->velocity = {0, 0, -600};
+  SceneObject* o = &e.object();
   s.app.frames(3);
-  EXPECT_TRUE(e.object().removed());
+  EXPECT_FALSE(s.alive(o));
   auto pieces = Players::controllers<c_enermy>(s.app.engine().screen());
   ASSERT_EQ(pieces.size(), 3u);
   for (c_enermy* p : pieces) {
@@ -175,11 +177,11 @@ TEST(NinjaEnemy, InTheCoOperativeMissionBothPlayersShareEveryChange) {
 TEST(NinjaEnemy, AnEnemyLivesTwoHundredFiftyFrames) {
   NinjaScreen s(0);
   s.quiet();
-  c_enermy& e = s.enemy(kPlain, {0, 10, 1200});
+  SceneObject* e = &s.enemy(kPlain, {0, 10, 1200}).object();
   s.app.frames(249);
-  EXPECT_FALSE(e.object().removed());
+  EXPECT_TRUE(s.alive(e));
   s.app.frames(2);
-  EXPECT_TRUE(e.object().removed());
+  EXPECT_FALSE(s.alive(e));
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ public:
   std::string screen() { return app.engine().screen().name(); }
   int count(const std::string& prefix) { return static_cast<int>(app.cmd({{"cmd", "find"}, {"prefix", prefix}})["names"].size()); }
 
+  // Whether an object is still on the screen; a removed one is freed at the end of its frame, so
+  // it is looked for, never read.
+  bool alive(const SceneObject* o) {
+    bool found = false;
+    app.engine().screen().each([&](SceneObject& x) { found = found || &x == o; });
+    return found;
+  }
   // Stops the stage's own spawning, so a test places what it needs.
   void quiet() {
     cam(0).playing = false;
