@@ -27,7 +27,7 @@ public:
     prefs().set_int("tryrank", tryrank);
     app.cmd({{"cmd", "file_set"}, {"name", "zk7_da"}, {"content", data}});
     app.engine().seed(1);
-    EXPECT_TRUE(app.engine().open_screen("ninja_game"));
+    EXPECT_TRUE(app.engine().open_screen_now("ninja_game"));
   }
 
   c_game_ninja& g(int p = 0) { return *app.find("g_" + std::to_string(p))->get<c_game_ninja>(); }
