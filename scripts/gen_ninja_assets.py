@@ -158,7 +158,8 @@ def look(texture, size, color=WHITE):
 
 def dagger(t):
     return {"name": "dagger%d" % t,
-            "body": {"mass": 1, "drag": 0.05, "angular_drag": 0.5, "gravity": False},
+            "body": {"mass": 1, "drag": 0.05, "angular_drag": 0.5, "gravity": False, "ccd": True,
+                     "max_angular_speed": 30},
             "collider": {"kind": "sphere", "radius": 20, "trigger": True},
             "children": [look("texture/ninja/dagger/dagger%d" % t, 40)]}
 
@@ -166,7 +167,7 @@ def dagger(t):
 def enemy(n, kind, energy, score, tag, picture, mass, letter=None):
     name = "enermy%d" % n if letter is None else "enermy_heart%d" % letter
     fields = {"type": kind, "energy": energy, "score": score}
-    o = {"name": name, "body": {"mass": mass, "drag": 0, "angular_drag": 1, "gravity": False},
+    o = {"name": name, "body": {"mass": mass, "drag": 0, "angular_drag": 1, "gravity": False, "max_angular_speed": 12},
          "collider": {"kind": "sphere", "radius": 16},
          "behaviours": [{"class": "c_enermy", "fields": fields}],
          "children": [look("texture/ninja/enermy/" + picture, 46 if kind != 2 else 54)]}

@@ -53,14 +53,9 @@ void c_dagger::update() {
     return;
   }
   // A shuriken's spin is kept to a steady whirl, however hard the throw's torque.
-  float s = 0;
-  if (object().body) {
-    Vec3& w = object().body->angular_velocity;
-    s = w.length();
-    if (s > max_spin) w = w * (max_spin / s);
-    s = std::min(s, max_spin);
-  }
-  // The star faces the players and whirls in its own plane at the body's turning speed.
+  // The body's spin is capped by its template (max_angular_speed); the star faces the players and
+  // whirls in its own plane at that speed.
+  float s = object().body ? object().body->angular_velocity.length() : 0;
   if (SceneObject* look = object().find("look")) {
     roll_ = std::fmod(roll_ + s * 57.2958f / static_cast<float>(std::max(1, engine().frame_rate())), 360.0f);
     look->set_world_euler({0, 0, roll_});

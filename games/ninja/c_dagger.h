@@ -22,7 +22,6 @@ public:
   SceneObject* collo = nullptr;  // the first enemy struck; only ever compared, never used
 
   static constexpr int bomb_type = 5;
-  static constexpr float max_spin = 30;  // radians per second the body may turn at most
 
 private:
   bool created_ = false;

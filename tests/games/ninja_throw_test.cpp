@@ -44,7 +44,8 @@ TEST(NinjaThrow, LiftingTheFingerThrowsAShurikenAlongTheAim) {
   EXPECT_GT(b.velocity.z, 0);
   EXPECT_NEAR(b.velocity.x / b.velocity.z, std::tan(10 * 3.14159265f / 180), 1e-3) << "along the aim";
   EXPECT_EQ(thrown[0]->p, 0);
-  EXPECT_LE(b.angular_velocity.length(), c_dagger::max_spin + 1e-3) << "the spin stays steady";
+  EXPECT_LE(b.angular_velocity.length(), b.max_angular_speed + 1e-3) << "the spin stays steady";
+  EXPECT_GT(b.angular_velocity.length(), 1) << "but it spins";
 }
 
 TEST(NinjaThrow, AShortDragThrowsNothingAndATouchOnTheOtherHalfIsNotPlayerOnes) {
