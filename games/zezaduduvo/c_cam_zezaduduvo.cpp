@@ -315,8 +315,12 @@ void c_cam_zezaduduvo::f_makeai(const std::string& type) {
   if (!at) return;  // block bullets have filled every cell
   std::string path = ladybug ? ladybug_path + std::to_string(engine().random_int(0, 2))
                              : aitank_path + std::to_string(engine().random_int(0, 3));
-  SceneObject* unit = engine().instantiate(path, *at, {0, 0, 0});
-  if (!unit) unit = c_game_zezaduduvo::f_placeholder_unit(engine(), type, *at);
+  SceneObject* unit = nullptr;
+  if (!engine().assets().file_path(path + ".json").empty()) unit = engine().instantiate(path, *at, {0, 0, 0});
+  if (!unit) {
+    if (warned_.insert(type).second) log_line("zezaduduvo: no " + type + " template " + path + "; a plain unit stands in");
+    unit = c_game_zezaduduvo::f_placeholder_unit(engine(), type, *at);
+  }
   list.push_back(unit);
   f_particle(*at, "p_line2");
   f_sound(ladybug ? "as_appear_ladybug" : "as_appear_aitank");

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,7 @@ private:
 
   GameHandoff handoff_;
   bool ended_ = false;
+  std::set<std::string> warned_;  // unit kinds whose template is missing
 };
 
 }  // namespace pv
