@@ -24,6 +24,7 @@ namespace pv {
 AppServices::AppServices(const AppOptions& o) {
   std::string dir = DataFolder::resolve(o.data_dir);
   bool writable = DataFolder::ensure(dir);
+  if (writable) DataFolder::remove_leftovers(dir);
   if (!dir.empty() && dir.back() != '/') dir += '/';
   services_.data_dir = dir;
   services_.settings = SettingsLoader::load(o.settings_file.empty() ? dir + "settings.json" : o.settings_file);

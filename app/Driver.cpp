@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/AppServices.h"
+#include "app/ObjectAddress.h"
 #include "platform/engine/CameraMath.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
@@ -99,7 +100,7 @@ nlohmann::json Driver::execute(const nlohmann::json& command) {
 
 SceneObject& Driver::object_arg(const nlohmann::json& c, const char* key) {
   std::string name = text_arg(c, key);
-  SceneObject* o = engine_.screen().find(name);
+  SceneObject* o = ObjectAddress::resolve(engine_.screen(), name);
   if (!o) throw CommandError("no object " + name);
   return *o;
 }
@@ -119,6 +120,10 @@ void Driver::add_engine_commands() {
     for (long i = 0; i < static_cast<long>(n) && !engine_.quit_requested(); ++i) engine_.frame();
     return nlohmann::json{{"screen", engine_.screen().name()}, {"frame", engine_.frame_count()}, {"quit", engine_.quit_requested()}};
   };
+  commands_["dev_keys"] = [this](const nlohmann::json& c) {
+    engine_.services().settings.dev_keys = flag_arg(c, "value");
+    return nlohmann::json::object();
+  };
   commands_["timescale"] = [this](const nlohmann::json&) { return nlohmann::json{{"value", engine_.time_scale()}}; };
   commands_["seed"] = [this](const nlohmann::json& c) {
     engine_.seed(static_cast<uint32_t>(number_arg(c, "value")));
@@ -129,7 +134,7 @@ void Driver::add_engine_commands() {
     return nlohmann::json::object();
   };
   commands_["object"] = [this](const nlohmann::json& c) {
-    SceneObject* o = engine_.screen().find(text_arg(c, "name"));
+    SceneObject* o = ObjectAddress::resolve(engine_.screen(), text_arg(c, "name"));
     return o ? describe(*o) : nlohmann::json{{"exists", false}};
   };
   commands_["project"] = [this](const nlohmann::json& c) { return projection(object_arg(c)); };
@@ -165,7 +170,7 @@ void Driver::add_engine_commands() {
     Behaviour* b = o.behaviour(cls);
     if (!b) throw CommandError(o.name + " has no " + cls);
     std::string error;
-    auto resolve = [this](const std::string& name) { return engine_.screen().find(name); };
+    auto resolve = [this](const std::string& name) { return ObjectAddress::resolve(engine_.screen(), name); };
     if (!b->fields().set(text_arg(c, "field"), arg(c, "value"), resolve, error)) throw CommandError(error);
     return nlohmann::json::object();
   };
@@ -316,8 +321,15 @@ void Driver::add_store_commands() {
   };
   commands_["pref_set"] = [&prefs](const nlohmann::json& c) {
     std::string key = text_arg(c, "key");
-    if (c.contains("int")) prefs.set_int(key, static_cast<int>(number_arg(c, "int")));
-    else if (c.contains("float")) prefs.set_float(key, static_cast<float>(number_arg(c, "float")));
+    int i = 0;
+    float f = 0;
+    if (c.contains("int")) {
+      if (!json_int(c["int"], i)) throw CommandError("\"int\" must be a whole number that fits 32 bits");
+      prefs.set_int(key, i);
+    } else if (c.contains("float")) {
+      if (!json_float(c["float"], f)) throw CommandError("\"float\" must be a finite number");
+      prefs.set_float(key, f);
+    }
     else if (c.contains("text")) prefs.set_text(key, text_arg(c, "text"));
     else throw CommandError("pref_set needs \"int\", \"float\" or \"text\"");
     return nlohmann::json::object();

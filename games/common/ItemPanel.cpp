@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Players.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv {
@@ -84,10 +85,6 @@ std::string ItemPanel::picture(int slot) const {
 
 bool ItemPanel::folded() const { return g_buy_ && g_buy_->scale.y <= 0; }
 
-int ItemPanel::item_number(const std::string& picture) {
-  for (int n = 0; n < 20; ++n)
-    if (picture.find(std::to_string(n)) != std::string::npos) return n;
-  return 0;
-}
+int ItemPanel::item_number(const std::string& picture) { return Players::first_of(picture, 0, 19, 0); }
 
 }  // namespace pv

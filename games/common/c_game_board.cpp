@@ -80,7 +80,7 @@ bool c_game_board::f_setup() {
   kor = keys().kor;
   in_half_x = input().screen_width() / 2;
   in_half_y = input().screen_height() / 2;
-  p = object().name.find("_1") != std::string::npos ? 1 : 0;
+  p = Players::contains_underscore_one(object().name);
   g_point = find("g_point" + std::to_string(p));
 
   message_.find(object());
@@ -100,7 +100,8 @@ bool c_game_board::f_setup() {
   user1 = modes::is_mission(gametype) && p == 1;
   f_setup_screen();
   bool built = user1 || f_setup_board();
-  cc = find("g_" + std::to_string(1 - p));
+  c_game_board* mate = Players::other(*this);
+  cc = mate ? &mate->object() : nullptr;
   if (built) f_exp(std::to_string(stage + 1) + " STAGE  ", kWhite, 0.02f);
   return built;
 }

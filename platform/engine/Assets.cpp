@@ -1,10 +1,9 @@
 #include "platform/engine/Assets.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/engine/Log.h"
+#include "platform/store/TextFile.h"
 
 namespace pv {
 
@@ -23,14 +22,12 @@ bool Assets::safe(const std::string& path) const {
 }
 
 bool Assets::read_json(const std::string& file, nlohmann::json& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!TextFile::read(file, text, TextFile::Links::follow)) {
     log_line("asset missing: " + file);
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  out = nlohmann::json::parse(ss.str(), nullptr, false);
+  out = nlohmann::json::parse(text, nullptr, false);
   if (out.is_discarded()) {
     log_line("asset is not valid JSON: " + file);
     return false;
@@ -72,11 +69,7 @@ bool Assets::text(const std::string& path, std::string& out) {
   for (const std::string& file : {root_ + "/" + path + ".txt", root_ + "/" + path}) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) continue;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+    if (TextFile::read(file, out, TextFile::Links::follow)) return true;
   }
   log_line("text asset missing: " + path);
   return false;

@@ -10,6 +10,8 @@ Screen& Behaviour::screen() const { return engine().screen(); }
 Input& Behaviour::input() const { return engine().input(); }
 PreferenceStore& Behaviour::prefs() const { return *engine().services().prefs; }
 SceneObject* Behaviour::find(const std::string& name) const { return screen().find(name); }
+bool Behaviour::dev_keys() const { return engine().services().settings.dev_keys; }
+bool Behaviour::dev_key(const std::string& key) const { return dev_keys() && input().key_down(key); }
 
 bool Behaviour::call_handler(const std::string& name, const nlohmann::json& arg) {
   auto it = handlers_.find(name);

@@ -38,6 +38,11 @@ public:
   PreferenceStore& prefs() const;
   // First object of the screen with this name (or slash path), hidden or shown.
   SceneObject* find(const std::string& name) const;
+  // The `dev_keys` setting: every development shortcut (a key that ends a game or deals
+  // damage) checks it, and does nothing while it is off (the default).
+  bool dev_keys() const;
+  // True on the frame a development key goes down, and only while `dev_keys` is on.
+  bool dev_key(const std::string& key) const;
 
   const std::string& class_name() const { return class_name_; }
   const FieldTable& fields() const { return fields_; }

@@ -20,17 +20,8 @@ bool read_list(const nlohmann::json& j, std::vector<T>& out, Read&& read) {
   return true;
 }
 
-bool read_int(const nlohmann::json& j, int& v) {
-  if (!j.is_number()) return false;
-  v = j.is_number_integer() ? j.get<int>() : static_cast<int>(j.get<double>());
-  return true;
-}
-
-bool read_float(const nlohmann::json& j, float& v) {
-  if (!j.is_number()) return false;
-  v = j.get<float>();
-  return true;
-}
+bool read_int(const nlohmann::json& j, int& v) { return json_int(j, v); }
+bool read_float(const nlohmann::json& j, float& v) { return json_float(j, v); }
 
 bool read_text(const nlohmann::json& j, std::string& v) {
   if (!j.is_string()) return false;

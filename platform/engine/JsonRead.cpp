@@ -1,22 +1,54 @@
 #include "platform/engine/JsonRead.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace pv {
 
-static bool all_numbers(const nlohmann::json& j) {
-  for (const auto& x : j)
-    if (!x.is_number()) return false;
+bool json_int(const nlohmann::json& j, int& out) {
+  if (j.is_number_integer()) {
+    if (j.is_number_unsigned()) {
+      auto u = j.get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+      out = static_cast<int>(u);
+      return true;
+    }
+    auto v = j.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (!j.is_number_float()) return false;
+  double d = std::trunc(j.get<double>());
+  if (!std::isfinite(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return false;
+  out = static_cast<int>(d);
+  return true;
+}
+
+bool json_float(const nlohmann::json& j, float& out) {
+  if (!j.is_number()) return false;
+  float f = static_cast<float>(j.get<double>());
+  if (!std::isfinite(f)) return false;
+  out = f;
   return true;
 }
 
 bool json_vec3(const nlohmann::json& j, Vec3& out) {
-  if (!j.is_array() || j.size() != 3 || !all_numbers(j)) return false;
-  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+  Vec3 v;
+  if (!j.is_array() || j.size() != 3 || !json_float(j[0], v.x) || !json_float(j[1], v.y) || !json_float(j[2], v.z))
+    return false;
+  out = v;
   return true;
 }
 
 bool json_color(const nlohmann::json& j, Color& out) {
-  if (!j.is_array() || (j.size() != 3 && j.size() != 4) || !all_numbers(j)) return false;
-  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
+  Color c;
+  if (!json_float(j[0], c.r) || !json_float(j[1], c.g) || !json_float(j[2], c.b) ||
+      (j.size() == 4 && !json_float(j[3], c.a)))
+    return false;
+  out = c;
   return true;
 }
 

@@ -5,7 +5,7 @@
 namespace pv {
 
 bool DbPath::valid_segment(const std::string& segment) {
-  if (segment.empty()) return false;
+  if (segment.empty() || segment.size() > max_key_bytes) return false;
   for (unsigned char c : segment) {
     if (c < 0x20 || c == 0x7f) return false;
     if (std::strchr(".$#[]/", c) != nullptr) return false;

@@ -4,11 +4,13 @@
 
 namespace pv {
 
-// Path segments of the realtime database. A segment that could change which node a request
-// addresses (empty, or holding . $ # [ ] / or a control character) is refused; everything
-// else travels percent-encoded.
+// Path segments (and value keys) of the realtime database. A segment that could change which
+// node a request addresses (empty, or holding . $ # [ ] / or a control character) or that is
+// longer than the database allows is refused; everything else travels percent-encoded.
 class DbPath {
 public:
+  // The hosted database's longest key; longer ones are refused before anything is sent.
+  static constexpr size_t max_key_bytes = 768;
   static bool valid_segment(const std::string& segment);
   static bool valid(const std::vector<std::string>& path);
   // "a/b/c" (a leading or trailing "/" is allowed; "" and "/" are the root). False when a

@@ -27,7 +27,7 @@ bool EmbeddedDatabase::import_file(const std::string& data_dir, const std::strin
 bool EmbeddedDatabase::export_file(const std::string& data_dir, const std::string& file) {
   nlohmann::json tree = EmbeddedTree::open(data_dir)->snapshot();
   if (tree.is_null()) tree = nlohmann::json::object();
-  return TextFile::write_atomic(file, JsonTree::dump(tree, 2) + "\n");
+  return TextFile::write_atomic(file, JsonTree::dump(tree, 2) + "\n", TextFile::private_mode);
 }
 
 }  // namespace pv

@@ -52,7 +52,8 @@ bool EmbeddedTree::save(const nlohmann::json& tree) {
     log_line("database: not saving over the unreadable " + path_);
     return false;
   }
-  return TextFile::write_atomic(path_, JsonTree::dump(tree.is_null() ? nlohmann::json::object() : tree));
+  return TextFile::write_atomic(path_, JsonTree::dump(tree.is_null() ? nlohmann::json::object() : tree),
+                                TextFile::private_mode);
 }
 
 DbResult EmbeddedTree::fetch(const std::vector<std::string>& path) {

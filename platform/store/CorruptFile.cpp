@@ -1,5 +1,7 @@
 #include "platform/store/CorruptFile.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +33,8 @@ std::string CorruptFile::move_aside(const std::string& path) {
     log_line("file: cannot move " + path + " aside: " + std::strerror(errno));
     return {};
   }
+  // The copy may hold accounts or tokens, whatever the damaged file's own mode was.
+  ::chmod(target.c_str(), 0600);
   return target;
 }
 

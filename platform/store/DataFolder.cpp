@@ -1,12 +1,16 @@
 #include "platform/store/DataFolder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/engine/Log.h"
+#include "platform/store/TextFile.h"
 
 namespace pv {
 
@@ -41,7 +45,12 @@ std::string DataFolder::resolve(const std::string& cli_dir,
 
 bool DataFolder::ensure(const std::string& dir) {
   std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
+  std::string leaf = dir;
+  while (leaf.size() > 1 && leaf.back() == '/') leaf.pop_back();
+  std::filesystem::path folder(leaf);
+  if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path(), ec);
+  if (!ec && ::mkdir(leaf.c_str(), 0700) != 0 && errno != EEXIST)
+    ec.assign(errno, std::generic_category());
   if (ec || !std::filesystem::is_directory(dir, ec)) {
     log_line("data folder: cannot create " + dir + (ec ? ": " + ec.message() : ""));
     return false;
@@ -51,6 +60,18 @@ bool DataFolder::ensure(const std::string& dir) {
     return false;
   }
   return true;
+}
+
+int DataFolder::remove_leftovers(const std::string& dir) {
+  std::error_code ec;
+  int removed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    std::string name = entry.path().filename().string();
+    if (!TextFile::is_temporary(name) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+    if (std::filesystem::remove(entry.path(), ec)) ++removed;
+  }
+  if (removed > 0) log_line("data folder: removed " + std::to_string(removed) + " unfinished save(s)");
+  return removed;
 }
 
 std::string DataFolder::file(const std::string& dir, const std::string& name) {

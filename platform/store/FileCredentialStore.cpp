@@ -13,8 +13,6 @@ namespace pv {
 
 namespace {
 
-constexpr mode_t owner_only = 0600;
-
 // Parses the file's object of texts; false when it is anything else.
 bool parse(const std::string& content, std::map<std::string, std::string>& out) {
   // No exceptions: a parser message could quote the file's bytes, passwords included.
@@ -57,7 +55,7 @@ void FileCredentialStore::load() {
 void FileCredentialStore::restrict_permissions() {
   struct stat st {};
   if (::stat(path_.c_str(), &st) != 0 || (st.st_mode & 077) == 0) return;
-  if (::chmod(path_.c_str(), owner_only) == 0) {
+  if (::chmod(path_.c_str(), TextFile::private_mode) == 0) {
     log_line("credentials: " + path_ + " was readable by others; restricted to the owner");
   } else {
     log_line("credentials: " + path_ + " is readable by others and cannot be restricted");
@@ -93,7 +91,7 @@ void FileCredentialStore::save(const std::string& changed_key) {
     }
     doc[key] = value;
   }
-  if (!TextFile::write_atomic(path_, doc.dump(2) + "\n", owner_only)) {
+  if (!TextFile::write_atomic(path_, doc.dump(2) + "\n", TextFile::private_mode)) {
     log_line("credentials: cannot save '" + changed_key + "'; kept for this session only");
   }
 }

@@ -8,6 +8,7 @@ namespace pv {
 struct Settings {
   std::string db_url = "embedded";  // "embedded" or an http(s):// base URL
   std::string db_auth;              // auth token of the hosted database; never logged
+  bool db_allow_plain_http = false; // plain http off the loopback (a private test server only)
   std::string ad_id = "parvello-house";
   std::string store_link = "market://details?id=com.parvello.game";
   std::string web_link = "https://parvello.example/games";

@@ -44,6 +44,7 @@ const IntField int_fields[] = {
 
 const FlagField flag_fields[] = {
     {"dev_keys", &Settings::dev_keys},
+    {"db_allow_plain_http", &Settings::db_allow_plain_http},
     {"sound", &Settings::sound},
     {"ads", &Settings::ads},
 };

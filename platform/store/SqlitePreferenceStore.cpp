@@ -1,6 +1,9 @@
 #include "platform/store/SqlitePreferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <limits>
@@ -90,7 +93,13 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& dir)
 SqlitePreferenceStore::~SqlitePreferenceStore() { close(); }
 
 SqlitePreferenceStore::Opened SqlitePreferenceStore::open(std::string& why) {
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+  // Made private before SQLite sees it; its journal takes the same mode.
+  int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, TextFile::private_mode);
+  if (fd >= 0) {
+    ::fchmod(fd, TextFile::private_mode);
+    ::close(fd);
+  }
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
                            nullptr);
   if (rc != SQLITE_OK) {
     why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -49,13 +50,16 @@ void sync_folder(const std::string& folder) {
 
 bool TextFile::exists(const std::string& path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool TextFile::read(const std::string& path, std::string& out) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool TextFile::read(const std::string& path, std::string& out, Links links) {
+  // A FIFO or device must not block the open before it is refused.
+  int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::refuse ? O_NOFOLLOW : 0);
+  int fd = ::open(path.c_str(), flags);
   if (fd < 0) {
-    if (errno != ENOENT) log_line("file: cannot open " + path + ": " + error_text());
+    if (errno == ELOOP) log_line("file: " + path + " is a symbolic link; not followed");
+    else if (errno != ENOENT) log_line("file: cannot open " + path + ": " + error_text());
     return false;
   }
   struct stat st {};
@@ -82,8 +86,23 @@ bool TextFile::read(const std::string& path, std::string& out) {
   return true;
 }
 
+namespace {
+constexpr const char* temporary_mark = ".tmp-";
+constexpr size_t temporary_tail = 6;  // the XXXXXX of mkostemp
+}  // namespace
+
+bool TextFile::is_temporary(const std::string& name) {
+  const size_t mark = std::char_traits<char>::length(temporary_mark);
+  if (name.size() <= mark + temporary_tail) return false;
+  size_t at = name.size() - temporary_tail - mark;
+  if (name.compare(at, mark, temporary_mark) != 0) return false;
+  for (size_t i = at + mark; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return true;
+}
+
 bool TextFile::write_atomic(const std::string& path, const std::string& content, mode_t mode) {
-  std::string temp = path + ".tmp-XXXXXX";
+  std::string temp = path + temporary_mark + std::string(temporary_tail, 'X');
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     log_line("file: cannot write " + path + ": " + error_text());

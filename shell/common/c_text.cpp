@@ -5,6 +5,7 @@
 #include "platform/engine/Registry.h"
 #include "shell/common/Label.h"
 #include "shell/common/Language.h"
+#include "shell/profile/GameProfile.h"
 
 namespace pv {
 
@@ -24,12 +25,6 @@ const LabelText kMain[] = {
     {"t_title", " Parvello ", "  Parvello "},
     {"t_notice_title", "공지사항", "Notcie", true},
     {"b_other", " 다른게임 ", " Other Games "},
-    {"b_zezaduduvo", "탱크 배틀", "Zeza Duduvo"},
-    {"b_dediduvuzev", "탱크 슈터", "Dedi Duvuzev"},
-    {"b_ninja", "닌자 수리검", "Ninja Suricket"},
-    {"b_sachunsung", "사천성", "Ru-Dide-Daze"},
-    {"b_jewel", "보석맞추기", "Zeriv Ivavavur"},
-    {"b_duck", "오리날다", "Zevudo Dera"},
 };
 
 // In English the login screen keeps its own texts.
@@ -41,12 +36,6 @@ const LabelText kLogin[] = {
     {"b_create", "생  성", nullptr},
     {"t_info", "ID를 등록하시면 다른 폰에서도 ID접속을 통해 코인을 사용할 수 있어요", nullptr},
     {"label_exist", "            자동로그인", nullptr},
-};
-
-const LabelText kDediduvuzevPlayer[] = {
-    {"Text_road", "장전", "Load"},
-    {"Text_wind", "바람", "Wind"},
-    {"Text_zoom", "확대", "Zoom"},
 };
 
 template <size_t N>
@@ -70,17 +59,27 @@ void c_text::f_start() {
   bool korean = Language::korean(prefs());
   if (st_scene == "main") {
     apply(screen().root(), kMain, korean, st_scene);
+    for (const GameProfile& game : GameProfile::all())
+      label(screen().root(), "b_" + std::string(game.name), game.menu_label.in(korean));
   } else if (st_scene == "login") {
     if (korean) apply(screen().root(), kLogin, true, st_scene);
-  } else if (st_scene == "dediduvuzev_game") {
-    label_players(korean);
+  } else if (const GameProfile* game = GameProfile::of_screen(st_scene)) {
+    label_players(*game, korean);
   }
 }
 
-void c_text::label_players(bool korean) {
-  if (SceneObject* g0 = find("g_0")) apply(*g0, kDediduvuzevPlayer, korean, st_scene);
-  else log_line("c_text: screen \"" + st_scene + "\" has no \"g_0\"");
-  if (SceneObject* g1 = find("g_1")) apply(*g1, kDediduvuzevPlayer, korean, st_scene);
+void c_text::label(SceneObject& scope, const std::string& object, const std::string& text) const {
+  if (!Label::set(scope.find(object), text))
+    log_line("c_text: screen \"" + st_scene + "\" has no label \"" + object + "\"");
+}
+
+void c_text::label_players(const GameProfile& game, bool korean) {
+  if (game.player_labels.empty()) return;
+  SceneObject* g0 = find("g_0");
+  if (!g0) log_line("c_text: screen \"" + st_scene + "\" has no \"g_0\"");
+  for (SceneObject* player : {g0, find("g_1")})
+    if (player)
+      for (const PlayerLabel& l : game.player_labels) label(*player, l.object, l.text.in(korean));
 }
 
 PV_REGISTER_BEHAVIOUR(c_text)

@@ -5,6 +5,8 @@
 
 namespace pv {
 
+struct GameProfile;
+
 // The labeller (on "ctext"): puts the current language's texts on the labels of its screen.
 class c_text : public Behaviour {
 public:
@@ -16,7 +18,9 @@ public:
   std::string st_scene;
 
 private:
-  void label_players(bool korean);  // Dedi Duvuzev: under "g_0" and, when there, "g_1"
+  void label(SceneObject& scope, const std::string& object, const std::string& text) const;
+  // A game's player labels (its row) under "g_0" and, when there, "g_1".
+  void label_players(const GameProfile& game, bool korean);
 };
 
 }  // namespace pv

@@ -29,7 +29,7 @@ void GameHandoff::change_hearts(int delta) {
   c_file& file = c_file::on(holder ? *holder : owner_.object());
   file.f_start();
   std::vector<int> record = GameData::load(file);
-  record[GameData::hearts] += delta;
+  record[GameData::hearts] = GameData::add(record[GameData::hearts], delta);
   GameData::save(file, record);
 }
 

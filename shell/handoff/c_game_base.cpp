@@ -16,6 +16,4 @@ void c_game_base::start() {
   if (pays_heart()) handoff_.spend_heart();
 }
 
-int c_game_base::player_number() const { return object().name.find('1') == std::string::npos ? 0 : 1; }
-
 }  // namespace pv

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Players.h"
 #include "shell/handoff/GameHandoff.h"
 #include "shell/handoff/HandoffKeys.h"
 
@@ -24,7 +25,7 @@ namespace pv {
 //   public:
 //     c_game_jewel() : c_game_base(games::jewel) { field("p", p); ... }
 //   protected:
-//     bool f_setup() override { p = player_number(); ...; return true; }
+//     bool f_setup() override { p = Players::contains_one(object().name); ...; return true; }
 //     bool pays_heart() const override { return p == 0; }
 //   };
 //
@@ -40,8 +41,6 @@ protected:
 
   const HandoffKeys& keys() const { return keys_; }
   GameHandoff& handoff() { return handoff_; }
-  // 1 when this object's name contains "1" (player 2's objects), else 0.
-  int player_number() const;
 
 private:
   GameHandoff handoff_;

@@ -52,7 +52,7 @@ void HeartCounter::f_heartcount(int n, int h, int p) {
     if (p == heartplus) {
       n += heartpoint;  // the running count's steps follow the new ones
     } else {
-      heart += unshown;
+      heart = GameData::add(heart, unshown);
       f_heartnum();
     }
   }
@@ -63,12 +63,13 @@ void HeartCounter::f_heartcount(int n, int h, int p) {
 }
 
 void HeartCounter::f_heartsave(int v) {
-  if (heart + v < -1) return;
+  int hearts = GameData::add(heart, v);
+  if (hearts < -1) return;
   if (!file_ || in_gamedata.size() <= GameData::hearts) {
-    log_line("hearts: no game data loaded; " + std::to_string(heart + v) + " hearts not saved");
+    log_line("hearts: no game data loaded; " + std::to_string(hearts) + " hearts not saved");
     return;
   }
-  in_gamedata[GameData::hearts] = heart + v;
+  in_gamedata[GameData::hearts] = hearts;
   GameData::save(*file_, in_gamedata);
 }
 
@@ -76,7 +77,7 @@ void HeartCounter::f_heartplus(int n, int t) {
   if (--htime > 0) return;
   --heartpoint;
   htime = t;
-  heart += n;
+  heart = GameData::add(heart, n);
   if (heart < 0) heart = -1;
   f_heartnum();
 }

@@ -6,9 +6,9 @@
 #include "platform/store/PreferenceStore.h"
 #include "shell/common/Label.h"
 #include "shell/common/c_text.h"
+#include "shell/profile/GameProfile.h"
 #include "shell/storage/FileNames.h"
 #include "shell/storage/GameData.h"
-#include "shell/storage/GameNames.h"
 #include "shell/storage/PrefKeys.h"
 #include "shell/storage/c_file.h"
 
@@ -34,12 +34,8 @@ c_main::c_main() : hearts_(*this) {
   field("g_setting", g_setting);
   field("bo_setting", bo_setting);
 
-  handler("f_press_zezaduduvo", [this] { f_press_game(games::zezaduduvo); });
-  handler("f_press_dediduvuzev", [this] { f_press_game(games::dediduvuzev); });
-  handler("f_press_ninja", [this] { f_press_game(games::ninja); });
-  handler("f_press_sachunsung", [this] { f_press_game(games::sachunsung); });
-  handler("f_press_jewel", [this] { f_press_game(games::jewel); });
-  handler("f_press_duck", [this] { f_press_game(games::duck); });
+  for (const GameProfile& game : GameProfile::all())
+    handler(std::string("f_press_") + game.name, [this, name = game.name] { f_press_game(name); });
   handler("press_ads1", [this] {
     if (bo_setting) hearts_.press_ads1();
   });

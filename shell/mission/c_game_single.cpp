@@ -1,7 +1,5 @@
 #include "shell/mission/c_game_single.h"
 
-#include <algorithm>
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
@@ -10,10 +8,7 @@
 #include "shell/common/Label.h"
 #include "shell/common/Language.h"
 #include "shell/heart/c_heart.h"
-#include "shell/mission/DediDuvuzevMissions.h"
-#include "shell/mission/ScoreMissions.h"
-#include "shell/mission/ZezaDuduvoMissions.h"
-#include "shell/storage/GameNames.h"
+#include "shell/profile/GameProfile.h"
 #include "shell/storage/PrefKeys.h"
 
 namespace pv {
@@ -43,7 +38,8 @@ c_game_single::c_game_single() {
 }
 
 int c_game_single::stage_count(const std::string& game) {
-  return game == games::zezaduduvo ? ZezaDuduvoMissions::stages : stage_buttons;
+  const GameProfile* g = GameProfile::of(game);
+  return g ? g->stages : stage_buttons;
 }
 
 void c_game_single::start() {
@@ -126,7 +122,8 @@ void c_game_single::f_cheat(int n) {
 }
 
 void c_game_single::f_mission(int sel, const std::string& game) {
-  if (std::find(games::all.begin(), games::all.end(), game) == games::all.end()) {
+  const GameProfile* profile = GameProfile::of(game);
+  if (!profile) {
     log_line("missions: \"" + game + "\" is no game; no stage written");
     return;
   }
@@ -135,10 +132,7 @@ void c_game_single::f_mission(int sel, const std::string& game) {
   p.set_int(keys::single_reward_heart(game), 0);
   p.set_int(keys::single_stage(game), in_sel - 1);
   bool kor = Language::korean(p);
-  MissionTexts texts;
-  if (game == games::dediduvuzev) texts = DediDuvuzevMissions::write(p, sel, kor);
-  else if (game == games::zezaduduvo) texts = ZezaDuduvoMissions::write(p, sel, kor);
-  else if (game == games::sachunsung || game == games::jewel) texts = ScoreMissions::texts(game, sel, kor);
+  MissionTexts texts = profile->missions ? profile->missions(p, sel, kor) : MissionTexts{};
   if (screen().name() == kScreen) {
     Label::set(t_mission, texts.mission);
     Label::set(t_reward, texts.reward);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "shell/profile/GameProfile.h"
 
 namespace pv {
 
@@ -14,7 +15,7 @@ class SceneObject;
 // start does nothing off the mission screen.
 class c_game_single : public Behaviour {
 public:
-  static constexpr int stage_buttons = 36;  // "b_1" to "b_36"
+  static constexpr int stage_buttons = GameProfile::stage_buttons;
 
   c_game_single();
   void start() override;
@@ -29,7 +30,7 @@ public:
   // `in_sel`, so a caller off the mission screen writes GAME + "_single_stage" itself after.
   void f_mission(int sel, const std::string& game);
 
-  // The stages a game has: 20 for Zeza Duduvo, 36 for the others.
+  // The stages a game has (its row's count; every button for a name that is no game).
   static int stage_count(const std::string& game);
 
   SceneObject* g_info = nullptr;

@@ -9,11 +9,23 @@
 #include "shell/common/Language.h"
 #include "shell/handoff/GameHandoff.h"
 #include "shell/handoff/PlayMode.h"
-#include "shell/ready/GameIntro.h"
-#include "shell/storage/GameNames.h"
+#include "shell/profile/GameProfile.h"
 #include "shell/storage/PrefKeys.h"
 
 namespace pv {
+
+namespace {
+
+struct ModeButton {
+  int gametype;
+  const char* button;
+};
+
+constexpr ModeButton kModeButtons[] = {{modes::single_mission, "b_mission"}, {modes::coop_mission, "b_mission2"},
+                                       {modes::versus, "b_2player"},          {modes::team, "b_team"},
+                                       {modes::free_for_all, "b_death"}};
+
+}  // namespace
 
 c_game_ready::c_game_ready() {
   field("nametogo", nametogo);
@@ -61,29 +73,28 @@ void c_game_ready::f_settext() {
     Label::set(t_team, " 1,4인 vs 2,3인 ");
     Label::set(t_death, " 1,2,3,4인 서로 대결 ");
   }
-  if (nametogo != games::zezaduduvo) {
+  const GameProfile* game = GameProfile::of(nametogo);
+  if (!game) {
+    // Only the modes every game has stay offered.
     hide("b_team");
     hide("b_death");
-  }
-  if (nametogo == games::dediduvuzev) hide("b_mission2");
-  const GameIntro* intro = GameIntro::of(nametogo);
-  if (!intro) {
     log_line("game_ready: \"" + nametogo + "\" is no game; the screen keeps its own texts");
     return;
   }
-  if (i_image && i_image->widget) i_image->widget->picture = picture_of(nametogo);
-  Label::set(t_title, kor ? intro->kor_title : intro->eng_title);
-  Label::set(t_exp, kor ? intro->kor_exp : intro->eng_exp);
+  for (const ModeButton& m : kModeButtons)
+    if (!game->offers(m.gametype)) hide(m.button);
+  if (i_image && i_image->widget) i_image->widget->picture = picture_of(*game);
+  Label::set(t_title, game->title.in(kor));
+  Label::set(t_exp, game->intro.in(kor));
 }
 
-std::string c_game_ready::picture_of(const std::string& game) const {
-  if (game == games::dediduvuzev) return s_dediduvuzev;
-  if (game == games::zezaduduvo) return s_tank3d;
-  if (game == games::ninja) return s_ninja;
-  if (game == games::duck) return s_duck;
-  if (game == games::sachunsung) return s_sachunsung;
-  if (game == games::jewel) return s_jewel;
-  return "";
+std::string c_game_ready::picture_of(const GameProfile& game) const {
+  nlohmann::json picture = fields().get(game.picture);
+  if (!picture.is_string()) {
+    log_line(std::string("game_ready: no picture field \"") + game.picture + "\" for " + game.name);
+    return "";
+  }
+  return picture.get<std::string>();
 }
 
 void c_game_ready::hide(const std::string& button) {
@@ -91,7 +102,8 @@ void c_game_ready::hide(const std::string& button) {
 }
 
 std::string c_game_ready::mission_screen() const {
-  return nametogo == games::ninja || nametogo == games::duck ? "shop" : "mission_ready";
+  const GameProfile* game = GameProfile::of(nametogo);
+  return game && game->score_ranked() ? "shop" : "mission_ready";
 }
 
 void c_game_ready::choose(int gametype, const std::string& screen) {

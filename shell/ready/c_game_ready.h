@@ -6,6 +6,7 @@
 namespace pv {
 
 class SceneObject;
+struct GameProfile;
 
 // The game-ready screen "game_ready": the chosen game's picture, title and explanation, and
 // the play modes it offers. A mode button records "gametype" and leaves at once.
@@ -37,7 +38,8 @@ private:
   void choose(int gametype, const std::string& screen);
   // The mission modes: the stage list, or the shop for the games without stages.
   std::string mission_screen() const;
-  std::string picture_of(const std::string& game) const;
+  // The picture the screen's design gives the game, from the field its row names.
+  std::string picture_of(const GameProfile& game) const;
   void hide(const std::string& button);
 };
 

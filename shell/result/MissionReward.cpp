@@ -2,12 +2,13 @@
 
 #include <climits>
 
-#include "shell/storage/GameNames.h"
+#include "shell/profile/GameProfile.h"
 
 namespace pv {
 
 int MissionReward::coins(const std::string& game, float multiplier, int last) {
-  float x = game == games::dediduvuzev ? 5000.0f - 150.0f * static_cast<float>(last) : static_cast<float>(last);
+  const GameProfile* g = GameProfile::of(game);
+  float x = g ? g->coin_measure(last) : static_cast<float>(last);
   float hundredths = multiplier * x * 100.0f;
   // Clamped before the conversion, which is undefined for values an int cannot hold.
   if (!(hundredths > 0)) return 0;
@@ -21,7 +22,8 @@ std::optional<int> MissionReward::hearts(int turn_limit, int turn_last, int rewa
 }
 
 int MissionReward::unlock_after_win(const std::string& game, int unlock, int stage) {
-  int last_unlock = game == games::zezaduduvo ? 19 : 35;
+  const GameProfile* g = GameProfile::of(game);
+  int last_unlock = g ? g->last_unlock() : GameProfile::stage_buttons - 1;
   return unlock < last_unlock && unlock == stage ? unlock + 1 : unlock;
 }
 

@@ -2,15 +2,16 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Players.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "shell/common/Label.h"
 #include "shell/handoff/PlayMode.h"
+#include "shell/profile/GameProfile.h"
 #include "shell/result/MissionReward.h"
 #include "shell/storage/FileNames.h"
 #include "shell/storage/GameData.h"
-#include "shell/storage/GameNames.h"
 #include "shell/storage/PrefKeys.h"
 #include "shell/storage/c_file.h"
 
@@ -56,7 +57,10 @@ c_result::c_result() {
   handler("f_press_next", [this] { f_press_next(); });
 }
 
-bool c_result::throwing_or_duck() const { return nametogo == games::ninja || nametogo == games::duck; }
+bool c_result::score_ranked() const {
+  const GameProfile* game = GameProfile::of(nametogo);
+  return game && game->score_ranked();
+}
 
 bool c_result::mission_won() const { return modes::is_mission(gametype) && p == 0 && win == 0; }
 
@@ -93,8 +97,8 @@ void c_result::start() {
   t_coin = gain ? gain->find("t_coin") : nullptr;
   t_heart = gain ? gain->find("t_heart") : nullptr;
 
-  if (object().name.find('1') != std::string::npos) {
-    p = 1;
+  p = Players::contains_one(object().name);
+  if (p == 1) {
     if (SceneObject* next = object().find("b_next")) engine().destroy(next);
   }
 
@@ -113,7 +117,7 @@ void c_result::start() {
     play("as_wow");
     hide_part(gain);
   }
-  if (throwing_or_duck() && gain) {
+  if (score_ranked() && gain) {
     hide_part(gain->find("t_heart"));
     hide_part(gain->find("text_heart"));
   }
@@ -133,7 +137,7 @@ void c_result::f_result() {
   std::string face = s_wins[engine().random_int(0, 1)];
   std::string title = texts.win;
   bool won = true;
-  if (throwing_or_duck() && modes::is_mission(gametype)) title = texts.result;
+  if (score_ranked() && modes::is_mission(gametype)) title = texts.result;
   if (gametype <= modes::versus) {
     won = win == p;
   } else if (gametype == modes::team) {
@@ -195,11 +199,11 @@ void c_result::f_press_next() {
   std::string shown = t_heart ? t_heart->display_text() : "0";
   if (!GameData::parse(shown, hearts)) log_line("result: heart reward \"" + shown + "\" is not a number; paying 0");
   std::vector<int> record = GameData::f_gamedata_convert(st_gamedata);
-  record[GameData::hearts] += hearts;
-  record[GameData::coins] += in_coin;
+  record[GameData::hearts] = GameData::add(record[GameData::hearts], hearts);
+  record[GameData::coins] = GameData::add(record[GameData::coins], in_coin);
   st_gamedata = GameData::f_gamedata_convert2(record);
   if (cfile_) GameData::save(*cfile_, record);
-  engine().load_screen(throwing_or_duck() ? "main" : "mission_ready");
+  engine().load_screen(score_ranked() ? "main" : "mission_ready");
 }
 
 PV_REGISTER_BEHAVIOUR(c_result)

@@ -37,7 +37,8 @@ public:
   bool bo_coinplus = true;
 
 private:
-  bool throwing_or_duck() const;
+  // The game ranks by score: no stage list, no hearts (GameProfile).
+  bool score_ranked() const;
   // Player 1's panel after a won mission (modes 0 and 1): the panel that pays.
   bool mission_won() const;
   void f_reward();

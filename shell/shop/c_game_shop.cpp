@@ -2,17 +2,18 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Players.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "shell/common/Label.h"
 #include "shell/common/Language.h"
 #include "shell/handoff/PlayMode.h"
+#include "shell/profile/GameProfile.h"
 #include "shell/shop/ShopCatalogue.h"
 #include "shell/shop/c_text_shop.h"
 #include "shell/storage/FileNames.h"
 #include "shell/storage/GameData.h"
-#include "shell/storage/GameNames.h"
 #include "shell/storage/PrefKeys.h"
 #include "shell/storage/c_file.h"
 
@@ -62,11 +63,6 @@ SceneObject* c_game_shop::part(const std::string& name) const {
   return own ? own : find(name);
 }
 
-c_game_shop* c_game_shop::other() const {
-  SceneObject* o = find(p == "1" ? "g_shop0" : "g_shop1");
-  return o ? o->get<c_game_shop>() : nullptr;
-}
-
 int c_game_shop::gametype() const { return prefs().get_int(keys::gametype); }
 
 int c_game_shop::price(int item) const {
@@ -99,15 +95,16 @@ void c_game_shop::start() {
     log_line("shop: no file store on \"c_file\"; the panel starts with no coins");
   }
 
-  if (object().name.find('1') != std::string::npos) p = "1";
-  if (p == "0") {
-    if (nametogo != games::ninja && nametogo != games::duck)
+  p = Players::contains_one(object().name);
+  if (p == 0) {
+    const GameProfile* game = GameProfile::of(nametogo);
+    if (!game || !game->score_ranked())
       if (SceneObject* ranking = part("b_ranking")) ranking->set_active(false);
     if (gametype() != modes::single_mission)
       if (SceneObject* cover = find("i_black")) cover->set_active(false);
   }
 
-  prefs().set_text(keys::item(p == "1" ? 1 : 0), "");
+  prefs().set_text(keys::item(p), "");
 
   auto prices = ShopCatalogue::prices(nametogo);
   i_prices.assign(prices.begin(), prices.end());
@@ -117,7 +114,7 @@ void c_game_shop::start() {
   t_price = object().find("t_price");
   i_ready = object().find("b_ready");
   if (!g_convert_heart) g_convert_heart = find("g_convert_heart");
-  if (p == "1")
+  if (p == 1)
     if (SceneObject* heart = object().find("i_heart")) heart->set_active(false);
 
   in_coin = cfile_ ? GameData::f_gamedata_convert(st_gamedata)[GameData::coins] : 0;
@@ -207,7 +204,7 @@ void c_game_shop::f_sel_buy(int j) {
 }
 
 void c_game_shop::f_print_coin(int a) {
-  in_coin += a;
+  in_coin = GameData::add(in_coin, a);
   Label::set(t_coin, std::to_string(in_coin));
 }
 
@@ -226,7 +223,7 @@ void c_game_shop::f_save_item() {
     }
     items += static_cast<char>('0' + item);
   }
-  prefs().set_text(keys::item(p == "1" ? 1 : 0), items);
+  prefs().set_text(keys::item(p), items);
 }
 
 void c_game_shop::f_save_data() {
@@ -238,8 +235,8 @@ void c_game_shop::f_save_data() {
   int coins = in_coin;
   if (gametype() == modes::coop_mission) {
     // Co-operative: what both players have left goes back.
-    c_game_shop* mate = other();
-    coins = in_coin + (mate ? mate->in_coin : 0);
+    c_game_shop* mate = Players::other(*this);
+    coins = GameData::add(in_coin, mate ? mate->in_coin : 0);
   }
   record[GameData::coins] = coins;
   GameData::save(*cfile_, record);
@@ -248,7 +245,7 @@ void c_game_shop::f_save_data() {
 
 void c_game_shop::f_game_start(const std::string& gg) {
   f_save_item();
-  if (c_game_shop* mate = other()) mate->f_save_item();
+  if (c_game_shop* mate = Players::other(*this)) mate->f_save_item();
   engine().load_screen(gg);
 }
 
@@ -270,7 +267,7 @@ void c_game_shop::f_press_ready() {
   }
   paint_ready(true);
   bo_ready = true;
-  c_game_shop* mate = other();
+  c_game_shop* mate = Players::other(*this);
   if (mate && mate->bo_ready) {
     f_save_data();
     f_game_start(nametogo + "_game");

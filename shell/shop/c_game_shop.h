@@ -31,7 +31,7 @@ public:
   void f_save_data();
   void f_game_start(const std::string& gg);
 
-  std::string p = "0";
+  int p = 0;
   std::string nametogo;
   int in_buy = 10;
   std::vector<SceneObject*> i_buy_ss, i_buy_fs;
@@ -52,7 +52,6 @@ public:
 private:
   // A part of this panel, else of the screen.
   SceneObject* part(const std::string& name) const;
-  c_game_shop* other() const;
   int gametype() const;
   int price(int item) const;
   bool empty_slot(const SceneObject* slot) const;

@@ -2,13 +2,14 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Players.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "shell/common/Label.h"
 #include "shell/common/Language.h"
 #include "shell/handoff/PlayMode.h"
-#include "shell/shop/HeartDialogGame.h"
+#include "shell/handoff/HeartDialogGame.h"
 #include "shell/shop/c_game_shop.h"
 #include "shell/storage/GameData.h"
 #include "shell/storage/PrefKeys.h"
@@ -160,20 +161,17 @@ void c_game_shop_heart::f_accept() {
     g->f_continue();
   } else {
     n -= 1;
-    in_gamedata[GameData::coins] += kCoinsPerHeart;
+    in_gamedata[GameData::coins] = GameData::add(in_gamedata[GameData::coins], kCoinsPerHeart);
     int share = prefs().get_int(keys::gametype) == modes::coop_mission ? kCoinsPerHeart / 2 : kCoinsPerHeart;
-    for (const char* name : {"g_shop0", "g_shop1"}) {
-      SceneObject* o = find(name);
-      if (c_game_shop* shop = o ? o->get<c_game_shop>() : nullptr) shop->f_print_coin(share);
-    }
+    for (c_game_shop* shop : Players::controllers<c_game_shop>(screen())) shop->f_print_coin(share);
   }
-  in_gamedata[GameData::hearts] -= 1;
+  in_gamedata[GameData::hearts] = GameData::add(in_gamedata[GameData::hearts], -1);
   save();
 }
 
 void c_game_shop_heart::onsoResult(AdResult result) {
   if (result != AdResult::finished) return;
-  in_gamedata[GameData::hearts] += kAdvertHearts;
+  in_gamedata[GameData::hearts] = GameData::add(in_gamedata[GameData::hearts], kAdvertHearts);
   save();
   n += kAdvertHearts;
 }
@@ -182,7 +180,7 @@ void c_game_shop_heart::f_heart_add(int k) {
   c_file* f = file();
   if (!f) return;
   in_gamedata = GameData::load(*f);
-  in_gamedata[GameData::hearts] += k;
+  in_gamedata[GameData::hearts] = GameData::add(in_gamedata[GameData::hearts], k);
   save();
 }
 

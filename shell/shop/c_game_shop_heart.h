@@ -6,6 +6,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Vec3.h"
 #include "platform/online/Adverts.h"
+#include "shell/handoff/ContinueDialog.h"
 
 namespace pv {
 
@@ -24,14 +25,14 @@ class c_file;
 //
 // and from the game's controller:
 //
-//   auto* dialog = find("g_convert_heart")->get<c_game_shop_heart>();
+//   auto* dialog = find("g_convert_heart")->get<ContinueDialog>();   // shell/handoff
 //   dialog->f_start();                                       // when the game starts
 //   dialog->f_heart_add(1);                                  // the fifth heart letter
 //   find("g_convert_heart")->set_active(true); dialog->f_start();   // the game ended
 //
 // Accept then calls f_continue() on "g_0" (the dialog takes the heart and closes itself);
 // cancel calls f_go_result() and leaves the dialog shown until the screen changes.
-class c_game_shop_heart : public Behaviour {
+class c_game_shop_heart : public Behaviour, public ContinueDialog {
 public:
   c_game_shop_heart();
   void start() override;
@@ -39,14 +40,14 @@ public:
 
   // Reloads the game data and resets the shown count; a game calls it when it starts and
   // again when a game ends, before showing the dialog.
-  void f_start();
+  void f_start() override;
   void f_press_accept();
   void f_press_cancel();
   void f_press_charge();
   void f_accept();
   void onsoResult(AdResult result);
   // Adds k hearts to the game data file at once (a game's five heart letters).
-  void f_heart_add(int k);
+  void f_heart_add(int k) override;
 
   std::string id;
   std::vector<int> in_gamedata;

@@ -1,6 +1,7 @@
 #include "shell/storage/GameData.h"
 
 #include <charconv>
+#include <limits>
 
 #include "platform/engine/Log.h"
 #include "shell/storage/FileNames.h"
@@ -30,20 +31,32 @@ bool GameData::parse(const std::string& text, int& out) {
   return true;
 }
 
-std::vector<int> GameData::f_gamedata_convert(const std::vector<std::string>& texts) {
+std::vector<int> GameData::f_gamedata_convert(const std::vector<std::string>& texts, bool* damaged) {
   std::vector<int> out;
   out.reserve(texts.size());
+  bool bad = false;
   for (size_t i = 0; i < texts.size(); ++i) {
     int v = 0;
-    if (!parse(texts[i], v))
-      log_line("game data: field " + std::to_string(i) + " \"" + texts[i] + "\" is not a whole number; reading 0");
+    if (!parse(texts[i], v)) {
+      // The field's bytes stay out of the log: the file may not be ours.
+      log_line("game data: field " + std::to_string(i) + " is not a whole number; reading 0");
+      bad = true;
+    }
     out.push_back(v);
   }
   if (out.size() <= coins) {
     log_line("game data: " + std::to_string(out.size()) + " field(s) instead of hearts and coins; the rest read 0");
     out.resize(coins + 1, 0);
   }
+  if (damaged) *damaged = bad;
   return out;
+}
+
+int GameData::add(int count, long long delta) {
+  long long sum = static_cast<long long>(count) + delta;
+  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(sum);
 }
 
 std::vector<std::string> GameData::f_gamedata_convert2(const std::vector<int>& values) {
@@ -54,7 +67,10 @@ std::vector<std::string> GameData::f_gamedata_convert2(const std::vector<int>& v
 }
 
 std::vector<int> GameData::load(c_file& file) {
-  return f_gamedata_convert(file.f_load(files::game_data, files::game_data_initial));
+  bool damaged = false;
+  std::vector<int> record = f_gamedata_convert(file.f_load(files::game_data, files::game_data_initial), &damaged);
+  if (damaged && file.f_keep_aside(files::game_data)) save(file, record);
+  return record;
 }
 
 void GameData::save(c_file& file, const std::vector<int>& record) {

@@ -1,9 +1,8 @@
 #pragma once
-#include <array>
-#include <string_view>
 
 // The six game names: the values of "nametogo", the prefix of the per-game preference keys,
-// and with "_game" the name of each game's screen.
+// and with "_game" the name of each game's screen. What each game is to the shell is its row
+// in shell/profile/GameProfiles.cpp.
 namespace pv::games {
 
 inline constexpr char zezaduduvo[] = "zezaduduvo";
@@ -12,7 +11,5 @@ inline constexpr char ninja[] = "ninja";
 inline constexpr char sachunsung[] = "sachunsung";
 inline constexpr char jewel[] = "jewel";
 inline constexpr char duck[] = "duck";
-
-inline constexpr std::array<std::string_view, 6> all = {zezaduduvo, dediduvuzev, ninja, sachunsung, jewel, duck};
 
 }  // namespace pv::games

@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/store/CorruptFile.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/TextFile.h"
 #include "shell/storage/FileNames.h"
@@ -75,6 +76,12 @@ void c_file::f_savecinfo(const std::string& s_name, const std::vector<std::strin
     joined += d[i];
   }
   f_createfile(s_name, joined);
+}
+
+bool c_file::f_keep_aside(const std::string& fname) {
+  std::string kept = CorruptFile::move_aside(path_of(fname));
+  if (!kept.empty()) log_line("file store: " + fname + " was damaged; kept as " + kept);
+  return !kept.empty();
 }
 
 PV_REGISTER_BEHAVIOUR(c_file)

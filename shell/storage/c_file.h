@@ -23,6 +23,8 @@ public:
   // resets "playtime" then) and `initial` is used.
   std::vector<std::string> f_load(const std::string& fname, const std::string& initial);
   void f_savecinfo(const std::string& s_name, const std::vector<std::string>& d);
+  // Moves a damaged file aside as a copy (NAME.qdx.corrupt-...); false when it could not be.
+  bool f_keep_aside(const std::string& fname);
 
   std::string fpath;
   std::string st_filetype = ".qdx";

@@ -14,6 +14,12 @@ TEST(DbPath, RefusesSegmentsThatCouldAddressAnotherNode) {
   for (const char* s : accepted) EXPECT_TRUE(DbPath::valid_segment(s)) << '"' << s << '"';
 }
 
+TEST(DbPath, RefusesKeysLongerThanTheDatabaseAllows) {
+  EXPECT_TRUE(DbPath::valid_segment(std::string(768, 'k')));
+  EXPECT_FALSE(DbPath::valid_segment(std::string(769, 'k')));
+  EXPECT_FALSE(DbPath::valid({"quorvel_user", std::string(5000, 'k')}));
+}
+
 TEST(DbPath, EncodesEverythingButUnreservedCharacters) {
   EXPECT_EQ(DbPath::encode({"quorvel_user", "a b", "한", "x?y&z=1", "%", "A-z_0~"}),
             "quorvel_user/a%20b/%ED%95%9C/x%3Fy%26z%3D1/%25/A-z_0~");

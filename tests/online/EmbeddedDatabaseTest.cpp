@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -238,6 +240,20 @@ TEST_F(EmbeddedDatabaseTest, ImportsAndExportsTheWholeTree) {
   std::string out;
   ASSERT_TRUE(TextFile::read(dir.file("out.json"), out));
   EXPECT_EQ(json::parse(out), json::parse(R"({"quorvel":{"num":"0"}})"));
+}
+
+TEST_F(EmbeddedDatabaseTest, TheDatabaseAndItsExportsArePrivateFiles) {
+  {
+    EmbeddedDatabase db(dir.path(), true);
+    db.root().child("quorvel_user").child("kim").child("coin").set("70");
+    db.pump();
+  }
+  ASSERT_TRUE(EmbeddedDatabase::export_file(dir.path(), dir.file("out.json")));
+  for (const char* name : {"database.json", "out.json"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file(name).c_str(), &st), 0) << name;
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+  }
 }
 
 TEST_F(EmbeddedDatabaseTest, ImportOfABadFileLeavesTheDatabaseIntact) {

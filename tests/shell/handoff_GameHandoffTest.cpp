@@ -25,7 +25,7 @@ public:
     seen = keys();
     return !bo_fail;
   }
-  bool pays_heart() const override { return player_number() == 0; }
+  bool pays_heart() const override { return Players::contains_one(object().name) == 0; }
 
   using c_game_base::handoff;
   bool bo_fail = false;

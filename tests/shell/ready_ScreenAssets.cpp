@@ -7,7 +7,7 @@
 
 #include "platform/store/PreferenceStore.h"
 #include "shell/handoff/GameHandoff.h"
-#include "shell/storage/GameNames.h"
+#include "shell/profile/GameProfile.h"
 
 namespace pv::test {
 
@@ -23,7 +23,7 @@ nlohmann::json built_in(const std::string& screen) {
 ReadyAssets::ReadyAssets() {
   for (const char* real : {"game_ready", "mission_ready"}) screen(real, built_in(real)["objects"]);
   screen("ranking", {{{"name", "stand_in"}}});
-  for (auto game : games::all) screen(GameHandoff::screen_of(std::string(game)), {{{"name", "stand_in"}}});
+  for (const GameProfile& game : GameProfile::all()) screen(GameHandoff::screen_of(game.name), {{{"name", "stand_in"}}});
 }
 
 std::string designed_text(const std::string& screen, const std::string& object) {

@@ -15,13 +15,14 @@ void ResultFixture::stage(const std::string& game, float coin, int heart, int tu
   prefs().set_int(game + "_single_stage", stage_index);
 }
 
-bool ResultFixture::open(const std::string& game, int mode, int winner, int measure, const std::string& lang) {
+bool ResultFixture::open(const std::string& game, int mode, int winner, int measure, const std::string& lang,
+                         const std::string& data) {
   prefs().set_text("nametogo", game);
   prefs().set_int("gametype", mode);
   prefs().set_int("winner", winner);
   prefs().set_int(game + "_single_turn_last", measure);
   prefs().set_text("lang", lang);
-  set_data("3,100");
+  set_data(data);
   t.cmd({{"cmd", "sounds"}});
   return t.engine().open_screen("result");
 }

@@ -54,6 +54,13 @@ TEST_F(ResultRewardTest, AWonMissionPaysItsCoinsAndHeartsOnNext) {
   }
 }
 
+TEST_F(ResultRewardTest, ARewardOnABalanceNearTheLimitHoldsAtTheLimit) {
+  stage("dediduvuzev", 2, 1, 30);
+  ASSERT_TRUE(open("dediduvuzev", 0, 0, 10, "eng", "2147483647,2147483000"));
+  ASSERT_TRUE(press("g_result0/b_next"));
+  EXPECT_EQ(data(), "2147483647,2147483647");
+}
+
 TEST_F(ResultRewardTest, CoinRewardTruncatesTowardZero) {
   EXPECT_EQ(MissionReward::coins("zezaduduvo", 1.5f, 7), 10);
   EXPECT_EQ(MissionReward::coins("sachunsung", 1.5f, 3), 4);

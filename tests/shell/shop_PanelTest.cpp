@@ -237,7 +237,7 @@ TEST_F(ShopPanelTest, StartShowsOnlyWhatThisGameAndModeOffer) {
     EXPECT_TRUE(shown(t, "g_shop0/i_heart"));
     EXPECT_FALSE(shown(t, "g_shop1/i_heart")) << "one heart button, player 1's";
     EXPECT_EQ(prefs().get_text("item0"), "");
-    EXPECT_EQ(panel(1).p, "1");
+    EXPECT_EQ(panel(1).p, 1);
   }
 }
 

@@ -1,4 +1,7 @@
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,12 @@ protected:
     return TextFile::read(path(name), out) ? out : "<missing>";
   }
   PreferenceStore& prefs() { return *app->engine().services().prefs; }
+  std::vector<std::string> copies(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(app->data_dir()))
+      if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path().string());
+    return out;
+  }
 
   ShellAssets assets;
   std::unique_ptr<TestApp> app;
@@ -79,12 +88,41 @@ TEST_F(FileStoreTest, NegativeHeartsRoundTrip) {
   EXPECT_EQ(GameData::load(*store), (std::vector<int>{-1, 0}));
 }
 
-TEST_F(FileStoreTest, AFieldThatIsNoNumberReadsZeroAndTheFileStaysUntilTheNextSave) {
+TEST_F(FileStoreTest, AFieldThatIsNoNumberReadsZeroAndTheDamagedFileIsKeptAsAPrivateCopy) {
   store->f_createfile("zk7_da", "lots,40");
   logged(*app, "");
   EXPECT_EQ(GameData::load(*store), (std::vector<int>{0, 40}));
-  EXPECT_TRUE(logged(*app, "\"lots\" is not a whole number"));
-  EXPECT_EQ(content("zk7_da"), "lots,40");
+  EXPECT_TRUE(logged(*app, "field 0 is not a whole number"));
+  EXPECT_EQ(content("zk7_da"), "0,40");
+  std::vector<std::string> kept = copies("zk7_da.qdx.corrupt-");
+  ASSERT_EQ(kept.size(), 1u);
+  std::string old;
+  ASSERT_TRUE(TextFile::read(kept[0], old));
+  EXPECT_EQ(old, "lots,40");
+  struct stat st {};
+  ASSERT_EQ(::stat(kept[0].c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(FileStoreTest, TheLogNeverQuotesADamagedFile) {
+  store->f_createfile("zk7_da", "3,secret-token");
+  logged(*app, "");
+  GameData::load(*store);
+  EXPECT_FALSE(logged(*app, "secret-token"));
+}
+
+TEST_F(FileStoreTest, AGameDataFileThatIsALinkIsNeitherFollowedNorWrittenThrough) {
+  std::string elsewhere = app->data_dir() + "/elsewhere.txt";
+  ASSERT_TRUE(TextFile::write_atomic(elsewhere, "9,private words"));
+  ASSERT_EQ(::symlink(elsewhere.c_str(), path("zk7_da").c_str()), 0);
+  logged(*app, "");
+  EXPECT_EQ(GameData::load(*store), (std::vector<int>{3, 0}));
+  EXPECT_FALSE(logged(*app, "private words"));
+  GameData::save(*store, {4, 1});
+  std::string target;
+  ASSERT_TRUE(TextFile::read(elsewhere, target));
+  EXPECT_EQ(target, "9,private words");
+  EXPECT_EQ(content("zk7_da"), "4,1");
 }
 
 TEST_F(FileStoreTest, AShortRecordGetsZeroCoins) {
@@ -117,6 +155,19 @@ TEST(GameDataConvert, DecimalFields) {
   for (const auto& c : cases) {
     EXPECT_EQ(GameData::f_gamedata_convert({c.text, "0"})[0], c.value) << "\"" << c.text << "\"";
   }
+}
+
+TEST(GameDataAdd, HoldsAtTheIntLimitsInsteadOfWrapping) {
+  struct Case {
+    int count;
+    long long delta;
+    int sum;
+  };
+  const Case cases[] = {
+      {2147483000, 7000, 2147483647}, {2147483647, 1, 2147483647}, {-2147483000, -7000, -2147483647 - 1},
+      {5, -1, 4},                     {0, 2147483648LL, 2147483647}, {-1, 1, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GameData::add(c.count, c.delta), c.sum) << c.count << " + " << c.delta;
 }
 
 TEST(GameDataConvert, IntegersBackToPlainDecimal) {

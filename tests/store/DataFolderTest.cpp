@@ -1,5 +1,8 @@
 #include "platform/store/DataFolder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -49,6 +52,27 @@ TEST(DataFolderEnsure, CreatesMissingParents) {
   EXPECT_TRUE(DataFolder::ensure(dir));
   EXPECT_TRUE(std::filesystem::is_directory(dir));
   EXPECT_TRUE(DataFolder::ensure(dir));  // already there
+}
+
+TEST(DataFolderEnsure, MakesTheFolderPrivate) {
+  test::TempDir tmp;
+  for (std::string dir : {tmp.file("plain"), tmp.file("slashed/")}) {
+    ASSERT_TRUE(DataFolder::ensure(dir));
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << dir;
+  }
+}
+
+TEST(DataFolderLeftovers, RemovesOnlyUnfinishedSaves) {
+  test::TempDir tmp;
+  for (const char* name : {"zk7_da.qdx", "zk7_da.qdx.tmp-Ab12Cd", "database.json.tmp-zzzzzz", "notes.tmp-1"})
+    std::ofstream(tmp.file(name)) << "x";
+  ASSERT_EQ(::mkdir(tmp.file("prefs.tmp-folder").c_str(), 0700), 0);
+  std::ofstream(tmp.file("outside")) << "keep me";
+  ASSERT_EQ(::symlink(tmp.file("outside").c_str(), tmp.file("link.tmp-linked").c_str()), 0);
+  EXPECT_EQ(DataFolder::remove_leftovers(tmp.path()), 2);
+  EXPECT_EQ(tmp.listing(), "link.tmp-linked notes.tmp-1 outside prefs.tmp-folder zk7_da.qdx");
 }
 
 TEST(DataFolderEnsure, FailsWithALogLineWhenAFileIsInTheWay) {

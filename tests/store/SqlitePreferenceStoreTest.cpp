@@ -1,5 +1,8 @@
 #include "platform/store/SqlitePreferenceStore.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -42,6 +45,23 @@ TEST_F(SqlitePrefs, ValuesSurviveReopening) {
   EXPECT_EQ(s.get_float("jewel_single_reward_coin"), 1.5f);
   EXPECT_EQ(s.get_text("nametogo"), "jewel");
   EXPECT_EQ(s.kind("nametogo"), PrefKind::text);
+}
+
+TEST_F(SqlitePrefs, TheDatabaseIsPrivateAndALinkInItsPlaceIsNotFollowed) {
+  { SqlitePreferenceStore s(dir.path()); }
+  struct stat st {};
+  ASSERT_EQ(::stat(db_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  std::filesystem::remove(db_path());
+  std::ofstream(dir.file("elsewhere")) << "not a database";
+  ASSERT_EQ(::symlink(dir.file("elsewhere").c_str(), db_path().c_str()), 0);
+  test::LogCapture log;
+  SqlitePreferenceStore s(dir.path());
+  EXPECT_FALSE(s.persistent());
+  std::string target;
+  ASSERT_TRUE(TextFile::read(dir.file("elsewhere"), target));
+  EXPECT_EQ(target, "not a database");
 }
 
 TEST_F(SqlitePrefs, CorruptDatabaseIsMovedAsideAndReplacedByAFreshOne) {

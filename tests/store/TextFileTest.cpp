@@ -1,6 +1,7 @@
 #include "platform/store/TextFile.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,46 @@ TEST(TextFile, ReadOfAFolderFailsWithALogLine) {
   EXPECT_FALSE(TextFile::read(tmp.path(), out));
   EXPECT_EQ(out, "kept");
   EXPECT_TRUE(log.contains(tmp.path()));
+}
+
+TEST(TextFile, AFifoIsRefusedWithoutBlocking) {
+  test::TempDir tmp;
+  ASSERT_EQ(::mkfifo(tmp.file("pipe").c_str(), 0600), 0);
+  test::LogCapture log;
+  std::string out = "kept";
+  EXPECT_FALSE(TextFile::read(tmp.file("pipe"), out));
+  EXPECT_EQ(out, "kept");
+  EXPECT_TRUE(log.contains("not a regular file"));
+}
+
+TEST(TextFile, ALinkIsNotFollowedAndItsTargetNotLogged) {
+  test::TempDir tmp;
+  ASSERT_TRUE(TextFile::write_atomic(tmp.file("target"), "someone else's words"));
+  ASSERT_EQ(::symlink(tmp.file("target").c_str(), tmp.file("link").c_str()), 0);
+  test::LogCapture log;
+  std::string out;
+  EXPECT_FALSE(TextFile::read(tmp.file("link"), out));
+  EXPECT_TRUE(TextFile::exists(tmp.file("link")));
+  EXPECT_TRUE(log.contains("symbolic link"));
+  EXPECT_FALSE(log.contains("someone else"));
+
+  // Replacing the file replaces the link, never the file it points at.
+  ASSERT_TRUE(TextFile::write_atomic(tmp.file("link"), "new"));
+  ASSERT_TRUE(TextFile::read(tmp.file("target"), out));
+  EXPECT_EQ(out, "someone else's words");
+  ASSERT_TRUE(TextFile::read(tmp.file("link"), out));
+  EXPECT_EQ(out, "new");
+}
+
+TEST(TextFile, TellsItsOwnTemporariesApart) {
+  struct Case {
+    const char* name;
+    bool temporary;
+  };
+  const Case cases[] = {{"zk7_da.qdx.tmp-a1B2c3", true}, {"database.json.tmp-XXXXXX", true},
+                        {"zk7_da.qdx", false},           {"zk7_da.qdx.tmp-abc", false},
+                        {".tmp-abcdef", false},          {"x.tmp-ab/def", false}};
+  for (const auto& c : cases) EXPECT_EQ(TextFile::is_temporary(c.name), c.temporary) << c.name;
 }
 
 TEST(TextFile, WriteReplacesTheOldContent) {
