@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "games/zezaduduvo/ArenaCell.h"
-#include "games/zezaduduvo/NameDigits.h"
+#include "platform/engine/Players.h"
 #include "games/zezaduduvo/c_cam_zezaduduvo.h"
 #include "games/zezaduduvo/c_game_zezaduduvo.h"
 #include "games/zezaduduvo/c_game_zezaduduvo_cube.h"
@@ -43,7 +43,7 @@ void c_bullet::f_score(int g) {
 c_game_zezaduduvo* c_bullet::f_tank_of(SceneObject& other) const {
   if (other.tag == "my_1") return other.get<c_game_zezaduduvo>();
   c_cam_zezaduduvo* m = cam();
-  return m ? m->controller(NameDigits::first_of(other.name, 0, 3, -1)) : nullptr;
+  return m ? m->controller(Players::first_of(other.name, 0, 3, -1)) : nullptr;
 }
 
 void c_bullet::f_coll(SceneObject& other) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "games/zezaduduvo/AiSteering.h"
-#include "games/zezaduduvo/NameDigits.h"
+#include "platform/engine/Players.h"
 #include "games/zezaduduvo/TankRules.h"
 #include "games/zezaduduvo/c_bullet.h"
 #include "games/zezaduduvo/c_cam_zezaduduvo.h"
@@ -112,7 +112,7 @@ bool c_game_zezaduduvo::f_setup() {
 }
 
 void c_game_zezaduduvo::f_setup_player() {
-  p = NameDigits::first_of(object().name, 1, 9, 0);
+  p = Players::first_of(object().name, 1, 9, 0);
   // Only the mode's own players drive a tank (mode 0 has player 1 alone).
   if (p >= c_cam_zezaduduvo::tanks_of(gametype)) return;
   f_create_tank();
@@ -368,7 +368,7 @@ void c_game_zezaduduvo::f_sel_buy(int n) {
   if (n < 0 || n >= static_cast<int>(i_buy_ss.size()) || !i_buy_ss[n] || !i_buy_ss[n]->widget || exploding()) return;
   std::string& picture = i_buy_ss[n]->widget->picture;
   if (picture == "rect" || picture.empty()) return;
-  int item = NameDigits::smallest(picture, 19);
+  int item = Players::first_of(picture, 0, 19, 0);
   picture = i_rect && i_rect->widget ? i_rect->widget->picture : "rect";
   switch (item) {
     case 0: return f_energy(3);

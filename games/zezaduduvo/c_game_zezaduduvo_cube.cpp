@@ -1,7 +1,7 @@
 #include "games/zezaduduvo/c_game_zezaduduvo_cube.h"
 
 #include "games/zezaduduvo/ArenaCell.h"
-#include "games/zezaduduvo/NameDigits.h"
+#include "platform/engine/Players.h"
 #include "games/zezaduduvo/TankRules.h"
 #include "games/zezaduduvo/c_cam_zezaduduvo.h"
 #include "games/zezaduduvo/c_game_zezaduduvo.h"
@@ -16,7 +16,7 @@ c_game_zezaduduvo_cube::c_game_zezaduduvo_cube() {
   field("energy", energy);
 }
 
-void c_game_zezaduduvo_cube::start() { type = NameDigits::smallest(object().name, 19); }
+void c_game_zezaduduvo_cube::start() { type = Players::first_of(object().name, 0, 19, 0); }
 
 void c_game_zezaduduvo_cube::f_energy(float power) {
   // A destroyed block takes nothing more, however many hits reach it in the same step.

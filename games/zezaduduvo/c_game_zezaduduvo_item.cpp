@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/zezaduduvo/NameDigits.h"
+#include "platform/engine/Players.h"
 #include "games/zezaduduvo/c_cam_zezaduduvo.h"
 #include "games/zezaduduvo/c_game_zezaduduvo.h"
 #include "platform/engine/Engine.h"
@@ -15,7 +15,7 @@ c_game_zezaduduvo_item::c_game_zezaduduvo_item() {
   field("p", p);
 }
 
-void c_game_zezaduduvo_item::start() { type = NameDigits::smallest(object().name, 19); }
+void c_game_zezaduduvo_item::start() { type = Players::first_of(object().name, 0, 19, 0); }
 
 void c_game_zezaduduvo_item::f_score(int g) {
   if (p != 0) return;
@@ -34,7 +34,7 @@ void c_game_zezaduduvo_item::f_coll(SceneObject& other) {
     taker = other.get<c_game_zezaduduvo>();
     p = 1;
   } else if (cam) {
-    taker = cam->controller(NameDigits::first_of(other.name, 0, 3, -1));
+    taker = cam->controller(Players::first_of(other.name, 0, 3, -1));
   }
   if (taker && !taker->exploding()) f_score(f_apply(type, *taker));
   engine().destroy(&object());
