@@ -6,7 +6,7 @@ namespace pv {
 
 const char* CommandLine::usage() {
   return "usage: parvello [--headless] [--data-dir DIR] [--assets DIR] [--seed N] [--settings FILE]\n"
-         "                [--script FILE] [--db-import FILE] [--db-export FILE]\n";
+         "                [--script FILE] [--db-import FILE] [--db-export FILE] [--screen NAME]\n";
 }
 
 bool CommandLine::parse(const std::vector<std::string>& args, AppOptions& o, std::string& error) {
@@ -23,6 +23,7 @@ bool CommandLine::parse(const std::vector<std::string>& args, AppOptions& o, std
     else if (a == "--script") target = &o.script;
     else if (a == "--db-import") target = &o.db_import;
     else if (a == "--db-export") target = &o.db_export;
+    else if (a == "--screen") target = &o.first_screen;
     else if (a != "--seed") {
       error = "unknown argument " + a;
       return false;

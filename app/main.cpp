@@ -37,8 +37,8 @@ int run_windowed(const AppOptions& options) {
   Engine engine(app.services(), Assets(options.assets_dir.empty() ? PARVELLO_ASSETS_DIR : options.assets_dir));
   engine.seed(options.seed);
   engine.input().set_phone(false);
-  if (!engine.open_screen("launch")) {
-    std::cerr << "parvello: the launch screen could not be loaded\n";
+  if (!engine.open_screen(options.first_screen)) {
+    std::cerr << "parvello: the screen \"" << options.first_screen << "\" could not be loaded\n";
     return 1;
   }
   return run_window(engine, app.services().settings);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "games/common/RandomPick.h"
+#include "games/board/RandomPick.h"
 #include "games/jewel/JewelMatch.h"
 #include "games/jewel/JewelPiece.h"
 

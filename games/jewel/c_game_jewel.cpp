@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "games/common/c_game_sachunsung_disrupter.h"
+#include "games/board/c_game_sachunsung_disrupter.h"
 #include "games/jewel/JewelMatch.h"
 #include "games/jewel/JewelSwipe.h"
 #include "games/jewel/c_cam_jewel.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "games/common/c_game_board.h"
+#include "games/board/c_game_board.h"
 #include "games/jewel/JewelBoard.h"
 
 namespace pv {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Assets.h"
+#include "platform/engine/ChangeTracker.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Random.h"
@@ -31,6 +32,8 @@ public:
   Assets& assets() { return assets_; }
   Input& input() { return input_; }
   Screen& screen() { return *screen_; }
+  // Whether the screen looks different since it was last drawn (the window draws only then).
+  ChangeTracker& changes() { return changes_; }
 
   // Opens a screen at once (its starts run); false, with the current screen kept, when the
   // screen cannot be loaded.
@@ -104,6 +107,7 @@ private:
   Assets assets_;
   Input input_;
   Random random_;
+  ChangeTracker changes_;
   std::unique_ptr<Screen> screen_;
   std::string requested_screen_;
   std::vector<SceneObject*> to_remove_;

@@ -49,6 +49,8 @@ struct Widget {
   std::string placeholder;                        // input fields
   int max_length = 0;                             // input fields; 0 for no limit
   bool focused = false;
+  // A focused field's caret blinks: shown, then hidden, 30 frames each.
+  static bool caret_shown(long frame) { return (frame / 30) % 2 == 0; }
   // Scroll views: how far the content is shifted, in the view's own pixels. Dragging moves it
   // up to (content_height - height) upwards and (content_width - width) leftwards.
   Vec3 scroll;

@@ -11,7 +11,6 @@ namespace pv {
 namespace {
 
 constexpr float kPad = 12;
-constexpr int kCaretFrames = 30;  // caret on, then off, this many frames each
 
 Color times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -143,7 +142,7 @@ void CanvasDrawer::draw_input(const Widget& w, const CanvasXform& x, const Color
   const std::string& shown = empty ? w.placeholder : w.text;
   CanvasPen::Placed placed =
       pen_.text(x, shown, w.font_size, w.align, w.width, kPad, empty ? with_alpha(ink, ink.a * 0.45f) : ink);
-  if (!w.focused || (frame_ / kCaretFrames) % 2 != 0) return;
+  if (!w.focused || !Widget::caret_shown(frame_)) return;
   // The caret stands after the last character typed, or at the start of an empty field.
   float caret_x, caret_mid = 0, caret_h = w.font_size;
   if (!empty && placed.block) {

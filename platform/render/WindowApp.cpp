@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/online/HouseAdverts.h"
 #include "platform/render/AdvertOverlayView.h"
+#include "platform/render/FrameLoop.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WindowInput.h"
 
@@ -62,6 +63,8 @@ int run_window(Engine& engine, const Settings& settings) {
   // Touches come as touches only; a mouse click is not doubled as a touch either.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The software picture goes to the display as it is, not through an OpenGL texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display("video");
   Window win;
   // With no display SDL falls back to drawing nowhere; unless asked for, that is no window.
@@ -74,9 +77,13 @@ int run_window(Engine& engine, const Settings& settings) {
   win.window = SDL_CreateWindow("Parvello", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE);
   if (!win.window) return no_display("window");
-  win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
+  // Software by default: the picture stays in the window's memory between frames, so a
+  // change redraws only its own part, and no graphics driver stack is loaded to show it.
+  if (settings.gpu) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
   if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
   if (!win.renderer) return no_display("renderer");
+  if (SDL_RendererInfo info; SDL_GetRendererInfo(win.renderer, &info) == 0)
+    log_line(std::string("window: drawing with SDL's ") + info.name + " renderer");
   SDL_StartTextInput();
 
   engine.input().set_phone(false);
@@ -88,31 +95,32 @@ int run_window(Engine& engine, const Settings& settings) {
   Renderer renderer(win.renderer);
   WindowInput input(engine.input());
   auto* house = dynamic_cast<HouseAdverts*>(engine.services().ads);
-  const double frame_seconds = 1.0 / std::max(1, settings.frame_rate);
-  double next_frame = seconds();
+  FrameLoop loop(engine, settings.frame_rate, seconds);
+  if (house)
+    loop.watch_overlay([house] {
+      AdOverlay o = house->overlay();
+      return o.visible ? 1 + static_cast<uint64_t>(o.seconds_left) : 0;
+    });
   bool running = true;
   while (running && !engine.quit_requested()) {
     // Without a high-DPI request the drawing size equals the window size that mouse events use.
     int w = width, h = height;
     SDL_GetRendererOutputSize(win.renderer, &w, &h);
     engine.input().set_screen_size(w, h);
+    // Sleep until input comes or the next frame is due; never spin on the clock.
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    double wait = loop.wait_seconds();
+    bool got = wait >= 0.001 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000)) : SDL_PollEvent(&e);
+    for (; got; got = SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_WINDOWEVENT) loop.redraw();  // resized, uncovered, shown again
       if (!advert_takes(house, e, w, h)) input.handle(e, w, h);
     }
     if (!running) break;
-    engine.frame();
-    renderer.draw(engine);
-    SDL_RenderPresent(win.renderer);
-
-    // Steady pacing: aim at a fixed grid of frame times; after a long stall start afresh
-    // rather than racing to catch up.
-    next_frame += frame_seconds;
-    double now = seconds();
-    if (now > next_frame + 0.25) next_frame = now;
-    if (double wait = next_frame - now; wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
-    while (seconds() < next_frame) {
+    if (loop.wait_seconds() >= 0.001) continue;  // woken by input: it is seen at the frame
+    if (loop.step()) {
+      renderer.draw(engine);
+      SDL_RenderPresent(win.renderer);
     }
   }
   SDL_StopTextInput();

@@ -7,8 +7,9 @@ struct Settings;
 
 // Runs the engine in a desktop window until the window closes or the game quits: a portrait
 // window (settings.window_width × window_height, resizable; the canvas letterboxed), one
-// engine frame per 1/settings.frame_rate second on a real clock, mouse, keys, typed text
-// and touches fed to the engine's input. Returns the process's exit code: 0 after a clean
+// engine frame per 1/settings.frame_rate second on a real clock, drawn and presented only
+// when the screen changed (FrameLoop), mouse, keys, typed text and touches fed to the
+// engine's input. Returns the process's exit code: 0 after a clean
 // end, 1 when no window can be opened (one line on stderr points at --headless).
 int run_window(Engine& engine, const Settings& settings);
 

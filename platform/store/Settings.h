@@ -16,6 +16,7 @@ struct Settings {
   bool dev_keys = false;  // development shortcuts (cheat keys)
   bool sound = true;
   bool ads = true;        // false: every advert fails
+  bool gpu = false;       // window: the graphics card's renderer instead of the software one
   int window_width = 540;
   int window_height = 960;
 };

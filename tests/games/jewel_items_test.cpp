@@ -1,7 +1,7 @@
 // The jewel items, the blocks and the disrupters on the screen.
 #include <algorithm>
 
-#include "games/common/c_game_sachunsung_disrupter.h"
+#include "games/board/c_game_sachunsung_disrupter.h"
 #include "jewel_screen.h"
 
 namespace pv::test {

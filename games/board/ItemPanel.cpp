@@ -1,4 +1,4 @@
-#include "games/common/ItemPanel.h"
+#include "games/board/ItemPanel.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "games/common/BoardStage.h"
+#include "games/board/BoardStage.h"
 
 #include <cstdint>
 
-#include "games/common/StageText.h"
+#include "games/board/StageText.h"
 #include "platform/engine/Log.h"
 
 namespace pv {

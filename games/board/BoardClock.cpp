@@ -1,4 +1,4 @@
-#include "games/common/BoardClock.h"
+#include "games/board/BoardClock.h"
 
 namespace pv {
 

@@ -1,13 +1,13 @@
-#include "games/common/c_game_board.h"
+#include "games/board/c_game_board.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "games/common/BoardClock.h"
-#include "games/common/BoardEffects.h"
+#include "games/board/BoardClock.h"
+#include "games/board/BoardEffects.h"
 #include "games/common/PlayTime.h"
-#include "games/common/RandomPick.h"
-#include "games/common/c_game_sachunsung_disrupter.h"
+#include "games/board/RandomPick.h"
+#include "games/board/c_game_sachunsung_disrupter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/store/PreferenceStore.h"

@@ -1,4 +1,4 @@
-#include "games/common/BoardEffects.h"
+#include "games/board/BoardEffects.h"
 
 #include "platform/engine/Engine.h"
 

@@ -1,7 +1,7 @@
-#include "games/common/c_game_sachunsung_disrupter.h"
+#include "games/board/c_game_sachunsung_disrupter.h"
 
-#include "games/common/BoardEffects.h"
-#include "games/common/c_game_board.h"
+#include "games/board/BoardEffects.h"
+#include "games/board/c_game_board.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "games/common/BoardMessage.h"
+#include "games/board/BoardMessage.h"
 #include "games/common/HeartLetters.h"
-#include "games/common/ItemPanel.h"
+#include "games/board/ItemPanel.h"
 #include "shell/handoff/c_game_base.h"
 
 namespace pv {

@@ -1,4 +1,4 @@
-#include "games/common/BoardMessage.h"
+#include "games/board/BoardMessage.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "games/common/RandomPick.h"
+#include "games/board/RandomPick.h"
 
 #include <algorithm>
 

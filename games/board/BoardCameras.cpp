@@ -1,4 +1,4 @@
-#include "games/common/BoardCameras.h"
+#include "games/board/BoardCameras.h"
 
 #include <algorithm>
 

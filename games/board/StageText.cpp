@@ -1,4 +1,4 @@
-#include "games/common/StageText.h"
+#include "games/board/StageText.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The time items both card-board games share (games/common/c_game_board): in the co-operative
+// The time items both card-board games share (games/board/c_game_board): in the co-operative
 // mission player 2's controller runs no clock of its own, so its stopped time must stop the
 // shared board's. Ru-Dide-Daze's own item tests cover its slowed time.
 #include "jewel_screen.h"

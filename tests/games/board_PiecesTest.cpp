@@ -2,10 +2,10 @@
 // text, item numbers from picture names and the number lines of stage texts.
 #include <gtest/gtest.h>
 
-#include "games/common/BoardClock.h"
-#include "games/common/ItemPanel.h"
+#include "games/board/BoardClock.h"
+#include "games/board/ItemPanel.h"
 #include "games/common/PlayTime.h"
-#include "games/common/StageText.h"
+#include "games/board/StageText.h"
 
 namespace pv {
 namespace {

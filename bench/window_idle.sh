@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# What a still window costs: starts Parvello under a virtual display (xvfb-run), lets it
+# reach the main menu, then the largest Ru-Dide-Daze board, and for each reports the CPU it
+# used over a quiet spell (% of one core, from /proc/PID/stat) and its peak resident memory
+# (VmHWM from /proc/PID/status). Any command given after `--` is measured the same way under
+# its own virtual display, so another game can be compared side by side on the same machine.
+#
+#   bench/window_idle.sh [--build DIR] [--seconds N] [--settle N] [-- COMMAND ARGS...]
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="$here/build"
+seconds=10
+settle=6
+
+# Inside the virtual display: run one command, let it settle, sample /proc, stop it.
+if [[ "${1:-}" == --measure ]]; then
+  label=$2 seconds=$3 settle=$4
+  shift 4
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  sleep "$settle"
+  # utime + stime of the process and its children that are still running, in clock ticks.
+  ticks() {
+    local total=0 p
+    for p in $pid $(pgrep -P "$pid" 2>/dev/null || true); do
+      [[ -r /proc/$p/stat ]] || continue
+      # Fields after the command's closing parenthesis: utime and stime are the 12th and 13th.
+      local rest
+      rest=$(sed 's/^.*) //' "/proc/$p/stat")
+      set -- $rest
+      total=$((total + ${12} + ${13}))
+    done
+    echo "$total"
+  }
+  if ! kill -0 "$pid" 2>/dev/null; then
+    printf '%-34s %s\n' "$label" "exited before it could be measured"
+    exit 1
+  fi
+  t0=$(ticks)
+  start=$(date +%s.%N)
+  sleep "$seconds"
+  t1=$(ticks)
+  end=$(date +%s.%N)
+  hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  hz=$(getconf CLK_TCK)
+  awk -v l="$label" -v d=$((t1 - t0)) -v hz="$hz" -v s="$start" -v e="$end" -v m="$hwm" \
+    'BEGIN { printf "%-34s %7.2f %% CPU   %7.1f MB peak\n", l, 100 * d / hz / (e - s), m / 1024 }'
+  exit 0
+fi
+
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --build) build=$2; shift 2 ;;
+    --seconds) seconds=$2; shift 2 ;;
+    --settle) settle=$2; shift 2 ;;
+    --) shift; break ;;
+    *) echo "usage: $0 [--build DIR] [--seconds N] [--settle N] [-- COMMAND ARGS...]" >&2; exit 2 ;;
+  esac
+done
+
+game="$build/parvello"
+[[ -x "$game" ]] || { echo "no $game: build first (make build)" >&2; exit 2; }
+command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (apt-get install xvfb)" >&2; exit 2; }
+
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+measure() {
+  local label=$1
+  shift
+  xvfb-run -a -s "-screen 0 1280x1400x24" "$0" --measure "$label" "$seconds" "$settle" "$@"
+}
+
+echo "still window, ${seconds} s after ${settle} s to settle, on $(nproc) cores"
+measure "Parvello main menu" "$game" --data-dir "$data/menu"
+
+# The largest board: single-player stage 36, picked as the mission screen would pick it.
+mkdir -p "$data/board"
+"$game" --headless --data-dir "$data/board" >/dev/null <<'EOF'
+{"cmd": "pref_set", "key": "gametype", "int": 0}
+{"cmd": "pref_set", "key": "sachunsung_single_stage", "int": 35}
+{"cmd": "pref_set", "key": "nametogo", "text": "sachunsung"}
+{"cmd": "pref_set", "key": "lang", "text": "eng"}
+EOF
+measure "Parvello card board (stage 36)" "$game" --data-dir "$data/board" --screen sachunsung_game
+
+if [[ $# -gt 0 ]]; then
+  measure "$(basename "$1")" "$@"
+fi

@@ -1,0 +1,34 @@
+#include "platform/render/FrameLoop.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+
+namespace pv {
+
+FrameLoop::FrameLoop(Engine& engine, int frame_rate, Clock clock)
+    : engine_(engine), frame_seconds_(1.0 / std::max(1, frame_rate)), clock_(std::move(clock)), next_(clock_()) {}
+
+double FrameLoop::wait_seconds() const { return std::max(0.0, next_ - clock_()); }
+
+bool FrameLoop::step() {
+  engine_.frame();
+  // Aim at a fixed grid of frame times; after a long stall start afresh rather than racing
+  // to catch up.
+  next_ += frame_seconds_;
+  double now = clock_();
+  if (now > next_ + 0.25) next_ = now;
+
+  bool draw = engine_.changes().take(engine_.screen(), engine_.frame_count());
+  if (overlay_) {
+    uint64_t seen = overlay_();
+    draw |= seen != overlay_seen_;
+    overlay_seen_ = seen;
+  }
+  draw |= redraw_;
+  redraw_ = false;
+  if (draw) ++presented_;
+  return draw;
+}
+
+}  // namespace pv

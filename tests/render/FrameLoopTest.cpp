@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "RenderScene.h"
+#include "platform/engine/Registry.h"
+#include "platform/render/FrameLoop.h"
+
+namespace pv::test {
+namespace {
+
+// A camera over one box, a score text and a hidden panel.
+constexpr const char* kStill = R"({"objects":[
+  {"name":"cam","position":[0,0,-10],"camera":{"fov":60}},
+  {"name":"box","shape":{"kind":"box","size":[1,1,1]},"material":{"color":[0.8,0.2,0.2,1]},"collider":{"kind":"box"}},
+  {"name":"t_score","position":[360,1200,0],"widget":{"kind":"text","size":[300,60],"text":"0"}},
+  {"name":"panel","active":false,"children":[
+    {"name":"i_hidden","position":[360,640,0],"widget":{"kind":"image","size":[100,100]}}]}]})";
+
+struct StillScreen : ::testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(scene.open("still", kStill));
+    loop = std::make_unique<FrameLoop>(scene.engine(), 60, [this] { return now; });
+    ASSERT_TRUE(loop->step()) << "the first frame is always drawn";
+  }
+  // How many of the next n frames are drawn.
+  int drawn(int n) {
+    int count = 0;
+    for (int i = 0; i < n; ++i) count += loop->step();
+    return count;
+  }
+  SceneObject& find(const std::string& name) { return *scene.engine().screen().find(name); }
+
+  RenderScene scene;
+  double now = 0;
+  std::unique_ptr<FrameLoop> loop;
+};
+
+TEST_F(StillScreen, PresentsNoNewFrameOverSixtyFramesAndOneChangePresentsExactlyOne) {
+  EXPECT_EQ(drawn(60), 0);
+  find("t_score").widget->text = "10";
+  EXPECT_EQ(drawn(1), 1);
+  EXPECT_EQ(drawn(60), 0);
+  EXPECT_EQ(loop->presented(), 2);
+}
+
+TEST_F(StillScreen, EveryVisibleKindOfChangeDrawsOneFrame) {
+  struct Case {
+    const char* what;
+    std::function<void(StillScreen&)> change;
+  };
+  const Case cases[] = {
+      {"a move", [](StillScreen& s) { s.find("box").position.x += 0.01f; }},
+      {"a turn", [](StillScreen& s) { s.find("box").rotation.y = 30; }},
+      {"a scale", [](StillScreen& s) { s.find("t_score").scale = {0.5f, 1, 1}; }},
+      {"a colour", [](StillScreen& s) { s.find("box").material->color.a = 0.5f; }},
+      {"a texture", [](StillScreen& s) { s.find("box").material->texture = "texture/jewel/block/block1"; }},
+      {"a picture", [](StillScreen& s) { s.find("t_score").widget->picture = "icon/heart"; }},
+      {"a shape", [](StillScreen& s) { s.find("box").shape->size.z = 2; }},
+      {"showing", [](StillScreen& s) { s.find("panel").active = true; }},
+      {"hiding", [](StillScreen& s) { s.find("box").active = false; }},
+      {"a camera move", [](StillScreen& s) { s.find("cam").position.z = -12; }},
+      {"a camera's view", [](StillScreen& s) { s.find("cam").camera->fov = 50; }},
+      {"a pressed button", [](StillScreen& s) { s.find("t_score").widget->pressed = true; }},
+      {"an emitter", [](StillScreen& s) { s.find("box").particles = ParticleEmitter{}; }},
+      {"an animation's time", [](StillScreen& s) { s.find("box").animator = Animator{"pulse", 1, 0.5f, true}; }},
+      {"a removal", [](StillScreen& s) { s.scene.engine().destroy(&s.find("box")); }},
+      {"a new object", [](StillScreen& s) { s.scene.engine().create("x"); }},
+      {"a new parent", [](StillScreen& s) { s.find("t_score").set_parent(&s.find("box")); }},
+      {"a mark", [](StillScreen& s) { s.scene.engine().changes().mark(); }},
+      {"a redraw", [](StillScreen& s) { s.loop->redraw(); }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    c.change(*this);
+    EXPECT_EQ(drawn(1), 1) << c.what;
+    EXPECT_EQ(drawn(3), 0) << c.what << " is drawn once";
+  }
+}
+
+TEST_F(StillScreen, ChangesNobodyCanSeeDrawNothing) {
+  find("i_hidden").position.x += 50;  // under a hidden parent
+  find("i_hidden").widget->text = "unseen";
+  find("box").collider->radius = 3;
+  find("box").tag = "my_0";
+  EXPECT_EQ(drawn(5), 0);
+}
+
+TEST_F(StillScreen, ARunningAnimationDrawsEveryFrame) {
+  SceneObject& box = find("box");
+  box.animator = Animator{"spin", 1, 0, true};
+  box.add_behaviour(Registry::get().make("c_animation"));
+  EXPECT_EQ(drawn(30), 30);
+  box.animator->playing = false;
+  drawn(1);
+  EXPECT_EQ(drawn(30), 0) << "stopped, it rests";
+}
+
+TEST_F(StillScreen, AFocusedFieldDrawsOnlyWhenItsCaretBlinks) {
+  Widget& w = *find("t_score").widget;
+  w.kind = WidgetKind::input;
+  w.focused = true;
+  drawn(1);
+  EXPECT_EQ(drawn(120), 4) << "on and off every 30 frames";
+}
+
+TEST_F(StillScreen, WhatTheWindowDrawsOverTheScreenCountsToo) {
+  int countdown = 0;
+  loop->watch_overlay([&] { return static_cast<uint64_t>(countdown); });
+  drawn(1);
+  countdown = 5;
+  EXPECT_EQ(drawn(10), 1);
+  countdown = 4;
+  EXPECT_EQ(drawn(10), 1);
+}
+
+TEST_F(StillScreen, FramesAreDueOnAGridOfTimesAndALongStallStartsAfresh) {
+  EXPECT_NEAR(loop->wait_seconds(), 1.0 / 60, 1e-9) << "one frame ahead of the clock";
+  now = 0.010;
+  EXPECT_NEAR(loop->wait_seconds(), 1.0 / 60 - 0.010, 1e-9);
+  now = 0.020;
+  loop->step();
+  EXPECT_NEAR(loop->wait_seconds(), 2.0 / 60 - 0.020, 1e-9) << "a late frame keeps the grid";
+  now = 5;
+  loop->step();
+  EXPECT_NEAR(loop->wait_seconds(), 0, 1e-9) << "no race of catch-up frames";
+  loop->step();
+  EXPECT_NEAR(loop->wait_seconds(), 1.0 / 60, 1e-9);
+}
+
+}  // namespace
+}  // namespace pv::test
