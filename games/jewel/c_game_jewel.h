@@ -92,7 +92,6 @@ private:
   JewelStage stage_;
   std::unique_ptr<JewelBoard> own_board_;
   JewelBoard* board_ = nullptr;
-  JewelPiece* touched_ = nullptr;
 };
 
 }  // namespace pv

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <unordered_set>
 
 #include "platform/engine/Audio.h"
 #include "platform/engine/CameraMath.h"
@@ -22,6 +23,8 @@ Engine::Engine(Services services, Assets assets)
   // Headless runs keep time by frames so scripts are repeatable; the window sets a real clock.
   clock_ = [this] { return static_cast<double>(frames_) / std::max(1, frame_rate()); };
   screen_->root().attach_engine(this);
+  tombstone_.attach_engine(this);
+  tombstone_.mark_removed();
 }
 
 Engine::~Engine() { unload(); }
@@ -128,18 +131,50 @@ void Engine::world_frame() {
   }
 }
 
+namespace {
+
+void collect_subtree(const SceneObject& o, std::unordered_set<const SceneObject*>& out) {
+  out.insert(&o);
+  for (const auto& c : o.children()) collect_subtree(*c, out);
+}
+
+}  // namespace
+
 void Engine::finish_removals() {
+  if (to_remove_.empty()) return;
   auto pending = std::move(to_remove_);
   to_remove_.clear();
+  std::vector<std::unique_ptr<SceneObject>> freed;
   for (SceneObject* o : pending) {
     if (SceneObject* p = o->parent())
-      if (auto owned = p->detach_child(o)) screen_->bury(std::move(owned));
+      if (auto owned = p->detach_child(o)) freed.push_back(std::move(owned));
   }
+  std::unordered_set<const SceneObject*> gone;
+  for (const auto& f : freed) collect_subtree(*f, gone);
+  forget_references(gone);
+  freed.clear();
+}
+
+void Engine::forget_references(const std::unordered_set<const SceneObject*>& gone) {
+  if (gone.empty()) return;
+  auto remap = [&](SceneObject* o) { return gone.count(o) ? &tombstone_ : o; };
+  screen_->each([&](SceneObject& o) {
+    for (const auto& b : o.behaviours()) b->fields().remap_objects(remap);
+  });
+  std::erase_if(pointer_targets_, [&](const auto& t) { return gone.count(t.second) != 0; });
+  std::erase_if(drags_, [&](const auto& d) { return gone.count(d.second.view) != 0; });
+  if (gone.count(focused_)) focused_ = nullptr;
+}
+
+SceneObject* Engine::place(std::unique_ptr<SceneObject> made, SceneObject* parent) {
+  SceneObject* o = (parent ? parent : &screen_->root())->add_child(std::move(made));
+  // Made under an object already removed: it goes with its parent at the end of the frame.
+  if (parent && parent->gone()) destroy(o);
+  return o;
 }
 
 SceneObject* Engine::create(const std::string& name, SceneObject* parent) {
-  SceneObject* host = parent ? parent : &screen_->root();
-  return host->add_child(std::make_unique<SceneObject>(name));
+  return place(std::make_unique<SceneObject>(name), parent);
 }
 
 SceneObject* Engine::instantiate(const std::string& path, const Vec3& position, const Vec3& rotation, SceneObject* parent) {
@@ -154,7 +189,7 @@ SceneObject* Engine::instantiate(const std::string& path, const Vec3& position, 
   if (!built) return nullptr;
   auto slash = path.rfind('/');
   built->name = path.substr(slash == std::string::npos ? 0 : slash + 1);
-  SceneObject* o = (parent ? parent : &screen_->root())->add_child(std::move(built));
+  SceneObject* o = place(std::move(built), parent);
   o->set_world_position(position);
   o->set_world_euler(rotation);
   loader.resolve(o);
@@ -211,7 +246,7 @@ SceneObject* Engine::clone(const SceneObject& original, const Vec3& position, co
   std::map<const SceneObject*, SceneObject*> map;
   auto copy = copy_tree(original, map);
   copy_fields(original, *copy, map);
-  SceneObject* o = (parent ? parent : &screen_->root())->add_child(std::move(copy));
+  SceneObject* o = place(std::move(copy), parent);
   o->set_world_position(position);
   o->set_world_euler(rotation);
   awake_all(*o);

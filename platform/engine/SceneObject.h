@@ -42,6 +42,8 @@ public:
   bool active_in_hierarchy() const;
   void set_active(bool on) { active = on; }
   bool removed() const { return removed_; }
+  // Removed itself or under a removed object.
+  bool gone() const;
 
   SceneObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }

@@ -38,8 +38,6 @@ TEST_F(EngineTest, FindGoesDepthFirstAndSeesHiddenButNotRemovedObjects) {
   EXPECT_EQ(t.find("dup")->tag, "second") << "a removed object is never found, even before the frame ends";
   EXPECT_EQ(t.find("a/a1")->name, "a1");
   EXPECT_EQ(t.find("b/a1"), nullptr);
-  e.frame();
-  EXPECT_TRUE(dup->removed()) << "the removed object stays readable as removed";
 }
 
 TEST_F(EngineTest, AwakeAndStartRunOnLoadThenUpdatesInTreeOrderEachFrame) {

@@ -164,6 +164,23 @@ TEST(JewelSwipeOnScreen, ASwapThatFormsARunStandsAndScores) {
   EXPECT_EQ(s.g().score, 3);
 }
 
+TEST(JewelSwipeOnScreen, AJewelRemovedAndFreedWhileTheFingerIsDownMovesNothingWhenItLifts) {
+  JewelScreen s({});
+  s.set_kinds(kQuiet);
+  s.skip_show();
+  c_game_jewel_card& neighbour = s.at(4, 4);
+  nlohmann::json p = s.project(s.at(3, 4).object().name);
+  float x = p["x"], y = p["y"];
+  s.touch("began", x, y);
+  s.app.frames(1);
+  s.board().f_erasecard(&s.at(3, 4), "p_exp02", 1);
+  s.app.frames(1);  // the jewel is freed at the end of this frame
+  EXPECT_TRUE(s.g().g_touch == nullptr || s.g().g_touch->removed());
+  s.touch("ended", x + 40, y);
+  s.app.frames(1);
+  EXPECT_FALSE(neighbour.sliding());
+}
+
 TEST(JewelSwipeOnScreen, OnTheDesktopTheMouseSwipes) {
   JewelScreen s({});
   s.set_kinds(kQuiet);
