@@ -113,9 +113,9 @@ TEST(ZezaBullet, BarriersAndPickupsLetBulletsFlyOn) {
   EXPECT_FALSE(b.object().removed());
   EXPECT_EQ(s.score(), 0);
   s.app.frames(320);
-  EXPECT_FALSE(b.object().removed());
+  EXPECT_EQ(s.count("bullet0"), 1);
   s.app.frames(1);
-  EXPECT_TRUE(b.object().removed());  // its lifetime is over
+  EXPECT_EQ(s.count("bullet0"), 0);  // its lifetime is over
 }
 
 TEST(ZezaBullet, AClearingBulletOnATankBreaksTheBlocksAroundItAndSparesTheTank) {
@@ -138,9 +138,9 @@ TEST(ZezaBullet, ADestroyedBlockIsRemovedAndRolledForOnlyOnce) {
   s.bullet(3, 0).f_coll(cube.object());
   c_bullet& late = s.bullet(0, 0);
   late.f_coll(cube.object());
+  EXPECT_EQ(cube.energy, 6 - 20);  // the late contact took nothing more
   s.app.frames(1);
   EXPECT_EQ(s.count("item"), 1);
-  EXPECT_LE(cube.energy, 0);
 }
 
 TEST(ZezaBullet, ABlocksKindIsTheSmallestNumberInItsName) {

@@ -145,13 +145,13 @@ TEST(ZezaKills, EachLadybugCountsAndTheLastOfTheGoalEndsTheMissionWon) {
     s.app.frames(299);
     return bug;
   };
-  SceneObject* first = kill();
+  std::string first = kill()->name;
   EXPECT_EQ(m.score, 25);  // a ladybug's defaults
   EXPECT_EQ(m.in_ladybug_death_n, 0);
   s.app.frames(1);
   EXPECT_EQ(m.in_ladybug_death_n, 1);
   EXPECT_TRUE(m.l_ladybugs.empty());
-  EXPECT_TRUE(first->removed());
+  EXPECT_EQ(s.app.find(first), nullptr);
   EXPECT_EQ(s.app.find("t_death")->widget->text, "1 / 2");
   kill();
   s.app.frames(1);  // the second explosion ends: the match ends with it
