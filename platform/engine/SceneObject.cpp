@@ -124,6 +124,10 @@ void SceneObject::add_torque(const Vec3& t) {
   if (body) body->pending_torque += t;
 }
 
+void SceneObject::drive(const Vec3& velocity) {
+  if (body) body->pending_drive = velocity;
+}
+
 SceneObject* SceneObject::label() const {
   for (const auto& c : children_)
     if (c->widget && c->widget->kind == WidgetKind::text && !c->removed_) return c.get();

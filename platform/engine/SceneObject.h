@@ -83,6 +83,9 @@ public:
   // Physics helpers: pushes for the next physics step.
   void add_force(const Vec3& f);
   void add_torque(const Vec3& t);
+  // Moves the body at this velocity for the next physics step, still stopped by solids; under
+  // gravity only the part across it counts, so the body keeps falling and landing.
+  void drive(const Vec3& velocity);
 
   Engine& engine() const { return *engine_; }
   bool has_engine() const { return engine_ != nullptr; }

@@ -4,8 +4,8 @@
 
 namespace pv::test {
 
-PhysicsScene::PhysicsScene() {
-  assets_.write("screens/physics.json", R"({"objects": []})");
+PhysicsScene::PhysicsScene(const std::string& objects) {
+  assets_.write("screens/physics.json", R"({"objects": )" + objects + "}");
   Services services;
   services.prefs = &prefs_;
   services.creds = &creds_;
