@@ -92,7 +92,7 @@ BENCHMARK(BM_PhysicsStep)->ArgName("trigger_balls")->Arg(0)->Arg(1)->Unit(benchm
 
 // The tank arena: 100-unit blocks on every other cell of a 25 × 25 grid, four tanks driven
 // under 200 times gravity, and 200 shots of radius 5 flying 13 333 units/s (a push of 40 000
-// on mass 0.05), each fired again from the middle when it leaves the arena.
+// on mass 0.05), each fired again from its start when it leaves the arena or is stopped.
 struct ShotArena {
   Screen screen{"bench"};
   std::vector<SceneObject*> shots;
@@ -132,10 +132,10 @@ struct ShotArena {
     }
   }
 
-  // Each shot leaves the middle in its own direction.
+  // Each shot leaves its own place on the free lane z = 100, in its own direction.
   static void fire(SceneObject* shot, int k) {
     float a = k * 0.0314f;
-    shot->position = {0, 25, 0};
+    shot->position = {k * 12.0f - 1200, 25, 100};
     shot->body->velocity = {};
     shot->add_force(Vec3{std::sin(a), 0, std::cos(a)} * 40000);
   }

@@ -221,8 +221,9 @@ void BulletPhysics::find_contacts(Screen& screen, std::vector<TriggerContact>& b
         if (pt.getDistance() <= 0) contacts_.touch(a->part_object(pt.m_index0), b->part_object(pt.m_index1));
       }
     }
-    for (PhysicsProxy* t : triggers_)
-      for (SceneObject* other : crossed_by(*world_, *t)) contacts_.touch(t->part_object(0), other);
+    for (const auto* movers : {&bodies_, &triggers_})
+      for (PhysicsProxy* m : *movers)
+        for (SceneObject* other : crossed_by(*world_, *m)) contacts_.touch(m->part_object(0), other);
   }
   auto fresh = contacts_.finish_step();
   if (fresh.empty()) return;

@@ -110,7 +110,12 @@ void PhysicsProxy::follow_body() {
   Pose from = bullet_;
   Pose to{b.position + b.rotation * ride_offset_, b.rotation * ride_turn_};
   follow(to);
-  if (carrier_->mode_.ccd && !same_pose(from, to)) sweep_ = {from, to};
+  note_sweep(from, to, carrier_->mode_.ccd);
+}
+
+void PhysicsProxy::note_sweep(const Pose& from, const Pose& to, bool ccd) {
+  // A move shorter than the inner radius leaves no gap between the poses of two steps.
+  if (ccd && !shape_->placeholder() && Vec3::distance(from.position, to.position) > shape_->inner_radius()) sweep_ = {from, to};
 }
 
 void PhysicsProxy::set_parent_frame(const Affine& world, const Mat3& rotation) {
@@ -256,12 +261,12 @@ void PhysicsProxy::after_step() {
   Pose now{to_vec(t.getOrigin()), to_mat(t.getBasis())};
   if (!(now.position == bullet_.position)) object_.set_world_position(now.position);
   if (!same(now.rotation, bullet_.rotation)) object_.set_world_euler(now.rotation.to_euler());
+  note_sweep(bullet_, now, mode_.ccd);
   bullet_ = now;
   // The pose the next sync will compute for the object as it now stands.
   placed_ = {parent_world_.apply(object_.position), parent_rotation_ * turn_of(object_.rotation)};
   // Contacts may have spun it past the cap within the step.
-  btVector3 spin = body_->getAngularVelocity();
-  if (spin.length() > spin_cap()) body_->setAngularVelocity(capped(spin, spin_cap()));
+  body_->setAngularVelocity(capped(body_->getAngularVelocity(), spin_cap()));
   RigidBody& rb = *object_.body;
   rb.velocity = to_vec(body_->getLinearVelocity());
   rb.angular_velocity = to_vec(body_->getAngularVelocity());

@@ -66,8 +66,8 @@ public:
   // Triggers under a body: where they sit on it, so they can follow it after the step.
   void ride(PhysicsProxy* body, const Vec3& offset, const Mat3& turn);
   void follow_body();
-  // A trigger carried by a continuous body: its pose before and after the last step's move, so
-  // that what it crossed in between can be found. Empty when it did not move that way.
+  // A continuous body, or a trigger it carries: the pose before and after the last step's move,
+  // so that the triggers it crossed in between can be found. Empty when it did not move far.
   const std::optional<std::pair<Pose, Pose>>& sweep() const { return sweep_; }
   btCollisionObject* bullet_object() const { return object_in_world_.get(); }
   const ColliderShape& shape() const { return *shape_; }
@@ -88,6 +88,7 @@ private:
   bool sane(bool ok, Warning w, const char* what);
   float setting(bool ok, float value, float fallback, Warning w, const char* what) { return sane(ok, w, what) ? value : fallback; }
   float spin_cap();
+  void note_sweep(const Pose& from, const Pose& to, bool ccd);
   void rebuild(const std::vector<ColliderPart>& parts);
   void apply_mode();
   void place(const Pose& pose);

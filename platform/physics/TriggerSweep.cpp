@@ -13,8 +13,9 @@ namespace {
 class Crossings : public btCollisionWorld::ConvexResultCallback {
 public:
   explicit Crossings(const PhysicsProxy& me) : me_(me) {
-    m_collisionFilterGroup = PhysicsProxy::kTrigger;
-    m_collisionFilterMask = PhysicsProxy::kAll;
+    bool trigger = me.role() == PhysicsProxy::Role::trigger;
+    m_collisionFilterGroup = trigger ? PhysicsProxy::kTrigger : PhysicsProxy::kMoving;
+    m_collisionFilterMask = trigger ? PhysicsProxy::kAll : PhysicsProxy::kTrigger;
   }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -41,12 +42,12 @@ btTransform transform_of(const Pose& pose) { return btTransform(to_bt(pose.rotat
 
 }  // namespace
 
-std::vector<SceneObject*> crossed_by(btCollisionWorld& world, const PhysicsProxy& trigger) {
-  if (!trigger.sweep()) return {};
-  const auto& [from, to] = *trigger.sweep();
+std::vector<SceneObject*> crossed_by(btCollisionWorld& world, const PhysicsProxy& mover) {
+  if (!mover.sweep()) return {};
+  const auto& [from, to] = *mover.sweep();
   btTransform local;
-  const btConvexShape* shape = trigger.shape().first_part(local);
-  Crossings crossings(trigger);
+  const btConvexShape* shape = mover.shape().first_part(local);
+  Crossings crossings(mover);
   world.convexSweepTest(shape, transform_of(from) * local, transform_of(to) * local, crossings);
   return crossings.crossed;
 }

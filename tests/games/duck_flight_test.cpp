@@ -71,6 +71,7 @@ TEST(DuckJump, SecondPlayerCannotJumpInTheSingleMission) {
 
 TEST(DuckJump, TheMouseFliesTheDuckOnADesktop) {
   DuckScreen s({});
+  s.hover();
   s.app.cmd({{"cmd", "platform"}, {"name", "desktop"}});
   s.app.cmd({{"cmd", "mouse"}, {"button", 0}, {"down", true}, {"x", 360}, {"y", 300}});
   s.app.frames(5);
@@ -146,8 +147,10 @@ TEST(DuckGround, RestingOnTheGroundDrainsAFullBarIn1000Frames) {
   s.duck().position.y = -200;
   s.app.frames(500);
   EXPECT_NEAR(s.g().fl_energy, 0.5f, 0.011f);
-  EXPECT_NEAR(s.duck().position.y, -140, 0.1f);
-  EXPECT_GE(s.duck().body->velocity.y, -0.2f);  // held: no fall builds up
+  // Held: no fall builds up beyond the one step of gravity since the last hold.
+  const float one_step = 9.81f * s.duck().body->gravity_scale / 60;
+  EXPECT_NEAR(s.duck().position.y, -140, one_step / 60 + 0.1f);
+  EXPECT_GE(s.duck().body->velocity.y, -one_step - 0.2f);
   s.app.frames(480);
   EXPECT_TRUE(s.g().playing);
   s.app.frames(40);

@@ -12,7 +12,7 @@ using Names = std::vector<std::string>;
 // flies 13 333 units/s, 222 units a step: more than a 100-unit block and its own size.
 SceneObject* fire(PhysicsScene& s, bool ccd, bool trigger, bool child_collider = false) {
   SceneObject* shot = child_collider ? s.engine().create("shot") : s.sphere("shot", {0, 0, 0}, 5, trigger);
-  if (child_collider) s.sphere("tip", {0, 0, 0}, 5, trigger, shot);
+  if (child_collider) s.sphere("tip", {0, 0, 0}, 5, trigger, shot)->collider->center = {0, 1, 0};  // off its centre
   RigidBody& rb = PhysicsScene::body(shot, 0.05f);
   rb.ccd = ccd;
   shot->add_force({40000, 0, 0});
@@ -38,6 +38,16 @@ TEST_P(SolidShot, ContinuousStopsAtTheBlockAndDiscreteSkipsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Ccd, SolidShot, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Continuous" : "Discrete"; });
+
+TEST_P(SolidShot, ContinuousMeetsAThinTriggerItCrossesInOneStep) {
+  const bool ccd = GetParam();
+  PhysicsScene s;
+  SceneObject* gate = s.box("bari", {300, 0, 0}, {10, 100, 100}, true);  // crossed between 222 and 444
+  auto* log = static_cast<ContactLog*>(gate->add_behaviour(std::make_unique<ContactLog>()));
+  fire(s, ccd, false);
+  s.frames(3);
+  EXPECT_EQ(log->met, ccd ? Names{"shot"} : Names{});
+}
 
 struct TriggerShotCase {
   const char* name;
