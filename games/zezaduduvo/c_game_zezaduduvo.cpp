@@ -26,9 +26,6 @@ constexpr int kParalysis = 200;
 constexpr int kLaserFrames = 50;
 constexpr int kExplosion = 300;
 constexpr float kOutOfFloor = -250;
-// Until bodies take a gravity scale: the arena is thousands of units wide, so a tank that
-// drives off the edge needs a far stronger pull than 9.81 to be gone within a second.
-constexpr float kFallPerFrame = 15;
 
 const Vec3 kResting{0, -200, 0};
 
@@ -197,6 +194,7 @@ SceneObject* c_game_zezaduduvo::f_placeholder_unit(Engine& engine, const std::st
   hull.center = {0, 15, 0};
   RigidBody body;
   body.mass = 10;
+  body.gravity_scale = 200;
   body.freeze_rotation = true;
   o->body = body;
   SceneObject* fire = engine.create("fire", o);
@@ -271,10 +269,9 @@ void c_game_zezaduduvo::f_control() {
     if (drive) g_tank->position += g_tank->forward() * fl_tank_speed;
     return;
   }
-  // Driven at its speed (units per frame) so that blocks and the barrier stop it.
-  Vec3 v = drive ? g_tank->forward() * (fl_tank_speed * static_cast<float>(engine().frame_rate())) : Vec3{};
-  RigidBody& b = *g_tank->body;
-  b.velocity = {v.x, b.velocity.y - kFallPerFrame, v.z};
+  // Driven at its speed (units per frame) so that blocks and the barrier stop it; it keeps its
+  // own fall, so it drops off an open edge.
+  g_tank->drive(drive ? g_tank->forward() * (fl_tank_speed * static_cast<float>(engine().frame_rate())) : Vec3{});
 }
 
 void c_game_zezaduduvo::f_down_fire() {

@@ -43,10 +43,11 @@ TEST(ZezaStart, ModeZeroPlaysOneTankAndTheHiddenSecondControllerBuildsNone) {
   EXPECT_EQ(s.g(0).i_buy_ss[0]->widget->picture, "item/zezaduduvo/item2");
   EXPECT_EQ(s.g(0).i_buy_ss[1]->widget->picture, "item/zezaduduvo/item5");
   EXPECT_EQ(s.g(0).i_buy_ss[2]->widget->picture, "rect");
-  // The camera follows player 1's tank from above and behind.
+  // The camera follows player 1's tank from above and behind, once it has settled.
+  s.app.frames(20);
   Vec3 t = s.tank(0).position, c = s.app.find("Main Camera")->position;
   EXPECT_NEAR(c.x, t.x, 0.01);
-  EXPECT_NEAR(c.y, t.y + 2200, 1);  // placed before the step settles the tank
+  EXPECT_NEAR(c.y, t.y + 2200, 0.01);
   EXPECT_NEAR(c.z, t.z - 800, 0.01);
 }
 
