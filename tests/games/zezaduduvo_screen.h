@@ -47,7 +47,7 @@ public:
     prefs.set_text("zezaduduvo_single_mission", "Destroy 4 Tanks.");
     app.engine().services().settings.dev_keys = k.dev_keys;
     app.engine().seed(k.seed);
-    EXPECT_TRUE(app.engine().open_screen("zezaduduvo_game"));
+    EXPECT_TRUE(app.engine().open_screen_now("zezaduduvo_game"));
     app.frames(2);  // tanks made, then found by the match
   }
 
