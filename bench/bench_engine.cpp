@@ -1,5 +1,12 @@
-// Cost of one frame of a screen with 5,000 objects carrying a trivial behaviour, and of find().
+// Cost of one frame of a screen with 5,000 objects carrying a trivial behaviour, of find(),
+// and of a screen that spawns and removes 100 bullets a frame for 10,000 frames.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
 
 #include "platform/engine/Registry.h"
 #include "support/TestApp.h"
@@ -42,5 +49,76 @@ void BM_FindPath5000(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(t.engine().screen().find("group99/obj4999"));
 }
 BENCHMARK(BM_FindPath5000)->Unit(benchmark::kMicrosecond);
+
+// A gun that fires 100 bullets a frame and removes last frame's 100, keeping them in a
+// registered list as a game would; with `bodies` each bullet is a trigger sphere in physics.
+class b_gun : public pv::Behaviour {
+public:
+  explicit b_gun(bool bodies) : bodies(bodies) { field("g_bullets", g_bullets); }
+  void update() override {
+    for (pv::SceneObject* b : g_bullets) engine().destroy(b);
+    g_bullets.clear();
+    for (int i = 0; i < 100; ++i) {
+      pv::SceneObject* b = engine().create("bullet" + std::to_string(i));
+      b->shape.emplace().kind = pv::ShapeKind::sphere;
+      b->position = {static_cast<float>(i) * 2, 0, 0};
+      if (bodies) {
+        b->collider = pv::Collider{};
+        b->collider->trigger = true;
+        b->body = pv::RigidBody{};
+      }
+      b->add_behaviour(std::make_unique<b_tick>());
+      g_bullets.push_back(b);
+    }
+  }
+  std::vector<pv::SceneObject*> g_bullets;
+  bool bodies;
+};
+
+size_t heap_bytes() { return mallinfo2().uordblks; }
+
+long rss_kb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long value = 0;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      status >> value;
+      return value;
+    }
+    status.ignore(256, '\n');
+  }
+  return 0;
+}
+
+// Argument bodies: 0 plain objects, 1 trigger spheres with rigid bodies.
+// heap_start_kb: heap in use after the first 100 frames; heap_peak_kb: the most seen at any
+// later hundredth frame; heap_end_kb: after the last frame. Flat memory keeps the three close.
+void BM_Spawn100Remove100For10000Frames(benchmark::State& state) {
+  for (auto _ : state) {
+    pv::test::TestApp t;
+    pv::Engine& e = t.engine();
+    e.create("gun")->add_behaviour(std::make_unique<b_gun>(state.range(0) != 0));
+    for (int f = 0; f < 100; ++f) e.frame();
+    size_t start = heap_bytes(), peak = start;
+    long rss_start = rss_kb(), rss_peak = rss_start;
+    auto began = std::chrono::steady_clock::now();
+    for (int f = 100; f < 10'000; ++f) {
+      e.frame();
+      if (f % 100 == 0) {
+        peak = std::max(peak, heap_bytes());
+        rss_peak = std::max(rss_peak, rss_kb());
+      }
+    }
+    std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - began;
+    state.counters["us_per_frame"] = spent.count() / 9'900;
+    state.counters["heap_start_kb"] = static_cast<double>(start) / 1024;
+    state.counters["heap_peak_kb"] = static_cast<double>(peak) / 1024;
+    state.counters["heap_end_kb"] = static_cast<double>(heap_bytes()) / 1024;
+    state.counters["rss_start_kb"] = static_cast<double>(rss_start);
+    state.counters["rss_peak_kb"] = static_cast<double>(rss_peak);
+  }
+}
+BENCHMARK(BM_Spawn100Remove100For10000Frames)->ArgName("bodies")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,35 +13,13 @@ Canvas: each player's half (720 x 640) is "g_0" centred at (360, 320) and "g_1" 
 the time and combo gauges, the score, the item button and slots, and the heart letters; the
 message in the middle; the play time near the middle line.
 """
-import json
-import os
+from screen_parts import WHITE, image, text, widget, write
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-
-WHITE = [1, 1, 1, 1]
 FELT = [0.07, 0.26, 0.18, 1]
 BAND = [0.03, 0.06, 0.05, 0.72]
 ITEM_PICTURES = ["item/sachunsung/s_item%d" % n for n in range(8)]
 LETTERS = "HEART"
 SLOTS = 6
-
-
-def widget(name, pos, kind, size, **extra):
-    w = {"kind": kind, "size": size}
-    w.update({k: v for k, v in extra.items() if k not in ("children", "active", "scale", "rotation")})
-    o = {"name": name, "position": [pos[0], pos[1], 0], "widget": w}
-    for k in ("active", "scale", "rotation", "children"):
-        if k in extra:
-            o[k] = extra[k]
-    return o
-
-
-def text(name, pos, size, value, font, color=WHITE, align="center"):
-    return widget(name, pos, "text", size, text=value, font_size=font, color=color, align=align)
-
-
-def image(name, pos, size, picture, color=WHITE, **extra):
-    return widget(name, pos, "image", size, picture=picture, color=color, raycast=False, **extra)
 
 
 def button(name, pos, size, picture, handler, target, label=None, color=WHITE, **extra):
@@ -138,14 +116,6 @@ def disrupter():
     return {"name": "disrupter", "shape": {"kind": "box", "size": size},
             "material": {"color": WHITE, "texture": "texture/sachunsung/disrupter/disrupter1_12"},
             "collider": {"kind": "box", "size": size}, "behaviours": ["c_game_sachunsung_disrupter"]}
-
-
-def write(relative, data):
-    path = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def main():

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "games/common/RandomPick.h"
+#include "games/board/RandomPick.h"
 #include "games/jewel/JewelMatch.h"
 #include "games/jewel/JewelPiece.h"
 
@@ -110,6 +110,9 @@ void JewelBoard::f_erasecard(JewelPiece* o, const std::string& pname, float sc) 
   if (!f_live(o)) return;
   o->gone = true;
   g_cards.erase(std::remove(g_cards.begin(), g_cards.end(), o), g_cards.end());
+  // Its jewel is freed at the end of the frame: a swap partner reads it as gone from now on.
+  for (JewelPiece* c : g_cards)
+    if (c->g_target == o) c->g_target = nullptr;
   g_cardsxy.clear_if(o->x, o->z, o);
   if (o->type_h >= 0) host_.f_heart_letter(o->type_h);
   host_.f_remove_jewel(*o, pname, sc);

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "games/common/BoardStage.h"
+#include "games/board/BoardStage.h"
 
 namespace pv {
 

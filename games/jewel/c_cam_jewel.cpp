@@ -1,6 +1,6 @@
 #include "games/jewel/c_cam_jewel.h"
 
-#include "games/common/StageText.h"
+#include "games/board/StageText.h"
 #include "games/jewel/JewelMatch.h"
 #include "games/jewel/JewelPiece.h"
 #include "platform/engine/Engine.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "games/common/c_game_sachunsung_disrupter.h"
+#include "games/board/c_game_sachunsung_disrupter.h"
 #include "games/jewel/JewelMatch.h"
 #include "games/jewel/JewelSwipe.h"
 #include "games/jewel/c_cam_jewel.h"
@@ -189,8 +189,7 @@ void c_game_jewel::f_blocktimer() {
 }
 
 void c_game_jewel::f_mirror() {
-  g_touch = nullptr;
-  if (auto* j = dynamic_cast<c_game_jewel_card*>(touched_); j && !j->gone) g_touch = &j->object();
+  if (JewelPiece* t = f_piece(g_touch); !t || t->gone) g_touch = nullptr;
   if (!board_) return;
   int w = board_->width(), h = board_->height();
   g_cardsxy.assign(static_cast<size_t>(w * h), nullptr);
@@ -235,7 +234,8 @@ void c_game_jewel::f_touchstart(Vec3 v) {
 void c_game_jewel::f_touch_start(SceneObject* hit) {
   JewelPiece* o = f_piece(hit);
   if (!o || o->anchor() || !board_ || !board_->f_live(o)) return;
-  touched_ = o;
+  // Held as the registered object, so a jewel freed before the finger lifts reads as removed.
+  g_touch = &up_the_tree<c_game_jewel_card>(hit)->object();
   switch (in_item_touch) {
     case 0:
     case 1:
@@ -255,7 +255,7 @@ void c_game_jewel::f_touchend(Vec3 v) {
     if (user1) v = {2.0f * in_half_x - v.x, 2.0f * in_half_y - v.y, 0};
     if (phase == "play" && board_) {
       int dir = JewelSwipe::f_direction(v_touch0.x, v_touch0.y, v.x, v.y);
-      if (dir != 0) board_->f_touch_end(touched_, dir);
+      if (dir != 0) board_->f_touch_end(f_piece(g_touch), dir);
     }
   }
   bo_touchok = false;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "games/common/c_game_board.h"
+#include "games/board/c_game_board.h"
 #include "games/jewel/JewelBoard.h"
 
 namespace pv {
@@ -92,7 +92,6 @@ private:
   JewelStage stage_;
   std::unique_ptr<JewelBoard> own_board_;
   JewelBoard* board_ = nullptr;
-  JewelPiece* touched_ = nullptr;
 };
 
 }  // namespace pv

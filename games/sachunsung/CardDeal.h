@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "games/common/RandomPick.h"
+#include "games/board/RandomPick.h"
 
 namespace pv {
 

@@ -1,6 +1,6 @@
 #include "games/sachunsung/c_cam_sachunsung.h"
 
-#include "games/common/StageText.h"
+#include "games/board/StageText.h"
 #include "games/sachunsung/c_game_sachunsung.h"
 #include "games/sachunsung/c_game_sachunsung_card.h"
 #include "platform/engine/Engine.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "games/common/BoardCameras.h"
+#include "games/board/BoardCameras.h"
 #include "games/sachunsung/CardLinkSearch.h"
 #include "platform/engine/Behaviour.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "games/common/RandomPick.h"
-#include "games/common/c_game_sachunsung_disrupter.h"
+#include "games/board/RandomPick.h"
+#include "games/board/c_game_sachunsung_disrupter.h"
 #include "games/sachunsung/CardDeal.h"
 #include "games/sachunsung/CardEndCheck.h"
 #include "games/sachunsung/CardHint.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "games/common/c_game_board.h"
+#include "games/board/c_game_board.h"
 #include "games/sachunsung/CardSpot.h"
 
 namespace pv {
@@ -13,7 +13,7 @@ class c_game_sachunsung_card;
 // The per-board controller of Ru-Dide-Daze, on "g_0" and "g_1": reads the stage, deals and
 // lays out the cards, shows them, takes touches and selections, scores, draws the line of each
 // match, checks the end, and uses the items. The clock, messages, hearts, item panel,
-// disrupters and result are the shared board controller's (games/common/c_game_board).
+// disrupters and result are the shared board controller's (games/board/c_game_board).
 class c_game_sachunsung : public c_game_board {
 public:
   c_game_sachunsung();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <unordered_set>
 
 #include "platform/engine/Audio.h"
 #include "platform/engine/CameraMath.h"
@@ -12,8 +13,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneLoader.h"
-#include "platform/online/Adverts.h"
-#include "platform/online/Database.h"
 
 namespace pv {
 
@@ -22,6 +21,8 @@ Engine::Engine(Services services, Assets assets)
   // Headless runs keep time by frames so scripts are repeatable; the window sets a real clock.
   clock_ = [this] { return static_cast<double>(frames_) / std::max(1, frame_rate()); };
   screen_->root().attach_engine(this);
+  tombstone_.attach_engine(this);
+  tombstone_.mark_removed();
 }
 
 Engine::~Engine() { unload(); }
@@ -37,7 +38,12 @@ void Engine::unload() {
   screen_->root().attach_engine(this);
 }
 
-bool Engine::open_screen(const std::string& name) {
+bool Engine::open_screen_now(const std::string& name) {
+  if (in_frame_) {
+    log_line("screen \"" + name + "\" asked for during a frame; it opens at the frame's end");
+    open_screen_at_frame_end(name);
+    return true;
+  }
   nlohmann::json data;
   std::string file;
   if (!assets_.screen(name, data, file)) {
@@ -62,8 +68,13 @@ bool Engine::open_screen(const std::string& name) {
   return true;
 }
 
+void Engine::add_frame_hook(FrameEdge edge, std::function<void()> hook) {
+  (edge == FrameEdge::start ? start_hooks_ : end_hooks_).push_back(std::move(hook));
+}
+
 void Engine::frame() {
-  if (services_.ads) services_.ads->pump();
+  in_frame_ = true;
+  for (const auto& hook : start_hooks_) hook();
   input_.begin_frame();
   dispatch_pointers();
   auto order = screen_->objects();
@@ -82,14 +93,13 @@ void Engine::frame() {
   }
   if (world) world_frame();
   finish_removals();
+  in_frame_ = false;
   if (!requested_screen_.empty()) {
     std::string next;
     next.swap(requested_screen_);
-    open_screen(next);
+    open_screen_now(next);
   }
-  // Database answers arrive at the frame boundary (at once in the headless run, whose client
-  // holds them until now); handlers only store them, and behaviours read them next frame.
-  if (services_.db) services_.db->pump();
+  for (const auto& hook : end_hooks_) hook();
   ++frames_;
 }
 
@@ -128,18 +138,50 @@ void Engine::world_frame() {
   }
 }
 
+namespace {
+
+void collect_subtree(const SceneObject& o, std::unordered_set<const SceneObject*>& out) {
+  out.insert(&o);
+  for (const auto& c : o.children()) collect_subtree(*c, out);
+}
+
+}  // namespace
+
 void Engine::finish_removals() {
+  if (to_remove_.empty()) return;
   auto pending = std::move(to_remove_);
   to_remove_.clear();
+  std::vector<std::unique_ptr<SceneObject>> freed;
   for (SceneObject* o : pending) {
     if (SceneObject* p = o->parent())
-      if (auto owned = p->detach_child(o)) screen_->bury(std::move(owned));
+      if (auto owned = p->detach_child(o)) freed.push_back(std::move(owned));
   }
+  std::unordered_set<const SceneObject*> gone;
+  for (const auto& f : freed) collect_subtree(*f, gone);
+  forget_references(gone);
+  freed.clear();
+}
+
+void Engine::forget_references(const std::unordered_set<const SceneObject*>& gone) {
+  if (gone.empty()) return;
+  auto remap = [&](SceneObject* o) { return gone.count(o) ? &tombstone_ : o; };
+  screen_->each([&](SceneObject& o) {
+    for (const auto& b : o.behaviours()) b->fields().remap_objects(remap);
+  });
+  std::erase_if(pointer_targets_, [&](const auto& t) { return gone.count(t.second) != 0; });
+  std::erase_if(drags_, [&](const auto& d) { return gone.count(d.second.view) != 0; });
+  if (gone.count(focused_)) focused_ = nullptr;
+}
+
+SceneObject* Engine::place(std::unique_ptr<SceneObject> made, SceneObject* parent) {
+  SceneObject* o = (parent ? parent : &screen_->root())->add_child(std::move(made));
+  // Made under an object already removed: it goes with its parent at the end of the frame.
+  if (parent && parent->gone()) destroy(o);
+  return o;
 }
 
 SceneObject* Engine::create(const std::string& name, SceneObject* parent) {
-  SceneObject* host = parent ? parent : &screen_->root();
-  return host->add_child(std::make_unique<SceneObject>(name));
+  return place(std::make_unique<SceneObject>(name), parent);
 }
 
 SceneObject* Engine::instantiate(const std::string& path, const Vec3& position, const Vec3& rotation, SceneObject* parent) {
@@ -154,7 +196,7 @@ SceneObject* Engine::instantiate(const std::string& path, const Vec3& position, 
   if (!built) return nullptr;
   auto slash = path.rfind('/');
   built->name = path.substr(slash == std::string::npos ? 0 : slash + 1);
-  SceneObject* o = (parent ? parent : &screen_->root())->add_child(std::move(built));
+  SceneObject* o = place(std::move(built), parent);
   o->set_world_position(position);
   o->set_world_euler(rotation);
   loader.resolve(o);
@@ -211,7 +253,7 @@ SceneObject* Engine::clone(const SceneObject& original, const Vec3& position, co
   std::map<const SceneObject*, SceneObject*> map;
   auto copy = copy_tree(original, map);
   copy_fields(original, *copy, map);
-  SceneObject* o = (parent ? parent : &screen_->root())->add_child(std::move(copy));
+  SceneObject* o = place(std::move(copy), parent);
   o->set_world_position(position);
   o->set_world_euler(rotation);
   awake_all(*o);

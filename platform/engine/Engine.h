@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Assets.h"
@@ -20,7 +21,7 @@ namespace pv {
 // start() runs for behaviours not started yet; update() runs for every shown behaviour in
 // tree order (behaviours marked unscaled every frame, the others only on world frames, which
 // the time scale thins out); physics steps once on a world frame and trigger contacts are
-// delivered; removals take effect; a requested screen change happens last.
+// delivered; removed objects are freed; a requested screen change happens last.
 class Engine {
 public:
   Engine(Services services, Assets assets);
@@ -36,11 +37,19 @@ public:
   ChangeTracker& changes() { return changes_; }
 
   // Opens a screen at once (its starts run); false, with the current screen kept, when the
-  // screen cannot be loaded.
-  bool open_screen(const std::string& name);
-  // Asks for a screen change at the end of this frame.
-  void load_screen(const std::string& name) { requested_screen_ = name; }
+  // screen cannot be loaded. For the app and the driver, between frames: called while a frame
+  // runs it would free the objects being stepped, so it then waits for the frame's end.
+  bool open_screen_now(const std::string& name);
+  // What game logic calls: the screen changes at the end of this frame, after removals.
+  void open_screen_at_frame_end(const std::string& name) { requested_screen_ = name; }
   void frame();
+
+  // Work that services do at the frame's edges, registered by whoever builds them (the app):
+  // `start` hooks run first in a frame (advert results arrive), `end` hooks last, after any
+  // screen change (database answers arrive; handlers only store them, behaviours read them
+  // next frame).
+  enum class FrameEdge { start, end };
+  void add_frame_hook(FrameEdge edge, std::function<void()> hook);
 
   long frame_count() const { return frames_; }
   double time_since_load() const { return clock_() - loaded_at_; }
@@ -60,8 +69,12 @@ public:
   // point at the copy's own objects.
   SceneObject* clone(const SceneObject& original, const Vec3& position, const Vec3& rotation, SceneObject* parent = nullptr);
   SceneObject* create(const std::string& name, SceneObject* parent = nullptr);
-  // Removal takes effect at the end of the frame; the object is no longer found from now on.
+  // The object is no longer found from now on and reads as removed; it is freed at the end of
+  // the frame, and then every registered field that held it (or a part of it) holds the
+  // tombstone instead: removed, with no parent, children, parts or behaviours. A pointer kept
+  // anywhere else dangles, so keep references to other objects in registered fields.
   void destroy(SceneObject* object);
+  const SceneObject& tombstone() const { return tombstone_; }
   bool load_text(const std::string& path, std::string& out) { return assets_.text(path, out); }
 
   void quit() { quit_ = true; }
@@ -101,6 +114,8 @@ private:
   void type_into_focus();
   void drag_scroll(ScrollDrag& d, const Vec3& canvas_point);
   void finish_removals();
+  void forget_references(const std::unordered_set<const SceneObject*>& gone);
+  SceneObject* place(std::unique_ptr<SceneObject> made, SceneObject* parent);
   void unload();
 
   Services services_;
@@ -111,9 +126,12 @@ private:
   std::unique_ptr<Screen> screen_;
   std::string requested_screen_;
   std::vector<SceneObject*> to_remove_;
+  SceneObject tombstone_{""};
   std::map<int, SceneObject*> pointer_targets_;  // pointer id -> widget it went down on
   SceneObject* focused_ = nullptr;               // input field taking typed text
   std::map<int, ScrollDrag> drags_;  // pointer id -> scroll view it drags
+  std::vector<std::function<void()>> start_hooks_, end_hooks_;
+  bool in_frame_ = false;
   std::function<double()> clock_;
   double loaded_at_ = 0;
   long frames_ = 0;

@@ -48,6 +48,8 @@ public:
   // Copies every field that `other` has under the same name and kind; object references go
   // through `remap`.
   void copy_from(const FieldTable& other, const std::function<SceneObject*(SceneObject*)>& remap);
+  // Points every object reference these fields hold (single or in a list) through `remap`.
+  void remap_objects(const std::function<SceneObject*(SceneObject*)>& remap);
   nlohmann::json to_json() const;
 
 private:

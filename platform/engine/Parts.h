@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/engine/Vec3.h"
@@ -37,12 +38,16 @@ struct RigidBody {
   float drag = 0;
   float angular_drag = 0.05f;
   bool gravity = true;
+  float gravity_scale = 1;       // times the world's 9.81 units/s²; arenas of 100-unit cells want ~200
   bool kinematic = false;
   bool freeze_rotation = false;
+  bool ccd = false;              // swept along each step, so a fast small body cannot skip a thin solid
+  float max_angular_speed = 7;   // radians per second; large torques spin no faster
   Vec3 velocity;
   Vec3 angular_velocity;  // radians per second about world axes
   Vec3 pending_force;     // pushes of this frame, applied for one physics step
   Vec3 pending_torque;
+  std::optional<Vec3> pending_drive;  // a velocity to move at for one physics step (SceneObject::drive)
 };
 
 struct Camera {

@@ -123,8 +123,11 @@ void SceneLoader::read_parts(SceneObject& o, const nlohmann::json& d) {
     body.drag = json_or<float>(*b, "drag", body.drag);
     body.angular_drag = json_or<float>(*b, "angular_drag", body.angular_drag);
     body.gravity = json_or<bool>(*b, "gravity", body.gravity);
+    body.gravity_scale = json_or<float>(*b, "gravity_scale", body.gravity_scale);
     body.kinematic = json_or<bool>(*b, "kinematic", body.kinematic);
     body.freeze_rotation = json_or<bool>(*b, "freeze_rotation", body.freeze_rotation);
+    body.ccd = json_or<bool>(*b, "ccd", body.ccd);
+    body.max_angular_speed = json_or<float>(*b, "max_angular_speed", body.max_angular_speed);
     o.body = body;
   }
   if (auto c = d.find("camera"); c != d.end() && c->is_object()) {

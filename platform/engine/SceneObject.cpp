@@ -12,6 +12,12 @@ bool SceneObject::active_in_hierarchy() const {
   return true;
 }
 
+bool SceneObject::gone() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (o->removed_) return true;
+  return false;
+}
+
 SceneObject* SceneObject::add_child(std::unique_ptr<SceneObject> child) {
   SceneObject* c = child.get();
   c->parent_ = this;
@@ -33,6 +39,10 @@ void SceneObject::set_parent(SceneObject* new_parent) {
   if (!parent_ || !new_parent || new_parent == parent_) return;
   for (SceneObject* p = new_parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
+  if (new_parent->gone()) {  // moved under a removed object: removed with it
+    if (engine_) engine_->destroy(this);
+    return;
+  }
   auto self = parent_->detach_child(this);
   new_parent->add_child(std::move(self));
 }
@@ -112,6 +122,10 @@ void SceneObject::add_force(const Vec3& f) {
 
 void SceneObject::add_torque(const Vec3& t) {
   if (body) body->pending_torque += t;
+}
+
+void SceneObject::drive(const Vec3& velocity) {
+  if (body) body->pending_drive = velocity;
 }
 
 SceneObject* SceneObject::label() const {

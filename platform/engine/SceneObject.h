@@ -42,6 +42,8 @@ public:
   bool active_in_hierarchy() const;
   void set_active(bool on) { active = on; }
   bool removed() const { return removed_; }
+  // Removed itself or under a removed object.
+  bool gone() const;
 
   SceneObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
@@ -81,6 +83,9 @@ public:
   // Physics helpers: pushes for the next physics step.
   void add_force(const Vec3& f);
   void add_torque(const Vec3& t);
+  // Moves the body at this velocity for the next physics step, still stopped by solids; under
+  // gravity only the part across it counts, so the body keeps falling and landing.
+  void drive(const Vec3& velocity);
 
   Engine& engine() const { return *engine_; }
   bool has_engine() const { return engine_ != nullptr; }

@@ -8,9 +8,7 @@
 
 namespace pv {
 
-// One loaded screen: a tree of scene objects under an unnamed root. Removed objects are kept
-// until the screen unloads, so a behaviour holding one sees `removed()` instead of a dangling
-// pointer.
+// One loaded screen: a tree of scene objects under an unnamed root.
 class Screen {
 public:
   explicit Screen(std::string name);
@@ -25,12 +23,9 @@ public:
   std::vector<SceneObject*> objects();
   std::string path_of(const SceneObject& o) const;  // slash path from the root
 
-  void bury(std::unique_ptr<SceneObject> removed) { graveyard_.push_back(std::move(removed)); }
-
 private:
   std::string name_;
   std::unique_ptr<SceneObject> root_;
-  std::vector<std::unique_ptr<SceneObject>> graveyard_;
 };
 
 }  // namespace pv

@@ -11,6 +11,7 @@
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/PairDispatcher.h"
 #include "platform/physics/PartRayCallback.h"
+#include "platform/physics/TriggerSweep.h"
 
 namespace pv {
 
@@ -20,7 +21,10 @@ namespace {
 
 // A hidden body takes no pushes: they are dropped, not saved up for when it is shown.
 void drop_pushes(SceneObject& o) {
-  if (o.body) o.body->pending_force = o.body->pending_torque = Vec3{};
+  if (o.body) {
+    o.body->pending_force = o.body->pending_torque = Vec3{};
+    o.body->pending_drive.reset();
+  }
   for (const auto& c : o.children()) drop_pushes(*c);
 }
 
@@ -88,6 +92,7 @@ void BulletPhysics::forget(SceneObject* object) {
     slots_.erase(it);
   }
   contacts_.forget(object);
+  warned_.erase(object);  // a new object may come to live at the same address
 }
 
 void BulletPhysics::clear() {
@@ -101,6 +106,8 @@ void BulletPhysics::clear() {
   make_world();
   next_serial_ = 0;
 }
+
+int BulletPhysics::world_size() const { return world_->getNumCollisionObjects(); }
 
 void BulletPhysics::sync(Screen& screen) {
   ++sync_count_;
@@ -214,6 +221,9 @@ void BulletPhysics::find_contacts(Screen& screen, std::vector<TriggerContact>& b
         if (pt.getDistance() <= 0) contacts_.touch(a->part_object(pt.m_index0), b->part_object(pt.m_index1));
       }
     }
+    for (const auto* movers : {&bodies_, &triggers_})
+      for (PhysicsProxy* m : *movers)
+        for (SceneObject* other : crossed_by(*world_, *m)) contacts_.touch(m->part_object(0), other);
   }
   auto fresh = contacts_.finish_step();
   if (fresh.empty()) return;

@@ -35,6 +35,9 @@ public:
   void forget(SceneObject* object) override;
   void clear() override;
 
+  // Objects in the Bullet world now: bodies, static solids and triggers.
+  int world_size() const;
+
 private:
   // An object's world frame, computed from the root down.
   struct Frame {

@@ -1,6 +1,7 @@
 #include "platform/physics/ColliderShape.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <btBulletCollisionCommon.h>
 
@@ -29,6 +30,10 @@ ColliderShape::ColliderShape(const std::vector<ColliderPart>& parts) {
     root_ = std::make_unique<btSphereShape>(kPlaceholderRadius);
     return;
   }
+  inner_radius_ = std::numeric_limits<float>::max();
+  for (const auto& part : parts)
+    inner_radius_ = std::min(inner_radius_, part.kind == ColliderKind::sphere ? part.extent.x
+                                                                              : std::min({part.extent.x, part.extent.y, part.extent.z}));
   if (parts.size() == 1 && at_origin(parts[0])) {
     root_ = primitive(parts[0]);
     return;
@@ -39,6 +44,16 @@ ColliderShape::ColliderShape(const std::vector<ColliderPart>& parts) {
     compound->addChildShape(btTransform(to_bt(part.rotation), to_bt(part.position)), children_.back().get());
   }
   root_ = std::move(compound);
+}
+
+const btConvexShape* ColliderShape::first_part(btTransform& local) const {
+  if (root_->isConvex()) {
+    local.setIdentity();
+    return static_cast<const btConvexShape*>(root_.get());
+  }
+  auto* compound = static_cast<const btCompoundShape*>(root_.get());
+  local = compound->getChildTransform(0);
+  return static_cast<const btConvexShape*>(compound->getChildShape(0));
 }
 
 ColliderShape::~ColliderShape() {

@@ -17,7 +17,14 @@ float drag_factor(float drag, float dt) { return 1.0f / (1.0f + drag * dt); }
 
 bool finite(float v) { return std::isfinite(v); }
 
+bool finite(const Vec3& v) { return finite(v.x) && finite(v.y) && finite(v.z); }
+
 bool same_pose(const Pose& a, const Pose& b) { return a.position == b.position && same(a.rotation, b.rotation); }
+
+btVector3 capped(const btVector3& spin, float cap) {
+  float speed = spin.length();
+  return speed > cap ? spin * (cap / speed) : spin;
+}
 
 }  // namespace
 
@@ -43,13 +50,21 @@ PhysicsProxy::BodyMode PhysicsProxy::wanted_mode() {
   const RigidBody& rb = *object_.body;
   m.kinematic = rb.kinematic;
   m.freeze = rb.freeze_rotation;
-  m.mass = rb.mass;
-  if (!(rb.mass > 0) || !finite(rb.mass)) {
-    if (!warned_) log_line("object \"" + object_.name + "\": rigid body mass must be above 0; using 1");
-    warned_ = true;
-    m.mass = 1;
-  }
+  m.ccd = rb.ccd;
+  m.mass = setting(rb.mass > 0 && finite(rb.mass), rb.mass, 1, bad_mass, "rigid body mass must be above 0; using 1");
   return m;
+}
+
+bool PhysicsProxy::sane(bool ok, Warning w, const char* what) {
+  if (!ok && !(warned_ & w)) log_line("object \"" + object_.name + "\": " + what);
+  if (!ok) warned_ |= w;
+  return ok;
+}
+
+float PhysicsProxy::spin_cap() {
+  float cap = object_.body->max_angular_speed;
+  return setting(cap > 0 && finite(cap), cap, RigidBody{}.max_angular_speed, bad_spin_cap,
+                 "max_angular_speed must be above 0; using the default");
 }
 
 void PhysicsProxy::settle(const std::vector<ColliderPart>& parts, const Pose& now) {
@@ -67,10 +82,13 @@ void PhysicsProxy::settle(const std::vector<ColliderPart>& parts, const Pose& no
     follow(now);
   }
   if (body_) {
-    bool falls = object_.body->gravity && !mode_.kinematic;
-    body_->setGravity(falls ? btVector3(0, -kGravity, 0) : btVector3(0, 0, 0));
+    const RigidBody& rb = *object_.body;
+    float scale = setting(finite(rb.gravity_scale), rb.gravity_scale, 1, bad_gravity_scale, "gravity_scale must be a number; using 1");
+    bool falls = rb.gravity && !mode_.kinematic;
+    body_->setGravity(falls ? btVector3(0, -kGravity * scale, 0) : btVector3(0, 0, 0));
     push_velocities();
   }
+  sweep_.reset();
 }
 
 void PhysicsProxy::follow(const Pose& now) {
@@ -89,7 +107,15 @@ void PhysicsProxy::ride(PhysicsProxy* body, const Vec3& offset, const Mat3& turn
 void PhysicsProxy::follow_body() {
   if (!carrier_ || !carrier_->dynamic()) return;
   const Pose& b = carrier_->bullet_;
-  follow({b.position + b.rotation * ride_offset_, b.rotation * ride_turn_});
+  Pose from = bullet_;
+  Pose to{b.position + b.rotation * ride_offset_, b.rotation * ride_turn_};
+  follow(to);
+  note_sweep(from, to, carrier_->mode_.ccd);
+}
+
+void PhysicsProxy::note_sweep(const Pose& from, const Pose& to, bool ccd) {
+  // A move shorter than the inner radius leaves no gap between the poses of two steps.
+  if (ccd && !shape_->placeholder() && Vec3::distance(from.position, to.position) > shape_->inner_radius()) sweep_ = {from, to};
 }
 
 void PhysicsProxy::set_parent_frame(const Affine& world, const Mat3& rotation) {
@@ -142,6 +168,10 @@ void PhysicsProxy::apply_mode() {
   }
   body_->setAngularFactor(mode_.freeze ? 0 : 1);
   body_->updateInertiaTensor();
+  // Bullet sweeps a sphere that fits inside the body whenever it moves further than that in a step.
+  float reach = mode_.ccd ? shape_->inner_radius() : 0;
+  body_->setCcdMotionThreshold(reach);
+  body_->setCcdSweptSphereRadius(reach);
 }
 
 void PhysicsProxy::place(const Pose& pose) {
@@ -197,17 +227,32 @@ void PhysicsProxy::before_step(float dt) {
   RigidBody& rb = *object_.body;
   Vec3 force = rb.pending_force;
   Vec3 torque = rb.pending_torque;
+  std::optional<Vec3> drive = rb.pending_drive;
   rb.pending_force = {};
   rb.pending_torque = {};
+  rb.pending_drive.reset();
   if (mode_.kinematic) return;
   // Drag as a factor on the speed carried into the step; the pushes then act for the whole step.
-  body_->setLinearVelocity(body_->getLinearVelocity() * drag_factor(std::max(0.0f, rb.drag), dt));
-  if (mode_.freeze)
-    body_->setAngularVelocity(btVector3(0, 0, 0));
-  else
-    body_->setAngularVelocity(body_->getAngularVelocity() * drag_factor(std::max(0.0f, rb.angular_drag), dt));
+  btVector3 v = body_->getLinearVelocity() * drag_factor(std::max(0.0f, rb.drag), dt);
+  if (drive && !sane(finite(*drive), bad_drive, "drive velocity must be finite; ignored")) drive.reset();
+  if (drive) {
+    // Under gravity the fall is the body's own, so it still lands and drops off edges.
+    btVector3 across = to_bt(*drive);
+    if (!body_->getGravity().isZero()) across.setY(v.y());
+    v = across;
+  }
+  // A driven body slides: its speed is the drive's, and the floor's friction does not eat it.
+  body_->setFriction(drive ? 0 : kFriction);
+  body_->setLinearVelocity(v);
   if (!(force == Vec3{})) body_->applyCentralForce(to_bt(force));
-  if (!(torque == Vec3{}) && !mode_.freeze) body_->applyTorque(to_bt(torque));
+  if (mode_.freeze) {
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+    return;
+  }
+  // The turn is integrated here rather than by Bullet so that it is capped before the solver sees it.
+  btVector3 spin = body_->getAngularVelocity() * drag_factor(std::max(0.0f, rb.angular_drag), dt);
+  if (!(torque == Vec3{})) spin += body_->getInvInertiaTensorWorld() * to_bt(torque) * dt;
+  body_->setAngularVelocity(capped(spin, spin_cap()));
 }
 
 void PhysicsProxy::after_step() {
@@ -216,9 +261,12 @@ void PhysicsProxy::after_step() {
   Pose now{to_vec(t.getOrigin()), to_mat(t.getBasis())};
   if (!(now.position == bullet_.position)) object_.set_world_position(now.position);
   if (!same(now.rotation, bullet_.rotation)) object_.set_world_euler(now.rotation.to_euler());
+  note_sweep(bullet_, now, mode_.ccd);
   bullet_ = now;
   // The pose the next sync will compute for the object as it now stands.
   placed_ = {parent_world_.apply(object_.position), parent_rotation_ * turn_of(object_.rotation)};
+  // Contacts may have spun it past the cap within the step.
+  body_->setAngularVelocity(capped(body_->getAngularVelocity(), spin_cap()));
   RigidBody& rb = *object_.body;
   rb.velocity = to_vec(body_->getLinearVelocity());
   rb.angular_velocity = to_vec(body_->getAngularVelocity());

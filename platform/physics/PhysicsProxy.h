@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Mat3.h"
@@ -32,6 +34,7 @@ public:
   // Broadphase groups: static colliders never meet each other; rays see all but placeholders.
   static constexpr int kStatic = 1, kMoving = 2, kTrigger = 4, kRay = 8, kAll = 15;
   static constexpr float kGravity = 9.81f;
+  static constexpr float kFriction = 0.5f;  // Bullet's own default
 
   PhysicsProxy(btDiscreteDynamicsWorld& world, SceneObject& object, Role role, long serial);
   ~PhysicsProxy();
@@ -63,16 +66,29 @@ public:
   // Triggers under a body: where they sit on it, so they can follow it after the step.
   void ride(PhysicsProxy* body, const Vec3& offset, const Mat3& turn);
   void follow_body();
+  // A continuous body, or a trigger it carries: the pose before and after the last step's move,
+  // so that the triggers it crossed in between can be found. Empty when it did not move far.
+  const std::optional<std::pair<Pose, Pose>>& sweep() const { return sweep_; }
+  btCollisionObject* bullet_object() const { return object_in_world_.get(); }
+  const ColliderShape& shape() const { return *shape_; }
 
 private:
   struct BodyMode {
     bool kinematic = false;
     bool freeze = false;
+    bool ccd = false;
     float mass = 1;
     bool operator==(const BodyMode&) const = default;
   };
+  // Settings that were out of range, each logged once.
+  enum Warning : unsigned { bad_mass = 1, bad_gravity_scale = 2, bad_spin_cap = 4, bad_drive = 8 };
 
   BodyMode wanted_mode();
+  // Whether a setting is in range; logs the first time it is not.
+  bool sane(bool ok, Warning w, const char* what);
+  float setting(bool ok, float value, float fallback, Warning w, const char* what) { return sane(ok, w, what) ? value : fallback; }
+  float spin_cap();
+  void note_sweep(const Pose& from, const Pose& to, bool ccd);
   void rebuild(const std::vector<ColliderPart>& parts);
   void apply_mode();
   void place(const Pose& pose);
@@ -93,7 +109,7 @@ private:
   btRigidBody* body_ = nullptr;  // object_in_world_ when this is a body
   bool in_world_ = false;
   BodyMode mode_;
-  bool warned_ = false;
+  unsigned warned_ = 0;
 
   Pose placed_;  // the object's pose when last synced with Bullet
   // Bullet's own transform as last placed or stepped, so unchanged values are not rewritten.
@@ -104,6 +120,7 @@ private:
   Vec3 written_angular_;
   bool velocities_pushed_ = false;
 
+  std::optional<std::pair<Pose, Pose>> sweep_;
   PhysicsProxy* carrier_ = nullptr;  // the body a trigger rides on
   Vec3 ride_offset_;
   Mat3 ride_turn_;

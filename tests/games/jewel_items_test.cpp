@@ -1,7 +1,7 @@
 // The jewel items, the blocks and the disrupters on the screen.
 #include <algorithm>
 
-#include "games/common/c_game_sachunsung_disrupter.h"
+#include "games/board/c_game_sachunsung_disrupter.h"
 #include "jewel_screen.h"
 
 namespace pv::test {
@@ -95,18 +95,28 @@ TEST_P(JewelAreaItem, RemovesTheJewelsWithinTwoCells) {
 INSTANTIATE_TEST_SUITE_P(Jewel, JewelAreaItem,
                          ::testing::Values(AreaCase{0, 0, 9}, AreaCase{6, 8, 9}, AreaCase{1, 1, 16}, AreaCase{3, 4, 25}));
 
+// Holds jewels across frames the way a game does, in registered lists.
+class t_keep : public Behaviour {
+public:
+  t_keep() {
+    field("l_twos", l_twos);
+    field("l_others", l_others);
+  }
+  std::vector<SceneObject*> l_twos, l_others;
+};
+
 TEST_F(JewelItems, KindItemRemovesEveryJewelOfTheTouchedKind) {
   open("5");
   s->at(0, 2).hidden = true;    // kind 2, hidden
   s->at(2, 0).type_h = 1;       // kind 2, heart letter 1
   s->use_item(0);
   EXPECT_EQ(s->app.find("g_0/t_exp2")->widget->text, "Touch the jewel to remove!");
-  std::vector<SceneObject*> twos, others;
+  auto* keep = static_cast<t_keep*>(s->app.engine().create("keep")->add_behaviour(std::make_unique<t_keep>()));
   for (int x = 0; x < 7; ++x)
-    for (int z = 0; z < 9; ++z) (s->at(x, z).type == 2 ? twos : others).push_back(&s->at(x, z).object());
+    for (int z = 0; z < 9; ++z) (s->at(x, z).type == 2 ? keep->l_twos : keep->l_others).push_back(&s->at(x, z).object());
   s->tap(3, 3);  // a 2
-  for (SceneObject* o : twos) EXPECT_TRUE(o->removed()) << o->name;
-  for (SceneObject* o : others) EXPECT_FALSE(o->removed()) << o->name;
+  for (SceneObject* o : keep->l_twos) EXPECT_TRUE(o->removed()) << o->name;
+  for (SceneObject* o : keep->l_others) EXPECT_FALSE(o->removed()) << o->name;
   EXPECT_EQ(s->prefs().get_int("jewel_heart_1"), 1);
 }
 

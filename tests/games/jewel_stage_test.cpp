@@ -1,7 +1,7 @@
 // The stage texts of the jewel game and how a stage text is read.
 #include <gtest/gtest.h>
 
-#include "games/common/StageText.h"
+#include "games/board/StageText.h"
 #include "games/jewel/JewelStage.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Log.h"

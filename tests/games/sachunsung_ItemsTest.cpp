@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "games/common/c_game_sachunsung_disrupter.h"
+#include "games/board/c_game_sachunsung_disrupter.h"
 
 namespace pv::test {
 namespace {

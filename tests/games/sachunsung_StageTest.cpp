@@ -7,7 +7,7 @@
 #include <random>
 #include <sstream>
 
-#include "games/common/StageText.h"
+#include "games/board/StageText.h"
 #include "games/sachunsung/CardDeal.h"
 #include "games/sachunsung/CardKind.h"
 #include "games/sachunsung/SachunsungStage.h"

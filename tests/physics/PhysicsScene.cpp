@@ -4,15 +4,15 @@
 
 namespace pv::test {
 
-PhysicsScene::PhysicsScene() {
-  assets_.write("screens/physics.json", R"({"objects": []})");
+PhysicsScene::PhysicsScene(const std::string& objects) {
+  assets_.write("screens/physics.json", R"({"objects": )" + objects + "}");
   Services services;
   services.prefs = &prefs_;
   services.creds = &creds_;
   services.physics = &physics_;
   Log::get().set_echo(false);
   engine_ = std::make_unique<Engine>(services, Assets(assets_.path()));
-  engine_->open_screen("physics");
+  engine_->open_screen_now("physics");
   Log::get().drain();
 }
 

@@ -14,7 +14,8 @@ namespace pv::test {
 // the physics tests put on it.
 class PhysicsScene {
 public:
-  PhysicsScene();
+  // `objects` is the screen file's object list, for tests of what screens say.
+  explicit PhysicsScene(const std::string& objects = "[]");
   ~PhysicsScene();
 
   Engine& engine() { return *engine_; }

@@ -102,7 +102,11 @@ TEST(Animation, EachNamedAnimationChangesItsPartOfTheLook) {
   EXPECT_FALSE(at("color_loop", 0.5f).tint == (Color{1, 1, 1, 1}));
   EXPECT_NEAR(at("spin", 0.5f).spin_deg, 90.0f, 1e-3f);
   EXPECT_TRUE(at("pulse", 0.25f, false).at_rest()) << "stopped: at rest";
-  EXPECT_TRUE(at("jump", 0.25f).at_rest()) << "an animation this renderer does not know changes nothing";
+  EXPECT_TRUE(at("wobble", 0.25f).at_rest()) << "an animation this renderer does not know changes nothing";
+  // The duck's: a jump tilts it up and settles, a death rolls it onto its back.
+  EXPECT_GT(at("jump", 0.1f).spin_deg, at("jump", 0.3f).spin_deg);
+  EXPECT_TRUE(at("jump", 0.6f).at_rest());
+  EXPECT_EQ(at("die", 2.0f).spin_deg, 180.0f);
 }
 
 TEST(Animation, ABlinkingWidgetVanishesInItsOffHalf) {

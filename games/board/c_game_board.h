@@ -1,0 +1,165 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "games/board/BoardMessage.h"
+#include "games/common/HeartLetters.h"
+#include "games/board/ItemPanel.h"
+#include "shell/handoff/c_game_base.h"
+
+namespace pv {
+
+// What the two board games (Ru-Dide-Daze and Zeriv Ivavavur) share in their per-board
+// controller, "g_0" and "g_1": the modes and the player's half of the screen, the message, the
+// time and combo gauges with slowed and stopped time, the score's combo, the heart letters,
+// the item slots and panel, sending disrupters, particles and sounds, the play time and the
+// result. A game derives from it and adds its board:
+//
+//   class c_game_jewel : public c_game_board {
+//     c_game_jewel() : c_game_board(games::jewel) { fl_combo_speed = 0.01f; ... }
+//     void f_setup_screen() override;      // its own start-up, for every controller
+//     bool f_setup_board() override;       // read the stage and deal (not for user1)
+//     void f_use_item(int item) override;  // what an item does once its slot is spent
+//     float disrupter_height() const override { return 15; }
+//     int result_measure() const override { return score * 4; }
+//   };
+//
+// and calls, from its update(), f_frame_common() (message, panel, touch lock), f_play_clock()
+// in "play", and f_frame_end() (the "over" message and the result). In modes 0 and 1 player 2's
+// controller (user1) plays on board 0: after take_board() it acts on the other controller's
+// card list, and it copies the other's gauges instead of running a clock of its own.
+class c_game_board : public c_game_base {
+public:
+  explicit c_game_board(std::string game);
+
+  // Shared state, under the names screens and the driver use.
+  int p = 0;
+  int gametype = 0;
+  bool user1 = false;
+  SceneObject* cc = nullptr;  // the other controller's object
+  int stage = 0;
+  std::string phase = "ready";
+  int showcard = 0;
+  int score = 0;
+  int in_combo = 1;
+  float fl_time_speed = 0.0005f;
+  float fl_combo_speed = 0.005f;
+  int in_slowtime = 0;
+  int in_stoptime = 0;
+  int in_itemtime = 10;
+  int in_item_touch = 0;
+  int in_items_show = ItemPanel::open_frames;
+  std::string phase_items = "show";
+  float fl_exp_speed = 0.02f;
+  int in_n = 400;
+  int in_starttime = 0;
+  int in_playtime = 0;
+  int in_half_x = 0;
+  int in_half_y = 0;
+  bool kor = false;
+  // The stage.
+  float fl_scale = 5;
+  int count_hidden = 0;
+  int in_disrupter = 0;
+  int in_x_num = 9;
+  int in_z_num = 9;
+  int in_cardcount = 0;
+  std::vector<std::string> txts;
+  std::vector<int> cards;  // the deal, one kind per card in the order of creation
+  std::vector<SceneObject*> g_cards;
+  SceneObject* g_point = nullptr;
+  std::vector<std::string> s_items;  // the eight item pictures, by item number
+
+  // The other controller, or null.
+  c_game_board* other() const;
+  // The card list this controller plays on: its own, or board 0's for user1.
+  std::vector<SceneObject*>& board_cards() { return *board_; }
+
+  void f_exp(const std::string& st, const Color& c, float speed);
+  void f_addtime(float a);
+  void f_combo();
+  void f_hearttext_color(int no, bool sound);
+  void f_gain_heart();
+  void f_heartplus(int n);
+  void f_passtime(int vtime);
+  void f_result(int winner);
+  // A copy of the particle template pname at pos, scaled by sc; a pos with y = -100 stands in front of the
+  // camera that shows this board.
+  void f_particle(const std::string& pname, Vec3 pos, float sc);
+  virtual void f_sound(const std::string& ss);
+  void f_showitem();
+  void f_press_items() { in_items_show = ItemPanel::open_frames; }
+  void f_sel_buy(int n);
+  void f_make_disrupter();
+
+  float time_gauge() const;
+  float combo_gauge() const;
+  const BoardMessage& message() const { return message_; }
+  const ItemPanel& items() const { return panel_; }
+
+  static constexpr float in_front = -100;  // the y of f_particle's "in front of the camera"
+  static constexpr int item_frames = 400;   // slowed or stopped time of an item
+
+protected:
+  bool f_setup() final;
+  bool pays_heart() const final { return p == 0 && !user1; }
+  // The game's board: read the stage and deal. Runs for every controller but user1; false
+  // when the board cannot be built (no heart is spent then).
+  virtual bool f_setup_board() = 0;
+  // The game's own screen start-up that every controller runs, user1 included, just before
+  // the board is read (kor and user1 are known by then).
+  virtual void f_setup_screen() {}
+  virtual void f_use_item(int item) = 0;
+  virtual float disrupter_height() const = 0;
+  virtual int result_measure() const { return score; }
+
+  // Per-frame pieces, in the order a game's update() calls them.
+  void f_frame_common();
+  void f_play_clock();
+  void f_frame_end();
+
+  // The checks every touch passes: the player's half, the touch lock after an item, and a
+  // tap that lands on a button or slider belongs to the widget. For user1 the point is turned
+  // half a turn about the screen's centre onto board 0 as the main camera sees it.
+  bool f_touch_accept(Vec3& v);
+  // Play begins: the start of the play time is taken and the phase becomes "play".
+  void f_begin_play();
+  // Score step shared by both games: the combo continues while its gauge is above 0.
+  void f_combo_hit();
+  // user1 leaves "ready" on board 0: its cards, combo, marker and size factor.
+  void take_board();
+  // The controller whose clock runs the shared board's time (itself unless user1).
+  c_game_board& clock_owner();
+  // Hundredths of a second since the screen loaded.
+  int now_hundredths() const;
+  void show_score();
+  // An item's message: white, fading by 0.01 per frame, in the player's language.
+  void f_item_message(const std::string& korean_text, const std::string& english_text);
+  // The time items. More time: the gauge gains `a`, with a cross in front of the camera. Slowed
+  // and stopped time act on the clock of the board, which player 2's controller in the
+  // co-operative mission does not run itself.
+  void f_item_addtime(float a);
+  void f_item_slowtime() { clock_owner().in_slowtime = item_frames; }
+  void f_item_stoptime() { clock_owner().in_stoptime = item_frames; }
+  // The shuffle item: the board's kinds, in list order, shuffled as in the deal (with its sound
+  // and its particle in front of the camera), to be handed back to the pieces in that order.
+  std::vector<int> f_item_shuffle(std::vector<int> kinds);
+
+  SceneObject* i_time = nullptr;
+  SceneObject* i_timecombo = nullptr;
+  SceneObject* t_score = nullptr;
+  SceneObject* g_playtime = nullptr;
+  SceneObject* t_playtime = nullptr;
+
+private:
+  void set_time_gauge(float x);
+  void set_combo_gauge(float x);
+
+  BoardMessage message_;
+  HeartLetters letters_;
+  ItemPanel panel_;
+  std::vector<SceneObject*>* board_ = &g_cards;
+  bool b_result = false;
+};
+
+}  // namespace pv
