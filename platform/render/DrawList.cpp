@@ -19,11 +19,20 @@ uint64_t bits(float f) {
   return b;
 }
 
+SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+  auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  auto mix8 = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
+  return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+          {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b), mix8(a.color.a, b.color.a)},
+          {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
 }  // namespace
 
 void DrawList::begin(int width, int height, bool snap) {
   width_ = width;
   height_ = height;
+  band_ = {-guard, -guard, static_cast<float>(width) + 2 * guard, static_cast<float>(height) + 2 * guard};
   snap_ = snap;
   clip_ = -1;
   previous_ = 0;
@@ -41,8 +50,47 @@ void DrawList::clip(const SDL_Rect* rect) {
   clip_ = static_cast<int>(clips_.size()) - 1;
 }
 
+void DrawList::clip_to_band(const SDL_Vertex* v, int count) {
+  clipped_.assign(v, v + count);
+  // One pass per edge of the band: keep what lies inside, cut each edge that crosses it.
+  for (int edge = 0; edge < 4 && !clipped_.empty(); ++edge) {
+    auto inside_by = [&](const SDL_Vertex& p) {
+      switch (edge) {
+        case 0: return p.position.x - band_.x;
+        case 1: return band_.x + band_.w - p.position.x;
+        case 2: return p.position.y - band_.y;
+        default: return band_.y + band_.h - p.position.y;
+      }
+    };
+    scratch_.clear();
+    for (size_t i = 0; i < clipped_.size(); ++i) {
+      const SDL_Vertex& a = clipped_[i];
+      const SDL_Vertex& b = clipped_[(i + 1) % clipped_.size()];
+      float da = inside_by(a), db = inside_by(b);
+      if (da >= 0) scratch_.push_back(a);
+      if ((da >= 0) != (db >= 0)) scratch_.push_back(between(a, b, da / (da - db)));
+    }
+    clipped_.swap(scratch_);
+  }
+  if (clipped_.size() < 3) clipped_.clear();
+}
+
 void DrawList::fan(SDL_Texture* texture, const SDL_Vertex* v, int count, uint64_t tag, TextureTraits traits) {
   if (count < 3) return;
+  float low_x = INFINITY, low_y = INFINITY, high_x = -INFINITY, high_y = -INFINITY;
+  for (int i = 0; i < count; ++i) {
+    const SDL_FPoint& p = v[i].position;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    low_x = std::min(low_x, p.x), high_x = std::max(high_x, p.x);
+    low_y = std::min(low_y, p.y), high_y = std::max(high_y, p.y);
+  }
+  if (high_x < band_.x || low_x > band_.x + band_.w || high_y < band_.y || low_y > band_.y + band_.h) return;
+  if (low_x < band_.x || high_x > band_.x + band_.w || low_y < band_.y || high_y > band_.y + band_.h) {
+    clip_to_band(v, count);
+    if (clipped_.empty()) return;
+    v = clipped_.data();
+    count = static_cast<int>(clipped_.size());
+  }
   int first = static_cast<int>(vertices_.size());
   float minx = 1e30f, miny = 1e30f, maxx = -1e30f, maxy = -1e30f;
   uint64_t h = mix(reinterpret_cast<uintptr_t>(texture), tag);

@@ -10,7 +10,9 @@ namespace pv {
 
 // One frame's drawing as recorded pieces (convex polygons with a texture and a clip), kept
 // so the next frame can be compared with it and only the parts that differ are drawn again.
-// Its buffers are reused from frame to frame.
+// Its buffers are reused from frame to frame. Whatever the scene holds, SDL only ever gets
+// geometry it can draw: polygons with a coordinate that is not finite or wholly outside the
+// target are dropped, and those reaching far beyond it are clipped to a band around it.
 class DrawList {
 public:
   struct Piece {
@@ -43,11 +45,18 @@ public:
   void play(SDL_Renderer* renderer, const SDL_Rect& area);
 
   const std::vector<Piece>& pieces() const { return pieces_; }
+  // The band around the target that geometry is clipped to, in pixels.
+  static constexpr float guard = 64;
   int width() const { return width_; }
   int height() const { return height_; }
 
 private:
   void send(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque);
+  // The polygon clipped to the target's guard band (Sutherland-Hodgman, colours and texture
+  // coordinates interpolated along the cut edges); empty when nothing of it is left.
+  void clip_to_band(const SDL_Vertex* v, int count);
+  SDL_FRect band_{};
+  std::vector<SDL_Vertex> clipped_, scratch_;
 
   int width_ = 0, height_ = 0;
   bool snap_ = false;
