@@ -93,7 +93,7 @@ def tank(i):
     return {
         "tag": "my_0",
         "collider": {"kind": "box", "size": [80, 80, 136], "center": [0, 40, 0], "trigger": True},
-        "body": {"mass": 1, "drag": 4, "angular_drag": 8, "kinematic": True, },
+        "body": {"mass": 0.15, "drag": 3, "angular_drag": 8, "kinematic": True, "gravity_scale": TANK_GRAVITY},
         "children": [
             box("track", [0, 10, 0], [76, 20, 136], dark),
             box("hull", [0, 30, 0], [70, 40, 124], body,
@@ -134,7 +134,8 @@ def missile(name):
         "shape": {"kind": "sphere", "size": [2 * radius] * 3},
         "material": {"color": color},
         "collider": {"kind": "sphere", "radius": radius, "trigger": True},
-        "body": {"mass": 1, "drag": 0, "angular_drag": 1},
+        "body": {"mass": 1, "drag": 0, "angular_drag": 1, "gravity_scale": MISSILE_GRAVITY, "ccd": True,
+                 "max_angular_speed": 20},
         "behaviours": ["c_missile"],
         "children": [
             sphere("core", [0, 0, 0], radius, core),
