@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "platform/engine/Audio.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Links.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Physics.h"
@@ -64,6 +65,16 @@ AppServices::AppServices(const AppOptions& o) {
   services_.ads = ads_.get();
   device_ = std::make_unique<SystemDevice>(dir, services_.settings.db_url);
   services_.device = device_.get();
+}
+
+// The hooks pump whatever client the engine holds at the time, so a test may swap one in.
+void AppServices::attach(Engine& engine) {
+  engine.add_frame_hook(Engine::FrameEdge::start, [&engine] {
+    if (Adverts* ads = engine.services().ads) ads->pump();
+  });
+  engine.add_frame_hook(Engine::FrameEdge::end, [&engine] {
+    if (Database* db = engine.services().db) db->pump();
+  });
 }
 
 AppServices::~AppServices() = default;

@@ -36,7 +36,7 @@ public:
     if (!k.lang.empty()) p.set_text("lang", k.lang);
     app.engine().services().settings.dev_keys = k.dev_keys;
     app.engine().seed(1);
-    EXPECT_TRUE(app.engine().open_screen("dediduvuzev_game"));
+    EXPECT_TRUE(app.engine().open_screen_now("dediduvuzev_game"));
   }
 
   c_game_dediduvuzev& g(int p = 0) { return *app.find("g_" + std::to_string(p))->get<c_game_dediduvuzev>(); }
