@@ -20,7 +20,7 @@ constexpr int kCycle = 40;
 // A two-player duel in player 1's first turn, camera following its shot.
 void open_duel(pv::test::TestApp& app) {
   app.engine().services().prefs->set_int("gametype", 2);
-  app.engine().open_screen("dediduvuzev_game");
+  app.engine().open_screen_now("dediduvuzev_game");
   app.frames(50);
 }
 
