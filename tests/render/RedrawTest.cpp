@@ -8,9 +8,9 @@
 #include "RenderScene.h"
 #include "platform/render/Renderer.h"
 
-// Counts heap allocations while a test asks for it.
+// Counts the heap allocations of the test's own thread while it asks for it.
 namespace {
-std::atomic<bool> counting{false};
+thread_local bool counting = false;
 std::atomic<long> allocations{0};
 }  // namespace
 
