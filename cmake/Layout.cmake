@@ -14,16 +14,19 @@ set(PARVELLO_SHELL_MAY_INCLUDE ${PARVELLO_PLATFORM_API})
 set(PARVELLO_ONLINE_MAY_INCLUDE ${PARVELLO_PLATFORM_API} shell)
 # The games built on games/board. Every other folder under games/ is a game of its own.
 set(PARVELLO_BOARD_GAMES sachunsung jewel)
-# The game names the shell may compare only in its game table.
+# The game names the shell may compare only in its game table (with every game folder's).
 set(PARVELLO_GAME_NAMES zezaduduvo dediduvuzev ninja sachunsung jewel duck)
 
 set(PARVELLO_LOGIC_LIBS)
 
-# Checks the includes of TARGET's folders (ROOT/DIRS) before TARGET builds: they may include
-# their own folders and MAY_INCLUDE. LOGIC also refuses backend headers; NO_GAME_NAMES also
-# refuses comparisons with a game's name outside shell/profile.
+# Checks the includes of TARGET's folders (ROOT/DIRS; ROOT is the source tree by default) before
+# TARGET builds: they may include their own folders and MAY_INCLUDE. LOGIC also refuses backend
+# headers; NO_GAME_NAMES also refuses comparisons with a game's name outside shell/profile.
 function(parvello_check_layout target)
   cmake_parse_arguments(ARG "EXCLUDE_FROM_ALL;LOGIC;NO_GAME_NAMES" "ROOT" "DIRS;MAY_INCLUDE" ${ARGN})
+  if(NOT ARG_ROOT)
+    set(ARG_ROOT "${CMAKE_SOURCE_DIR}")
+  endif()
   set(checked)
   foreach(d ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${ARG_ROOT}/${d}/*.cpp" "${ARG_ROOT}/${d}/*.h")
@@ -59,9 +62,6 @@ endfunction()
 # tests build such a library to see it refused).
 function(parvello_logic_library name)
   cmake_parse_arguments(ARG "EXCLUDE_FROM_ALL;NO_GAME_NAMES" "ROOT" "DIRS;MAY_INCLUDE" ${ARGN})
-  if(NOT ARG_ROOT)
-    set(ARG_ROOT "${CMAKE_SOURCE_DIR}")
-  endif()
   set(exclude)
   if(ARG_EXCLUDE_FROM_ALL)
     set(exclude EXCLUDE_FROM_ALL)
@@ -95,10 +95,6 @@ function(parvello_game name)
   set(PARVELLO_LOGIC_LIBS ${PARVELLO_LOGIC_LIBS} PARENT_SCOPE)
 endfunction()
 
-parvello_logic_library(parvello_shell DIRS shell MAY_INCLUDE ${PARVELLO_SHELL_MAY_INCLUDE} NO_GAME_NAMES)
-parvello_logic_library(parvello_games_common DIRS games/common MAY_INCLUDE ${PARVELLO_GAME_MAY_INCLUDE})
-parvello_logic_library(parvello_games_board DIRS games/board MAY_INCLUDE ${PARVELLO_GAME_MAY_INCLUDE})
-parvello_logic_library(parvello_online DIRS online MAY_INCLUDE ${PARVELLO_ONLINE_MAY_INCLUDE})
 
 # Every folder under games/ but common/ and board/ is a game: adding the folder is enough
 # (a board game also goes into PARVELLO_BOARD_GAMES).
@@ -108,15 +104,22 @@ foreach(game ${game_dirs})
   if(NOT IS_DIRECTORY "${CMAKE_SOURCE_DIR}/games/${game}" OR game STREQUAL "common" OR game STREQUAL "board")
     continue()
   endif()
+  list(APPEND PARVELLO_GAME_NAMES ${game})
   if(game IN_LIST PARVELLO_BOARD_GAMES)
     parvello_game(${game} BOARD)
   else()
     parvello_game(${game})
   endif()
 endforeach()
+list(REMOVE_DUPLICATES PARVELLO_GAME_NAMES)
+
+parvello_logic_library(parvello_shell DIRS shell MAY_INCLUDE ${PARVELLO_SHELL_MAY_INCLUDE} NO_GAME_NAMES)
+parvello_logic_library(parvello_games_common DIRS games/common MAY_INCLUDE ${PARVELLO_GAME_MAY_INCLUDE})
+parvello_logic_library(parvello_games_board DIRS games/board MAY_INCLUDE ${PARVELLO_GAME_MAY_INCLUDE})
+parvello_logic_library(parvello_online DIRS online MAY_INCLUDE ${PARVELLO_ONLINE_MAY_INCLUDE})
 
 # The platform's libraries never reach up into the logic.
-parvello_check_layout(parvello_engine ROOT "${CMAKE_SOURCE_DIR}" DIRS platform/engine platform/store MAY_INCLUDE platform)
-parvello_check_layout(parvello_physics ROOT "${CMAKE_SOURCE_DIR}" DIRS platform/physics MAY_INCLUDE platform)
-parvello_check_layout(parvello_render ROOT "${CMAKE_SOURCE_DIR}" DIRS platform/render platform/audio MAY_INCLUDE platform)
-parvello_check_layout(parvello_services ROOT "${CMAKE_SOURCE_DIR}" DIRS platform/online MAY_INCLUDE platform)
+parvello_check_layout(parvello_engine DIRS platform/engine platform/store MAY_INCLUDE platform)
+parvello_check_layout(parvello_physics DIRS platform/physics MAY_INCLUDE platform)
+parvello_check_layout(parvello_render DIRS platform/render platform/audio MAY_INCLUDE platform)
+parvello_check_layout(parvello_services DIRS platform/online MAY_INCLUDE platform)
