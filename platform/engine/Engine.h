@@ -73,7 +73,7 @@ public:
   // The object is no longer found from now on and reads as removed; it is freed at the end of
   // the frame, and then every registered field that held it (or a part of it) holds the
   // tombstone instead: removed, with no parent, children, parts or behaviours. A pointer kept
-  // anywhere else dangles, so keep references to other objects in registered fields.
+  // anywhere else dangles: keep references in registered fields or as an ObjectRef.
   void destroy(SceneObject* object);
   const SceneObject& tombstone() const { return tombstone_; }
   bool load_text(const std::string& path, std::string& out) { return assets_.text(path, out); }
