@@ -46,6 +46,16 @@ public:
 
   static float degrees_0_360(float deg);
 
+  // The owner registers the tank's objects as its fields, so that once the tank is freed
+  // they read as removed instead of dangling.
+  template <class Add>
+  void fields(Add&& add) {
+    add("g_tank", tank_);
+    add("g_head", head_);
+    add("g_muzzle", muzzle_);
+    add("g_eye", eye_);
+  }
+
 private:
   ObjectRef tank_;  // freed at the end of the frame it is removed in; its parts go with it
   SceneObject* head_ = nullptr;
