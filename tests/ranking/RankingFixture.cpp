@@ -112,7 +112,7 @@ bool RankingFixture::shown(const std::string& path) {
 void RankingFixture::press(const std::string& path) {
   SceneObject* o = t.find(path);
   ASSERT_TRUE(o) << path;
-  ASSERT_TRUE(t.engine().press(*o)) << path;
+  ASSERT_TRUE(t.engine().widgets().press(*o)) << path;
 }
 
 int RankingFixture::pref_int(const std::string& key) { return t.engine().services().prefs->get_int(key); }
