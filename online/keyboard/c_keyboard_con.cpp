@@ -1,6 +1,5 @@
 #include "online/keyboard/c_keyboard_con.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "online/account/AccountRules.h"
@@ -47,8 +46,11 @@ void c_keyboard_con::start() {
 
 void c_keyboard_con::update() {
   float& height = object().scale.y;
-  if (b_keyshow && height < 1) height = std::min(1.0f, height + kStep);
-  if (!b_keyshow && height > 0) height = std::max(0.0f, height - kStep);
+  if (b_keyshow && height < 1) height += kStep;
+  if (!b_keyshow && height > 0) height -= kStep;
+  // Five steps of 0.2 end a hair off the ends in floats; they end at the ends.
+  if (height > 1 - kStep / 2) height = 1;
+  if (height < kStep / 2) height = 0;
 }
 
 void c_keyboard_con::open(SceneObject* field, std::string* secret) {
