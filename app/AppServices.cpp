@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "platform/engine/Audio.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Links.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Physics.h"
@@ -71,6 +72,16 @@ AppServices::AppServices(const AppOptions& o) {
   passwords_ = std::make_unique<SodiumPasswordHasher>(services_.settings.pw_hash_ops,
                                                       services_.settings.pw_hash_mem_kib, o.headless);
   services_.passwords = passwords_.get();
+}
+
+// The hooks pump whatever client the engine holds at the time, so a test may swap one in.
+void AppServices::attach(Engine& engine) {
+  engine.add_frame_hook(Engine::FrameEdge::start, [&engine] {
+    if (Adverts* ads = engine.services().ads) ads->pump();
+  });
+  engine.add_frame_hook(Engine::FrameEdge::end, [&engine] {
+    if (Database* db = engine.services().db) db->pump();
+  });
 }
 
 AppServices::~AppServices() = default;

@@ -9,6 +9,7 @@ namespace pv {
 class Adverts;
 class Audio;
 class CredentialStore;
+class Engine;
 class Database;
 class HeadlessAdverts;
 class Links;
@@ -29,6 +30,9 @@ public:
   AppServices& operator=(const AppServices&) = delete;
 
   const Services& services() const { return services_; }
+  // Registers the services' frame-edge work with an engine built on them: advert results at
+  // the start of each frame, database answers at its end.
+  static void attach(Engine& engine);
   // Headless only; null in the window.
   RecordingAudio* recorded_audio() const { return recording_audio_; }
   RecordingLinks* recorded_links() const { return recording_links_; }

@@ -108,7 +108,7 @@ SceneObject& Driver::object_arg(const nlohmann::json& c, const char* key) {
 void Driver::add_engine_commands() {
   auto screen = [this](const nlohmann::json&) { return nlohmann::json{{"screen", engine_.screen().name()}}; };
   auto open = [this](const std::string& name) {
-    if (!engine_.open_screen(name)) throw CommandError("screen " + name + " could not be opened");
+    if (!engine_.open_screen_now(name)) throw CommandError("screen " + name + " could not be opened");
     return nlohmann::json{{"screen", engine_.screen().name()}};
   };
   commands_["launch"] = [open](const nlohmann::json&) { return open("launch"); };

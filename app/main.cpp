@@ -16,6 +16,7 @@ namespace {
 int run_headless(const AppOptions& options) {
   AppServices app(options);
   Engine engine(app.services(), Assets(options.assets_dir.empty() ? PARVELLO_ASSETS_DIR : options.assets_dir));
+  app.attach(engine);
   engine.seed(options.seed);
   Log::get().set_echo(false);  // the driver's "log" command reads the lines instead
   Driver driver(engine, app);
@@ -35,9 +36,10 @@ int run_headless(const AppOptions& options) {
 int run_windowed(const AppOptions& options) {
   AppServices app(options);
   Engine engine(app.services(), Assets(options.assets_dir.empty() ? PARVELLO_ASSETS_DIR : options.assets_dir));
+  app.attach(engine);
   engine.seed(options.seed);
   engine.input().set_phone(false);
-  if (!engine.open_screen(options.first_screen)) {
+  if (!engine.open_screen_now(options.first_screen)) {
     std::cerr << "parvello: the screen \"" << options.first_screen << "\" could not be loaded\n";
     return 1;
   }

@@ -23,7 +23,7 @@ void BM_MatchFromStage10WithDashAndBombs(benchmark::State& state) {
   pv::PreferenceStore& prefs = *t.engine().services().prefs;
   prefs.set_int("gametype", 2);
   t.engine().seed(1);
-  t.engine().open_screen("duck_game");
+  t.engine().open_screen_now("duck_game");
   t.frames(1);
   pv::c_game_duck* g[2] = {t.find("g_0")->get<pv::c_game_duck>(), t.find("g_1")->get<pv::c_game_duck>()};
   for (pv::c_game_duck* c : g) {

@@ -31,7 +31,7 @@ void BM_CascadeLargestBoard(benchmark::State& state) {
   prefs.set_int("gametype", 0);
   prefs.set_int("jewel_single_stage", kLargestStage);
   t.engine().seed(1);
-  t.engine().open_screen("jewel_game");
+  t.engine().open_screen_now("jewel_game");
   pv::c_game_jewel& g = *t.find("g_0")->get<pv::c_game_jewel>();
   g.fl_score_value = 0;  // never won, so the board keeps playing
   t.frames(11);

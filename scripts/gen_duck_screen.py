@@ -82,7 +82,7 @@ def duck(p, x):
     n = str(p)
     return {
         "name": "duck_" + n, "position": [x, 300, 0],
-        "body": {"mass": 1.9, "drag": 1.2, "gravity": True, "gravity_scale": 92, "freeze_rotation": True},
+        "body": {"mass": 1.9, "drag": 1.2, "gravity": True, "gravity_scale": 55, "freeze_rotation": True},
         "collider": {"kind": "sphere", "radius": 24, "trigger": True},
         "behaviours": ["c_game_duck_duck"],
         "children": [

@@ -1,6 +1,7 @@
 #include "games/common/c_game_action.h"
 
 #include "games/common/HeartLetters.h"
+#include "games/common/SceneSound.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
@@ -208,11 +209,7 @@ void c_game_action::f_go_result() {
 
 // --- effects -------------------------------------------------------------------------
 
-void c_game_action::f_sound(const std::string& name) {
-  SceneObject* source = find(name);
-  if (source && source->sound) engine().play_sound(*source);
-  else engine().play_clip("wav/" + (name.rfind("as_", 0) == 0 ? name.substr(3) : name));
-}
+void c_game_action::f_sound(const std::string& name) { play_scene_sound(*this, name); }
 
 SceneObject* c_game_action::f_particle(const std::string& name, const Vec3& pos, const Vec3& scale) {
   SceneObject* o = engine().instantiate("prefab/particle/" + name, pos, p == 1 ? Vec3{90, 0, 0} : Vec3{});

@@ -47,7 +47,7 @@ public:
   int in_bo_item_n = 0;
   float fl_energy = 1;
   int in_shield = 0;
-  SceneObject* p_shield = nullptr;
+  SceneObject* p_shield = nullptr;  // removed when the shield ends, so it must not remove itself
   int in_auto = 0;
   int score = 0;
   int in_end = 0;

@@ -13,8 +13,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneLoader.h"
-#include "platform/online/Adverts.h"
-#include "platform/online/Database.h"
 
 namespace pv {
 
@@ -40,7 +38,12 @@ void Engine::unload() {
   screen_->root().attach_engine(this);
 }
 
-bool Engine::open_screen(const std::string& name) {
+bool Engine::open_screen_now(const std::string& name) {
+  if (in_frame_) {
+    log_line("screen \"" + name + "\" asked for during a frame; it opens at the frame's end");
+    open_screen_at_frame_end(name);
+    return true;
+  }
   nlohmann::json data;
   std::string file;
   if (!assets_.screen(name, data, file)) {
@@ -65,8 +68,13 @@ bool Engine::open_screen(const std::string& name) {
   return true;
 }
 
+void Engine::add_frame_hook(FrameEdge edge, std::function<void()> hook) {
+  (edge == FrameEdge::start ? start_hooks_ : end_hooks_).push_back(std::move(hook));
+}
+
 void Engine::frame() {
-  if (services_.ads) services_.ads->pump();
+  in_frame_ = true;
+  for (const auto& hook : start_hooks_) hook();
   input_.begin_frame();
   dispatch_pointers();
   auto order = screen_->objects();
@@ -85,14 +93,13 @@ void Engine::frame() {
   }
   if (world) world_frame();
   finish_removals();
+  in_frame_ = false;
   if (!requested_screen_.empty()) {
     std::string next;
     next.swap(requested_screen_);
-    open_screen(next);
+    open_screen_now(next);
   }
-  // Database answers arrive at the frame boundary (at once in the headless run, whose client
-  // holds them until now); handlers only store them, and behaviours read them next frame.
-  if (services_.db) services_.db->pump();
+  for (const auto& hook : end_hooks_) hook();
   ++frames_;
 }
 

@@ -37,11 +37,19 @@ public:
   ChangeTracker& changes() { return changes_; }
 
   // Opens a screen at once (its starts run); false, with the current screen kept, when the
-  // screen cannot be loaded.
-  bool open_screen(const std::string& name);
-  // Asks for a screen change at the end of this frame.
-  void load_screen(const std::string& name) { requested_screen_ = name; }
+  // screen cannot be loaded. For the app and the driver, between frames: called while a frame
+  // runs it would free the objects being stepped, so it then waits for the frame's end.
+  bool open_screen_now(const std::string& name);
+  // What game logic calls: the screen changes at the end of this frame, after removals.
+  void open_screen_at_frame_end(const std::string& name) { requested_screen_ = name; }
   void frame();
+
+  // Work that services do at the frame's edges, registered by whoever builds them (the app):
+  // `start` hooks run first in a frame (advert results arrive), `end` hooks last, after any
+  // screen change (database answers arrive; handlers only store them, behaviours read them
+  // next frame).
+  enum class FrameEdge { start, end };
+  void add_frame_hook(FrameEdge edge, std::function<void()> hook);
 
   long frame_count() const { return frames_; }
   double time_since_load() const { return clock_() - loaded_at_; }
@@ -122,6 +130,8 @@ private:
   std::map<int, SceneObject*> pointer_targets_;  // pointer id -> widget it went down on
   SceneObject* focused_ = nullptr;               // input field taking typed text
   std::map<int, ScrollDrag> drags_;  // pointer id -> scroll view it drags
+  std::vector<std::function<void()>> start_hooks_, end_hooks_;
+  bool in_frame_ = false;
   std::function<double()> clock_;
   double loaded_at_ = 0;
   long frames_ = 0;

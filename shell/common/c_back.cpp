@@ -46,7 +46,7 @@ void c_back::update() {
 
 void c_back::f_press_ok() {
   engine().set_time_scale(1);
-  engine().load_screen("main");
+  engine().open_screen_at_frame_end("main");
 }
 
 void c_back::f_press_cancel() {

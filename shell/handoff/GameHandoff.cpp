@@ -38,7 +38,7 @@ void GameHandoff::finish(int winner, int measure, std::optional<int> playtime) {
   prefs.set_int(keys::winner, winner);
   prefs.set_int(keys::single_turn_last(game_), measure);
   if (playtime) prefs.set_int(keys::playtime, *playtime);
-  owner_.engine().load_screen(kResultScreen);
+  owner_.engine().open_screen_at_frame_end(kResultScreen);
 }
 
 void GameHandoff::finish_scored(int winner, int score) {

@@ -37,7 +37,7 @@ void c_heart::start() {
 void c_heart::update() {
   if (!hearts_.step()) return;
   if (!st_scene.empty() && hearts_.may_leave()) {
-    engine().load_screen(st_scene);
+    engine().open_screen_at_frame_end(st_scene);
     st_scene.clear();  // one request: a screen that cannot open is not asked for every frame
   }
 }

@@ -42,7 +42,7 @@ c_main::c_main() : hearts_(*this) {
   handler("f_press_evaluation", [this] { open_link(engine().services().settings.store_link); });
   handler("f_press_other", [this] { open_link(engine().services().settings.web_link); });
   handler("f_press_login", [this] {
-    if (bo_setting) engine().load_screen("login");
+    if (bo_setting) engine().open_screen_at_frame_end("login");
   });
   handler("f_press_setting", [this] {
     if (g_setting) g_setting->set_active(true);
@@ -128,7 +128,7 @@ void c_main::f_lang(const std::string& st) {
 void c_main::changescene() {
   if (!hearts_.may_leave()) return;
   prefs().set_text(keys::nametogo, nametogo);
-  engine().load_screen("game_ready");
+  engine().open_screen_at_frame_end("game_ready");
   nametogo.clear();  // one request: a screen that cannot open is not asked for every frame
 }
 

@@ -13,7 +13,7 @@ void c_main_start::start() {
     prefs().set_text(keys::coin(n), "0");
     prefs().set_text(keys::win(n), "");
   }
-  engine().load_screen("main");
+  engine().open_screen_at_frame_end("main");
 }
 
 PV_REGISTER_BEHAVIOUR(c_main_start)

@@ -112,7 +112,7 @@ void c_game_single::f_press_cancel() {
 
 void c_game_single::f_press_rank() {
   prefs().set_int(keys::playtime, 0);
-  engine().load_screen("ranking");
+  engine().open_screen_at_frame_end("ranking");
 }
 
 void c_game_single::f_cheat(int n) {

@@ -108,7 +108,7 @@ std::string c_game_ready::mission_screen() const {
 
 void c_game_ready::choose(int gametype, const std::string& screen) {
   prefs().set_int(keys::gametype, gametype);
-  engine().load_screen(screen);
+  engine().open_screen_at_frame_end(screen);
 }
 
 void c_game_ready::f_press_mission() { choose(modes::single_mission, mission_screen()); }

@@ -78,7 +78,7 @@ void c_result::start() {
   gametype = prefs().get_int(keys::gametype);
   nametogo = prefs().get_text(keys::nametogo);
   // A won ranking attempt goes on to be entered in the ranking.
-  if (prefs().get_int(keys::tryrank) == 1 && win == 0) engine().load_screen("ranking");
+  if (prefs().get_int(keys::tryrank) == 1 && win == 0) engine().open_screen_at_frame_end("ranking");
 
   SceneObject* store = find("c_file");
   cfile_ = store ? store->get<c_file>() : nullptr;
@@ -192,7 +192,7 @@ void c_result::f_press_next() {
   leaving_ = true;
   f_touch();
   if (!modes::is_mission(gametype) || win != p) {
-    engine().load_screen("main");
+    engine().open_screen_at_frame_end("main");
     return;
   }
   int hearts = 0;
@@ -203,7 +203,7 @@ void c_result::f_press_next() {
   record[GameData::coins] = GameData::add(record[GameData::coins], in_coin);
   st_gamedata = GameData::f_gamedata_convert2(record);
   if (cfile_) GameData::save(*cfile_, record);
-  engine().load_screen(score_ranked() ? "main" : "mission_ready");
+  engine().open_screen_at_frame_end(score_ranked() ? "main" : "mission_ready");
 }
 
 PV_REGISTER_BEHAVIOUR(c_result)

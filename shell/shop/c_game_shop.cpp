@@ -246,7 +246,7 @@ void c_game_shop::f_save_data() {
 void c_game_shop::f_game_start(const std::string& gg) {
   f_save_item();
   if (c_game_shop* mate = Players::other(*this)) mate->f_save_item();
-  engine().load_screen(gg);
+  engine().open_screen_at_frame_end(gg);
 }
 
 void c_game_shop::paint_ready(bool ready) {

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(EngineTest, FindGoesDepthFirstAndSeesHiddenButNotRemovedObjects) {
-  ASSERT_TRUE(e.open_screen("order"));
+  ASSERT_TRUE(e.open_screen_now("order"));
   SceneObject* dup = t.find("dup");
   ASSERT_NE(dup, nullptr);
   EXPECT_EQ(dup->tag, "first") << "the hidden child of the first object comes before the later sibling";
@@ -41,21 +41,21 @@ TEST_F(EngineTest, FindGoesDepthFirstAndSeesHiddenButNotRemovedObjects) {
 }
 
 TEST_F(EngineTest, AwakeAndStartRunOnLoadThenUpdatesInTreeOrderEachFrame) {
-  ASSERT_TRUE(e.open_screen("order"));
+  ASSERT_TRUE(e.open_screen_now("order"));
   EXPECT_EQ(take_journal(), (std::vector<std::string>{"awake:a", "awake:a1", "awake:b", "start:a", "start:a1", "start:b"}));
   e.frame();
   EXPECT_EQ(take_journal(), (std::vector<std::string>{"update:a", "update:a1", "update:b"}));
 }
 
 TEST_F(EngineTest, ObjectReferencesResolveAfterEverythingExists) {
-  ASSERT_TRUE(e.open_screen("order"));
+  ASSERT_TRUE(e.open_screen_now("order"));
   auto* rec = t.find("a1")->get<t_recorder>();
   ASSERT_NE(rec->g_other, nullptr);
   EXPECT_EQ(rec->g_other, t.find("b")) << "a field may name an object that comes later in the file";
 }
 
 TEST_F(EngineTest, CreatedObjectsStartNextFrameAndRemovalsWaitForFrameEnd) {
-  ASSERT_TRUE(e.open_screen("order"));
+  ASSERT_TRUE(e.open_screen_now("order"));
   take_journal();
   struct Spawner : Behaviour {
     void update() override {
@@ -75,24 +75,42 @@ TEST_F(EngineTest, CreatedObjectsStartNextFrameAndRemovalsWaitForFrameEnd) {
   EXPECT_EQ(take_journal(), (std::vector<std::string>{"start:spawned", "update:a", "update:a1", "update:spawned"}));
 }
 
+// Either call made inside a frame: an immediate open would free the objects being stepped.
 TEST_F(EngineTest, ScreenChangeHappensAfterTheWholeFrame) {
-  ASSERT_TRUE(e.open_screen("order"));
-  take_journal();
   struct Changer : Behaviour {
-    void update() override { engine().load_screen("next"); }
+    explicit Changer(bool now) : now(now) {}
+    void update() override {
+      if (now) engine().open_screen_now("next");
+      else engine().open_screen_at_frame_end("next");
+    }
+    bool now;
   };
-  t.find("a")->add_behaviour(std::make_unique<Changer>())->started = true;
+  for (bool now : {false, true}) {
+    ASSERT_TRUE(e.open_screen_now("order"));
+    take_journal();
+    t.find("a")->add_behaviour(std::make_unique<Changer>(now))->started = true;
+    e.frame();
+    EXPECT_EQ(e.screen().name(), "next");
+    EXPECT_EQ(take_journal(), (std::vector<std::string>{"update:a", "update:a1", "update:b", "awake:n", "start:n"}))
+        << "every update of the old screen runs, then the new screen loads and starts (now: " << now << ")";
+  }
+}
+
+TEST_F(EngineTest, FrameHooksRunAtTheFramesEdgesTheEndOnesAfterTheScreenChange) {
+  ASSERT_TRUE(e.open_screen_now("order"));
+  e.add_frame_hook(Engine::FrameEdge::start, [] { t_recorder::journal().push_back("hook:start"); });
+  e.add_frame_hook(Engine::FrameEdge::end, [] { t_recorder::journal().push_back("hook:end"); });
+  e.open_screen_at_frame_end("next");
+  take_journal();
   e.frame();
-  EXPECT_EQ(e.screen().name(), "next");
-  EXPECT_EQ(take_journal(), (std::vector<std::string>{"update:a", "update:a1", "update:b", "awake:n", "start:n"}))
-      << "every update of the old screen runs, then the new screen loads and starts";
+  EXPECT_EQ(take_journal(), (std::vector<std::string>{"hook:start", "update:a", "update:a1", "update:b", "awake:n", "start:n", "hook:end"}));
 }
 
 TEST_F(EngineTest, MissingOrMalformedScreenKeepsTheCurrentOne) {
-  ASSERT_TRUE(e.open_screen("order"));
+  ASSERT_TRUE(e.open_screen_now("order"));
   Log::get().drain();
   for (const char* bad : {"nowhere", "malformed", "../screens/order"}) {
-    EXPECT_FALSE(e.open_screen(bad)) << bad;
+    EXPECT_FALSE(e.open_screen_now(bad)) << bad;
     EXPECT_EQ(e.screen().name(), "order");
     EXPECT_NE(t.find("a"), nullptr);
   }
@@ -101,7 +119,7 @@ TEST_F(EngineTest, MissingOrMalformedScreenKeepsTheCurrentOne) {
 
 TEST_F(EngineTest, UnknownBehaviourFieldAndHandlerAreLoggedAndTheRestLoads) {
   Log::get().drain();
-  ASSERT_TRUE(e.open_screen("broken"));
+  ASSERT_TRUE(e.open_screen_now("broken"));
   auto lines = Log::get().drain();
   auto has = [&](const std::string& s) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(s) != std::string::npos; });
@@ -115,7 +133,7 @@ TEST_F(EngineTest, UnknownBehaviourFieldAndHandlerAreLoggedAndTheRestLoads) {
 }
 
 TEST_F(EngineTest, TimeScaleThinsWorldFramesButUnscaledBehavioursRunEveryFrame) {
-  ASSERT_TRUE(e.open_screen("order"));
+  ASSERT_TRUE(e.open_screen_now("order"));
   auto* scaled = t.find("a")->get<t_recorder>();
   auto* unscaled = t.find("b")->get<t_recorder>();
   unscaled->unscaled = true;
@@ -129,7 +147,7 @@ TEST_F(EngineTest, TimeScaleThinsWorldFramesButUnscaledBehavioursRunEveryFrame) 
 }
 
 TEST_F(EngineTest, HiddenObjectsAwakeButStartOnlyOnceShown) {
-  ASSERT_TRUE(e.open_screen("order"));
+  ASSERT_TRUE(e.open_screen_now("order"));
   take_journal();
   SceneObject* parent = e.create("hidden_parent");
   parent->set_active(false);
@@ -145,7 +163,7 @@ TEST_F(EngineTest, HiddenObjectsAwakeButStartOnlyOnceShown) {
 }
 
 TEST_F(EngineTest, TemplateCopiesAreNamedAfterTheirPathAndResolveTheirOwnObjects) {
-  ASSERT_TRUE(e.open_screen("order"));
+  ASSERT_TRUE(e.open_screen_now("order"));
   SceneObject* c = e.instantiate("prefab/things/card", {1, 2, 3}, {0, 90, 0});
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->name, "card");
@@ -160,7 +178,7 @@ TEST_F(EngineTest, TemplateCopiesAreNamedAfterTheirPathAndResolveTheirOwnObjects
 }
 
 TEST_F(EngineTest, FieldsAreReadAndSetByName) {
-  ASSERT_TRUE(e.open_screen("order"));
+  ASSERT_TRUE(e.open_screen_now("order"));
   auto* rec = t.find("a")->get<t_recorder>();
   auto none = [](const std::string&) -> SceneObject* { return nullptr; };
   std::string error;

@@ -44,7 +44,7 @@ class WidgetTest : public ::testing::Test {
 protected:
   void SetUp() override {
     t_recorder::journal().clear();
-    ASSERT_TRUE(t.engine().open_screen("ui"));
+    ASSERT_TRUE(t.engine().open_screen_now("ui"));
     t_recorder::journal().clear();
   }
   void tap(float x, float y) {

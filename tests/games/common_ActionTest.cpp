@@ -97,7 +97,7 @@ protected:
     prefs().set_int("tryrank", tryrank);
     prefs().set_text("item0", items);
     app->cmd({{"cmd", "file_set"}, {"name", "zk7_da"}, {"content", "3,0"}});
-    ASSERT_TRUE(app->engine().open_screen("action_game"));
+    ASSERT_TRUE(app->engine().open_screen_now("action_game"));
   }
   PreferenceStore& prefs() { return *app->engine().services().prefs; }
   t_action_game& g() { return *app->find("g_0")->get<t_action_game>(); }

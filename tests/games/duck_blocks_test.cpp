@@ -192,16 +192,14 @@ TEST(DuckBreaking, ABombClearsEveryBlockEachPlayerGettingTheirOwnPoints) {
 
 TEST(DuckBreaking, BlocksLeaveAtTheLeftOfTheirPlayersView) {
   Still s({.gametype = 2});
-  auto& a = s.block(1, {-590, 300, 0});
-  auto& b = s.block(1, {4510, 300, 0}, 1);
+  SceneObject& a = s.block(1, {-590, 300, 0}).object();
+  SceneObject& b = s.block(1, {4510, 300, 0}, 1).object();
   s.app.frames(1);
-  EXPECT_FALSE(a.object().removed());
-  EXPECT_FALSE(b.object().removed());
-  a.object().set_world_position({-601, 300, 0});
-  b.object().set_world_position({4499, 300, 0});
-  s.app.frames(1);
-  EXPECT_TRUE(a.object().removed());
-  EXPECT_TRUE(b.object().removed());
+  EXPECT_EQ(s.count("block1"), 2);
+  a.set_world_position({-601, 300, 0});
+  b.set_world_position({4499, 300, 0});
+  s.app.frames(1);  // gone, and freed at the end of the frame
+  EXPECT_EQ(s.count("block1"), 0);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ public:
     prefs.set_int("tryrank", k.tryrank);
     EXPECT_EQ(app.cmd({{"cmd", "file_set"}, {"name", "zk7_da"}, {"content", k.gamedata}})["ok"], true);
     app.engine().seed(1);
-    EXPECT_TRUE(app.engine().open_screen("duck_game"));
+    EXPECT_TRUE(app.engine().open_screen_now("duck_game"));
     app.frames(1);
   }
 

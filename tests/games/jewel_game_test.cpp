@@ -46,7 +46,7 @@ TEST(JewelScreenStart, PlayerTwosHalfIsSetUpWithTheScreenInTheCoOperativeMode) {
   prefs.set_int("gametype", 1);
   prefs.set_int("jewel_single_stage", 2);
   prefs.set_text("lang", "Korean");
-  ASSERT_TRUE(app.engine().open_screen("jewel_game"));
+  ASSERT_TRUE(app.engine().open_screen_now("jewel_game"));
   // Before the first frame: player 2's controller has not left "ready" yet.
   auto& g1 = *app.find("g_1")->get<c_game_jewel>();
   EXPECT_TRUE(g1.user1);
@@ -100,7 +100,7 @@ TEST(JewelEasyStages, TheFirstTwoStagesAreWonWithoutATouch) {
       prefs.set_int("jewel_single_stage", stage);
       prefs.set_int("winner", 7);
       app.engine().seed(seed);
-      ASSERT_TRUE(app.engine().open_screen("jewel_game"));
+      ASSERT_TRUE(app.engine().open_screen_now("jewel_game"));
       for (int n = 0; n < 3000 && app.engine().screen().name() == "jewel_game"; ++n) app.frames(1);
       EXPECT_EQ(app.engine().screen().name(), "result") << "stage " << stage + 1 << ", seed " << seed;
       EXPECT_EQ(prefs.get_int("winner"), 0) << "stage " << stage + 1 << ", seed " << seed;

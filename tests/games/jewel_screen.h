@@ -32,7 +32,7 @@ public:
     prefs.set_int("tryrank", k.tryrank);
     if (!k.lang.empty()) prefs.set_text("lang", k.lang);
     app.engine().seed(1);
-    EXPECT_TRUE(app.engine().open_screen("jewel_game"));
+    EXPECT_TRUE(app.engine().open_screen_now("jewel_game"));
     app.frames(1);  // boards laid out: the show begins
   }
 

@@ -195,7 +195,7 @@ TEST(SachunsungStart, LettersCollectedBeforeShowAndTheHeartIsSpentOnce) {
 
   SachunsungScreen t(Keys().ranking());
   t.prefs().set_int("sachunsung_heart_4", 1);
-  t.app.engine().open_screen("sachunsung_game");
+  t.app.engine().open_screen_now("sachunsung_game");
   EXPECT_TRUE(t.app.find("g_0/g_playtime")->active);
   EXPECT_EQ(t.app.find("g_0/g_hearttext/t_h4")->widget->color, (Color{0, 0.15f, 1, 1}));
 }

@@ -47,7 +47,7 @@ public:
     prefs().set_text("nametogo", "sachunsung");
     if (!k.lang.empty()) prefs().set_text("lang", k.lang);
     app.engine().seed(1);
-    EXPECT_TRUE(app.engine().open_screen("sachunsung_game"));
+    EXPECT_TRUE(app.engine().open_screen_now("sachunsung_game"));
     if (board)
       for (int p = 0; p < 2; ++p)
         if (!g(p).user1) lay(g(p), *board);

@@ -12,7 +12,7 @@ PhysicsScene::PhysicsScene(const std::string& objects) {
   services.physics = &physics_;
   Log::get().set_echo(false);
   engine_ = std::make_unique<Engine>(services, Assets(assets_.path()));
-  engine_->open_screen("physics");
+  engine_->open_screen_now("physics");
   Log::get().drain();
 }
 

@@ -88,7 +88,7 @@ TEST(Canvas, HouseAdvertIsDrawnOverTheScreenWhileItShows) {
   services.creds = &creds;
   services.ads = &ads;
   Engine e(services, Assets(folder.path()));
-  ASSERT_TRUE(e.open_screen("plain"));
+  ASSERT_TRUE(e.open_screen_now("plain"));
   Color corner_before;
   {
     Frame f(Screenshot::capture(e));

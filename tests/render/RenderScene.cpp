@@ -10,7 +10,7 @@ namespace pv::test {
 bool RenderScene::open(const std::string& name, const std::string& json) {
   folder_.write("screens/" + name + ".json", json);
   if (!app_) app_ = std::make_unique<TestApp>(folder_.path());
-  return app_->engine().open_screen(name);
+  return app_->engine().open_screen_now(name);
 }
 
 Frame::~Frame() {

@@ -71,7 +71,7 @@ protected:
   std::string file() { return app().cmd({{"cmd", "file_get"}, {"name", "zk7_da"}})["content"]; }
   PreferenceStore& prefs() { return *app().engine().services().prefs; }
   t_handoff_game& game(const std::string& name) { return *app().find(name)->get<t_handoff_game>(); }
-  void start_game() { ASSERT_TRUE(app().engine().open_screen("jewel_game")); }
+  void start_game() { ASSERT_TRUE(app().engine().open_screen_now("jewel_game")); }
 
   TempFolder folder;
   std::unique_ptr<TestApp> t;

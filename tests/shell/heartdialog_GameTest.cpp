@@ -38,7 +38,7 @@ protected:
   void end_game(int hearts_left, const std::string& lang = "eng") {
     prefs().set_text("lang", lang);
     set_data(std::to_string(hearts_left) + ",50");
-    ASSERT_TRUE(t.engine().open_screen("duck_game"));
+    ASSERT_TRUE(t.engine().open_screen_now("duck_game"));
     t.frames(1);
     EXPECT_FALSE(shown(t, "g_convert_heart"));
     t.find("g_convert_heart")->set_active(true);

@@ -16,7 +16,7 @@ protected:
     prefs().set_text("nametogo", "ninja");
     prefs().set_int("gametype", mode);
     set_data(std::to_string(hearts) + "," + std::to_string(coins));
-    ASSERT_TRUE(t.engine().open_screen("shop"));
+    ASSERT_TRUE(t.engine().open_screen_now("shop"));
     ASSERT_TRUE(press("g_shop0/i_heart"));
     t.frames(1);  // the dialog starts when first shown
   }

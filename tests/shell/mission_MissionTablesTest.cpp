@@ -224,7 +224,7 @@ TEST_F(MissionTablesTest, OffTheMissionScreenOnlyTheKeysAreWritten) {
                             {{"name", "t_mission"}, {"widget", {{"kind", "text"}, {"text", "ranking's own"}}}}});
   TestApp app{assets.path()};
   app.engine().services().prefs->set_text("lang", "Korean");
-  ASSERT_TRUE(app.engine().open_screen("ranking"));
+  ASSERT_TRUE(app.engine().open_screen_now("ranking"));
   auto* ranker = app.find("ranker")->get<c_game_single>();
   ranker->t_mission = app.find("t_mission");
   PreferenceStore& p = *app.engine().services().prefs;

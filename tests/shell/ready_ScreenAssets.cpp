@@ -43,7 +43,7 @@ void open_for(TestApp& app, const std::string& screen, const std::string& game, 
   PreferenceStore& prefs = *app.engine().services().prefs;
   prefs.set_text("nametogo", game);
   prefs.set_text("lang", lang);
-  ASSERT_TRUE(app.engine().open_screen(screen));
+  ASSERT_TRUE(app.engine().open_screen_now(screen));
 }
 
 }  // namespace pv::test

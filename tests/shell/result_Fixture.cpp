@@ -24,7 +24,7 @@ bool ResultFixture::open(const std::string& game, int mode, int winner, int meas
   prefs().set_text("lang", lang);
   set_data(data);
   t.cmd({{"cmd", "sounds"}});
-  return t.engine().open_screen("result");
+  return t.engine().open_screen_now("result");
 }
 
 std::string ResultFixture::title(int panel) { return shown_text(t, "g_result" + std::to_string(panel) + "/t_title"); }

@@ -18,7 +18,7 @@ protected:
     prefs().set_int("gametype", mode);
     prefs().set_text("lang", lang);
     set_data("3," + std::to_string(coins));
-    ASSERT_TRUE(t.engine().open_screen("shop"));
+    ASSERT_TRUE(t.engine().open_screen_now("shop"));
   }
   static std::string panel_name(int n) { return "g_shop" + std::to_string(n); }
   c_game_shop& panel(int n) { return *t.find(panel_name(n))->get<c_game_shop>(); }

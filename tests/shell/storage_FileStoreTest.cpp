@@ -19,7 +19,7 @@ protected:
   FileStoreTest() {
     assets.screen("files", {{{"name", "cfile"}, {"behaviours", {"c_file"}}}});
     app = std::make_unique<TestApp>(assets.path());
-    app->engine().open_screen("files");
+    app->engine().open_screen_now("files");
     store = app->find("cfile")->get<c_file>();
     store->f_start();
   }

@@ -38,6 +38,7 @@ TestApp::TestApp(const std::string& assets_dir, bool memory_stores) {
   Log::get().drain();
   app_ = std::make_unique<AppServices>(options);
   engine_ = std::make_unique<Engine>(app_->services(), Assets(assets_dir));
+  app_->attach(*engine_);
   driver_ = std::make_unique<Driver>(*engine_, *app_);
 }
 

@@ -1,0 +1,139 @@
+#include "games/dediduvuzev/c_cam_dediduvuzev.h"
+
+#include <vector>
+
+#include "games/dediduvuzev/c_game_dediduvuzev.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Players.h"
+#include "platform/engine/Registry.h"
+#include "platform/store/PreferenceStore.h"
+#include "shell/handoff/PlayMode.h"
+#include "shell/storage/PrefKeys.h"
+
+namespace pv {
+
+c_cam_dediduvuzev::c_cam_dediduvuzev() {
+  field("p", p);
+  field("h", h);
+  field("ai", ai);
+  field("bo_pan", bo_pan);
+  field("v2_pan_ori", v2_pan_ori);
+  field("bo_button", bo_button);
+  field("g_mis", g_mis);
+  field("bo_mis_cam", bo_mis_cam);
+  field("in_return_cam", in_return_cam);
+  field("bo_camshake", bo_camshake);
+  field("in_camshake_n", in_camshake_n);
+  field("in_shakepower", in_shakepower);
+  field("v_campos", v_campos);
+}
+
+void c_cam_dediduvuzev::start() {
+  p = Players::contains_one(object().name);
+  h = static_cast<float>(input().screen_height()) / 2;
+  if (p == 1 && prefs().get_int(keys::gametype) == modes::single_mission) {
+    ai = true;
+    object().rotation = {0, -90, 0};
+  }
+}
+
+void c_cam_dediduvuzev::update() {
+  if (input().is_phone()) drag_touches();
+  else drag_mouse();
+  follow();
+  step_return();
+  step_shake();
+}
+
+void c_cam_dediduvuzev::drag_mouse() {
+  Vec3 m = input().mouse_position();
+  if (input().mouse_down(0) && on_half(m.y)) {
+    bo_pan = true;
+    v2_pan_ori = {m.x, m.y, 0};
+  } else if (input().mouse_up(0)) {
+    bo_pan = false;
+  } else if (bo_pan && input().mouse_held(0) && on_half(m.y)) {
+    f_pan_cam({m.x, m.y, 0});
+  }
+}
+
+void c_cam_dediduvuzev::drag_touches() {
+  std::vector<Vec3> mine;
+  for (const Touch& t : input().touches())
+    if (on_half(t.y) && mine.size() < 2) mine.push_back({t.x, t.y, 0});
+  if (mine.size() != 1) return;  // two fingers on the half do nothing
+  for (const Touch& t : input().touches()) {
+    if (!on_half(t.y)) continue;
+    if (t.phase == TouchPhase::began) {
+      bo_pan = true;
+      v2_pan_ori = mine[0];
+    } else if (t.phase == TouchPhase::moved && bo_pan) {
+      f_pan_cam({t.x, t.y, 0});
+    } else if (t.phase == TouchPhase::ended) {
+      bo_pan = false;
+    }
+  }
+}
+
+void c_cam_dediduvuzev::f_pan_cam(const Vec3& point) {
+  if (bo_button) return;
+  Vec3 d = point - v2_pan_ori;
+  if (p == 0 || ai) d = -d;
+  Vec3& at = object().position;
+  at = {at.x, at.y + d.y, at.z + d.x};
+  v2_pan_ori = point;
+}
+
+void c_cam_dediduvuzev::follow() {
+  if (!bo_mis_cam) return;
+  if (!g_mis || g_mis->removed()) {
+    g_mis = nullptr;
+    bo_mis_cam = false;
+    in_return_cam = return_delay;
+    return;
+  }
+  if (!ai) f_cam2mis();
+}
+
+void c_cam_dediduvuzev::f_cam2mis() {
+  if (!g_mis || g_mis->removed()) return;
+  Vec3 m = g_mis->world_position();
+  object().position = {object().position.x, m.y, m.z};
+}
+
+void c_cam_dediduvuzev::step_return() {
+  if (in_return_cam <= 0 || --in_return_cam > 0) return;
+  SceneObject* tank = find("tank" + std::to_string(p));
+  if (!tank) return;  // destroyed by the last missile: no return, no new turn
+  Vec3 t = tank->world_position();
+  object().position = {object().position.x, t.y, t.z};
+  if (SceneObject* g = find("g_" + std::to_string(p)))
+    if (auto* game = g->get<c_game_dediduvuzev>()) game->f_showturn();
+}
+
+void c_cam_dediduvuzev::f_shake(int power, int frames) {
+  in_shakepower = power > 0 ? power : 1;
+  in_camshake_n = frames;
+  // A shake during a shake keeps the first rest position, so the camera comes back there.
+  if (!bo_camshake) v_campos = object().position;
+  bo_camshake = true;
+}
+
+void c_cam_dediduvuzev::step_shake() {
+  if (!bo_camshake) return;
+  --in_camshake_n;
+  if (in_camshake_n >= 1) {
+    int c = in_camshake_n / in_shakepower;
+    float a = c > 0 ? static_cast<float>(engine().random_int(-c, c - 1)) : 0;
+    float b = c > 0 ? static_cast<float>(engine().random_int(-c, c - 1)) : 0;
+    object().position = v_campos + Vec3{0, b, a};
+    return;
+  }
+  bo_camshake = false;
+  object().position = v_campos;
+  in_camshake_n = shake_rest;
+}
+
+PV_REGISTER_BEHAVIOUR(c_cam_dediduvuzev)
+
+}  // namespace pv

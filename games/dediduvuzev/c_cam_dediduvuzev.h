@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Vec3.h"
+
+namespace pv {
+
+// A player's camera in Dedi Duvuzev, on "cam0" and "cam1": dragged with one finger (or the
+// mouse) on its player's half, follows the missile in flight, comes back to the tank 100
+// frames after the missile is gone and then starts the next turn on "g_" + p, and shakes.
+class c_cam_dediduvuzev : public Behaviour {
+public:
+  static constexpr int return_delay = 100;
+  static constexpr int shake_rest = 80;
+
+  c_cam_dediduvuzev();
+  void start() override;
+  void update() override;
+
+  void f_cam2mis();
+  void f_shake(int power, int frames);
+  void f_pan_cam(const Vec3& point);
+
+  int p = 0;
+  float h = 0;
+  bool ai = false;
+  bool bo_pan = false;
+  Vec3 v2_pan_ori;
+  bool bo_button = false;
+  SceneObject* g_mis = nullptr;
+  bool bo_mis_cam = false;
+  int in_return_cam = 0;
+  bool bo_camshake = false;
+  int in_camshake_n = shake_rest;
+  int in_shakepower = 12;
+  Vec3 v_campos;
+
+private:
+  bool on_half(float y) const { return p == 0 ? y < h : y > h; }
+  void drag_mouse();
+  void drag_touches();
+  void follow();
+  void step_return();
+  void step_shake();
+};
+
+}  // namespace pv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/engine/Vec3.h"
+
+namespace pv {
+
+// The arithmetic of a throw: a drag on the screen turns the aim by its sideways part and sets
+// the strength by its length.
+struct NinjaThrow {
+  static constexpr float pixels_per_degree = 3.6f;
+  static constexpr float strength_per_pixel = 400;
+  static constexpr float rapid_strength = 80000;
+  static constexpr float least_strength = 10000;  // a throw needs more than this (26 pixels)
+
+  // The throwing point's turn about y after a drag from `from` to `to`, starting from `start`
+  // degrees; player 2 sees the screen from the other side, so the sign turns over.
+  static float aim(float start, const Vec3& from, const Vec3& to, int p);
+  // The strength of a throw: 400 per pixel of drag, or the rapid fire's.
+  static float strength(const Vec3& from, const Vec3& to, bool rapid);
+  static bool throws(float strength) { return strength > least_strength; }
+};
+
+}  // namespace pv
