@@ -25,7 +25,7 @@ c_login::c_login() {
   handler("f_press_login", [this] { f_press_login(); });
   handler("f_press_create", [this] { f_press_create(); });
   handler_arg("f_press_to", [this](const nlohmann::json& on) { f_press_to(on.is_boolean() && on.get<bool>()); });
-  handler("f_press_back", [this] { engine().load_screen("main"); });
+  handler("f_press_back", [this] { engine().open_screen_at_frame_end("main"); });
 }
 
 void c_login::start() {
@@ -38,7 +38,7 @@ void c_login::start() {
 }
 
 void c_login::update() {
-  if (input().key_down("escape")) engine().load_screen("main");
+  if (input().key_down("escape")) engine().open_screen_at_frame_end("main");
 }
 
 void c_login::type_into(const char* field, std::string* secret) {
