@@ -54,12 +54,16 @@ void BM_MatchFromStage8EnemyEveryFrameRapidFire(benchmark::State& state) {
     t.engine().frame();
   }
   int peak = 0;
+  long frames = 0;
   for (auto _ : state) {
     for (int p = 0; p < 2; ++p) keep_playing(*g[p], *m[p]);
     t.engine().frame();
-    state.PauseTiming();
-    peak = std::max(peak, bodies(t.engine().screen()));
-    state.ResumeTiming();
+    // Counted now and then, so the count stays out of the frame's time.
+    if (++frames % 50 == 0) {
+      state.PauseTiming();
+      peak = std::max(peak, bodies(t.engine().screen()));
+      state.ResumeTiming();
+    }
   }
   state.counters["peak_bodies"] = peak;
 }

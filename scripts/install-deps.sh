@@ -9,6 +9,7 @@ packages=(
   fonts-nanum fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth python3
+  ccache clang libclang-rt-14-dev
 )
 # Node.js (with npm) only when the machine has none: some images ship their own build of it.
 command -v npm >/dev/null || packages+=(nodejs npm)

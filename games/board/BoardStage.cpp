@@ -26,7 +26,7 @@ void BoardStage::f_number(const std::vector<std::string>& lines, size_t i, const
 
 void BoardStage::f_read_numbers(const std::vector<std::string>& lines, int lowest, const std::string& where) {
   int scale = static_cast<int>(fl_scale);
-  f_number(lines, 0, "fl_scale", lowest, INT16_MAX, scale, where);
+  f_number(lines, 0, "fl_scale", lowest, largest_scale, scale, where);
   fl_scale = static_cast<float>(scale);
   f_number(lines, 2, "count_hidden", 0, INT16_MAX, count_hidden, where);
   f_number(lines, 3, "in_disrupter", 0, INT16_MAX, in_disrupter, where);
@@ -38,6 +38,13 @@ void BoardStage::f_read_numbers(const std::vector<std::string>& lines, int lowes
 
 void BoardStage::f_take_grid(const std::vector<std::string>& lines) {
   txts.assign(lines.size() > kNumberLines ? lines.begin() + kNumberLines : lines.end(), lines.end());
+}
+
+bool BoardStage::f_fits(const std::string& where) const {
+  if (columns() <= most_cells_per_side && rows() <= most_cells_per_side) return true;
+  log_line(where + ": a grid of " + std::to_string(columns()) + " x " + std::to_string(rows()) +
+           " cells is larger than a board can show (" + std::to_string(most_cells_per_side) + " a side)");
+  return false;
 }
 
 void BoardStage::f_measure() {

@@ -10,6 +10,11 @@ namespace pv {
 // of a line (the carriage return, or on the last line any character) is never a cell.
 class BoardStage {
 public:
+  // What a stage may ask for and the screens can still show: the largest shipped boards are 15
+  // by 12 cells at a size factor of 7, and anything far beyond would only stall the game.
+  static constexpr int most_cells_per_side = 24;
+  static constexpr int largest_scale = 20;
+
   float fl_scale = 5;
   int count_hidden = 0;
   int in_disrupter = 0;
@@ -33,6 +38,8 @@ protected:
   void f_take_grid(const std::vector<std::string>& lines);
   // W and H from the grid lines held.
   void f_measure();
+  // Whether the grid fits most_cells_per_side both ways; if not, a log line names `where`.
+  bool f_fits(const std::string& where) const;
 };
 
 }  // namespace pv

@@ -82,6 +82,8 @@ c_game_action* c_game_action::partner() const { return Players::other<c_game_act
 int c_game_action::item_of(const std::string& picture) const { return Players::first_of(picture, 0, 19, 0); }
 
 void c_game_action::f_sel_buy(int k) {
+  // An ended game keeps its items: a press then spends nothing.
+  if (!playing) return;
   bo_item = true;
   SceneObject* rect = find("i_rect");
   std::string empty = rect && rect->widget ? rect->widget->picture : ItemSlots::empty_picture;

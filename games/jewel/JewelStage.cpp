@@ -11,12 +11,15 @@ bool JewelStage::f_read(const std::vector<std::string>& lines, const std::string
   f_number(lines, 1, "kind_jewel", 2, most_kinds, kind_jewel, where);
 
   f_take_grid(lines);
-  bool usable = !txts.empty() && txts.front().size() >= 2;
-  if (!usable) {
-    log_line(where + ": no grid lines with cells; using the default board");
-    f_default_grid();
-  }
   f_measure();
+  bool usable = !txts.empty() && txts.front().size() >= 2;
+  if (!usable) log_line(where + ": no grid lines with cells; using the default board");
+  if (usable && !f_fits(where)) usable = false;
+  if (!usable) {
+    in_x_num = in_z_num = 9;
+    f_default_grid();
+    f_measure();
+  }
   in_cardcount = 0;
   for (const std::string& t : txts) in_cardcount += static_cast<int>(t.size());
   if (count_hidden > cells()) {

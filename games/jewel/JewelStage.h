@@ -15,7 +15,8 @@ public:
   int kind_jewel = 5;
 
   // Reads the lines of a stage text (StageText::cut at line feeds). A value that cannot be used keeps its default with a log
-  // line naming `where`; a text with no cells gives the default board and answers false.
+  // line naming `where`; a text with no cells, or a grid larger than a board can show, gives
+  // the default board and answers false.
   bool f_read(const std::vector<std::string>& lines, const std::string& where);
 
   int cells() const { return columns() * rows(); }

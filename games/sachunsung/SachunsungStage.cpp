@@ -17,6 +17,7 @@ bool SachunsungStage::f_read(const std::vector<std::string>& lines, const std::s
 
   f_take_grid(lines);
   f_measure();
+  if (!f_fits(where)) return false;
   in_cardcount = 0;
   for (int z = 0; z < in_z_num; ++z)
     for (int x = 0; x < columns(); ++x)

@@ -13,7 +13,8 @@ public:
   int count_card2 = 0;
 
   // Reads the lines of a stage text. A number that cannot be used keeps its default with a log
-  // line naming `where`; false (with a log line) when there is no card to lay out.
+  // line naming `where`; false (with a log line) when there is no card to lay out or the grid
+  // is larger than a board can show.
   bool f_read(const std::vector<std::string>& lines, const std::string& where);
 
   bool card_at(int x, int z) const { return card_at(txts, in_x_num, x, z); }

@@ -7,6 +7,9 @@ namespace pv {
 
 // Collects triangles that share a texture and hands them to SDL_RenderGeometry in one call;
 // a change of texture (or flush()) sends what was collected, so drawing order is kept.
+// Whatever the scene holds, SDL only ever gets geometry it can draw: polygons with a
+// coordinate that is not finite or wholly outside the target are dropped, and those reaching
+// far beyond it are clipped to a band around it.
 class GeometryBatch {
 public:
   explicit GeometryBatch(SDL_Renderer* renderer);
@@ -15,7 +18,16 @@ public:
   void quad(SDL_Texture* texture, const SDL_Vertex (&v)[4]) { fan(texture, v, 4); }
   void flush();
 
+  // The band around the target that geometry is clipped to, in pixels.
+  static constexpr float guard = 64;
+
 private:
+  // The polygon clipped to the target's guard band (Sutherland-Hodgman, colours and texture
+  // coordinates interpolated along the cut edges); empty when nothing of it is left.
+  void clip(const SDL_Vertex* v, int count);
+  bool target_known_ = false;
+  SDL_FRect band_{};
+  std::vector<SDL_Vertex> clipped_, scratch_;
   SDL_Renderer* renderer_;
   bool snap_ = false;  // software renderer: whole-pixel corners, see flush()
   SDL_Texture* texture_ = nullptr;

@@ -10,6 +10,7 @@ const LookRules& LookRules::standard() {
     // Specific families first: "jewel_3" must not fall to a generic digit rule.
     add_ninja_looks(r);
     add_dediduvuzev_looks(r);
+    add_zezaduduvo_looks(r);
     add_card_looks(r);
     add_duck_looks(r);
     add_jewel_looks(r);

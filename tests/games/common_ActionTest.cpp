@@ -133,6 +133,14 @@ TEST_F(ActionTest, PressingASlotSpendsItsItemAndRunsItsTimerBarFor286Frames) {
   EXPECT_EQ(g().used.size(), 2u) << "a spent slot is empty";
 }
 
+TEST_F(ActionTest, AnEndedGameKeepsItsItems) {
+  open(0, "7");
+  g().f_end();
+  g().f_sel_buy(0);
+  EXPECT_TRUE(g().used.empty());
+  EXPECT_EQ(g().slots().picture(0), "a/s_item7");
+}
+
 TEST_F(ActionTest, AnItemPressBlocksInputUntilTenFramesAfterTheRelease) {
   open(0);
   g().f_sel_buy(4);  // an empty slot: nothing used, input blocked all the same

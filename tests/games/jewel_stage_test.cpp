@@ -102,7 +102,32 @@ INSTANTIATE_TEST_SUITE_P(
                       BadStage{"5\r\n3\r\n0\r\n7\r\n111", 5, 3, 0, 0, true},
                       BadStage{"5\r\n3\r\n0\r\n99999\r\n111", 5, 3, 0, 0, true},
                       BadStage{"5\r\n3\r\n0\r\n0", 5, 3, 0, 0, false},
-                      BadStage{"", 5, 5, 0, 0, false}));
+                      BadStage{"", 5, 5, 0, 0, false},
+                      BadStage{"21\r\n4\r\n0\r\n0\r\n111", 5, 4, 0, 0, true},
+                      BadStage{"32767\r\n4\r\n0\r\n0\r\n111", 5, 4, 0, 0, true}));
+
+// A grid of `columns` x `rows` cells under the four number lines.
+std::string grid_stage(int columns, int rows) {
+  std::string text = "5\r\n4\r\n0\r\n0";
+  for (int z = 0; z < rows; ++z) text += "\r\n" + std::string(static_cast<size_t>(columns), '1');
+  return text + "\r";
+}
+
+TEST(JewelStage, AGridLargerThanABoardCanShowGivesTheDefaultBoard) {
+  Log::get().set_echo(false);
+  struct Case {
+    int columns, rows;
+    bool usable;
+  };
+  for (const Case c : {Case{24, 24, true}, Case{25, 3, false}, Case{3, 25, false}, Case{1000, 1000, false}}) {
+    JewelStage s;
+    Log::get().drain();
+    EXPECT_EQ(s.f_read(StageText::cut(grid_stage(c.columns, c.rows), '\n'), "big"), c.usable) << c.columns;
+    EXPECT_EQ(s.columns(), c.usable ? c.columns : 8);
+    EXPECT_EQ(s.rows(), c.usable ? c.rows : 9);
+    EXPECT_EQ(Log::get().drain().empty(), c.usable);
+  }
+}
 
 }  // namespace
 }  // namespace pv::test

@@ -59,6 +59,19 @@ TEST(SachunsungStage, UnusableNumbersKeepTheirDefaults) {
   EXPECT_EQ(read("5\r\n2\r\n0\r\n0\r\n40000\r\n11").count_card2, 2);  // no 16-bit number: default
 }
 
+TEST(SachunsungStage, AGridLargerThanABoardCanShowCannotBeLaidOut) {
+  auto stage = [](int columns, int rows) {
+    std::string text = "5\r\n2\r\n0\r\n0";
+    for (int z = 0; z < rows; ++z) text += "\r\n" + std::string(static_cast<size_t>(columns), '1');
+    return text + "\r";
+  };
+  EXPECT_EQ(read(stage(24, 24)).in_cardcount, 24 * 24);
+  read(stage(25, 2), false);
+  read(stage(2, 25), false);
+  read(stage(1000, 1000), false);
+  EXPECT_EQ(read("21\r\n2\r\n0\r\n0\r\n11\r\n11").fl_scale, 5);  // a size factor no screen shows
+}
+
 TEST(SachunsungStage, MoreHiddenCardsThanCardsHidesEveryCard) {
   EXPECT_EQ(read("5\r\n2\r\n9\r\n0\r\n111\r\n11").count_hidden, 5);
 }

@@ -1,0 +1,177 @@
+// Player tanks: driving, headings, held fire, the laser and paralysis, energy, items, the
+// explosion and going out, and the keyboard.
+#include "zezaduduvo_screen.h"
+
+namespace pv::test {
+namespace {
+
+int fired(ZezaScreen& s) {
+  int n = 0;
+  nlohmann::json sounds = s.cmd({{"cmd", "sounds"}});
+  for (const auto& c : sounds["sounds"]) n += c == "wav/fire0";
+  return n;
+}
+
+TEST(ZezaTank, TheButtonsTurnPlayerTwoTheOtherWayRound) {
+  ZezaScreen s({.gametype = 2});
+  s.clear_arena();
+  struct Case {
+    const char* button;
+    float p0, p1;
+  } cases[] = {{"b_up", 0, 180}, {"b_down", 180, 0}, {"b_right", 90, -90}, {"b_left", -90, 90}};
+  for (const Case& c : cases) {
+    for (int p : {0, 1}) {
+      std::string b = "g_12/g_" + std::to_string(p) + "/" + c.button;
+      ASSERT_EQ(s.cmd({{"cmd", "down"}, {"object", b}})["ok"], true) << b;
+      s.app.frames(1);
+      EXPECT_EQ(s.tank(p).rotation.y, p == 0 ? c.p0 : c.p1) << b;
+      s.cmd({{"cmd", "up"}, {"object", b}});
+    }
+  }
+  EXPECT_EQ(s.g(0).in_move, 0);
+}
+
+TEST(ZezaTank, ATankDrivesAtItsSpeedUntilABlockStopsIt) {
+  ZezaScreen s({.gametype = 2});
+  s.clear_arena();
+  s.block(0, -6);  // its face at z = -650
+  s.cmd({{"cmd", "down"}, {"object", "g_12/g_0/b_up"}});
+  s.app.frames(30);
+  EXPECT_NEAR(s.tank(0).position.z, -770, 6);
+  s.app.frames(200);
+  EXPECT_NEAR(s.tank(0).position.z + 40, -650, 3);  // its nose against the block
+  EXPECT_NEAR(s.tank(0).position.x, 0, 0.5);
+}
+
+TEST(ZezaTank, HeldFireShootsAtOnceThenEveryGunInterval) {
+  ZezaScreen s({.gametype = 2});
+  s.clear_arena();
+  fired(s);
+  s.cmd({{"cmd", "down"}, {"object", "g_12/g_0/b_fire"}});
+  s.app.frames(1);
+  EXPECT_EQ(fired(s), 1);
+  s.app.frames(49);
+  EXPECT_EQ(fired(s), 0);
+  s.app.frames(1);
+  EXPECT_EQ(fired(s), 1);
+  s.app.frames(10);
+  s.cmd({{"cmd", "up"}, {"object", "g_12/g_0/b_fire"}});
+  s.cmd({{"cmd", "down"}, {"object", "g_12/g_0/b_fire"}});
+  s.app.frames(1);
+  EXPECT_EQ(fired(s), 1);  // pressed again: at once
+  ASSERT_EQ(s.count("bullet0"), 3);
+  auto* b = s.app.find("bullet0")->get<c_bullet>();
+  EXPECT_EQ(b->p, 0);
+  EXPECT_EQ(b->fl_power, 0.5f);
+}
+
+TEST(ZezaTank, ParalysisHoldsTheLaserCounterUntilItIsOver) {
+  ZezaScreen s({.gametype = 2});
+  s.clear_arena();
+  c_game_zezaduduvo& g = s.g(0);
+  g.f_lazer();
+  EXPECT_EQ(g.in_lazer, 50);
+  g.f_electric();
+  g.in_move = 1;
+  Vec3 at = s.tank(0).position;
+  s.app.frames(199);
+  EXPECT_EQ(g.in_electric, 1);
+  EXPECT_EQ(g.in_lazer, 50);
+  s.app.frames(1);
+  EXPECT_EQ(g.in_electric, 0);
+  s.app.frames(50);
+  EXPECT_EQ(g.in_lazer, 0);
+  EXPECT_NEAR(s.tank(0).position.z, at.z, 0.5);  // it stood all along
+  s.app.frames(5);
+  EXPECT_GT(s.tank(0).position.z, at.z + 2);
+}
+
+TEST(ZezaTank, EnergyIsHeldToTenAndItsBarShowsIt) {
+  ZezaScreen s({.gametype = 2});
+  c_game_zezaduduvo& g = s.g(0);
+  g.f_energy(-6);
+  EXPECT_EQ(g.energy(), 4);
+  EXPECT_EQ(g.g_energy->material->color, (Color{0.6f, 0.4f, 0.5f, 1}));
+  g.f_energy(10);
+  EXPECT_EQ(g.energy(), 10);
+  EXPECT_EQ(g.g_energy->scale.x, 10);
+}
+
+TEST(ZezaTank, ATankExplodesOnceHoweverManyHitsReachIt) {
+  ZezaScreen s({.gametype = 2});
+  c_game_zezaduduvo& g = s.g(1);
+  g.f_energy(-10);
+  g.f_energy(-10);
+  g.f_exp();
+  EXPECT_EQ(s.count("tank2_exp"), 1);
+  EXPECT_EQ(g.in_gameover, 300);
+  EXPECT_EQ(s.tank(1).scale, (Vec3{0, 0, 0}));
+  EXPECT_EQ(s.tank(1).position.y, -200);
+  s.app.frames(299);
+  EXPECT_FALSE(g.bo_gameover);
+  s.app.frames(1);
+  EXPECT_TRUE(g.bo_gameover);
+  EXPECT_EQ(s.prefs().get_int("winner"), 0);  // player 2 out: player 1 wins
+}
+
+TEST(ZezaTank, APlayerGoesOutShrunkAndResting) {
+  ZezaScreen s({.gametype = 4});
+  c_game_zezaduduvo& g = s.g(2);
+  g.f_exp();
+  s.app.frames(300);
+  EXPECT_TRUE(g.bo_gameover);
+  EXPECT_EQ(g.object().scale, (Vec3{0, 0, 0}));
+  EXPECT_EQ(s.tank(2).position, (Vec3{0, -200, 0}));
+  EXPECT_EQ(s.count("tank2_exp"), 0);
+  EXPECT_EQ(s.cmd({{"cmd", "screen"}})["screen"], "zezaduduvo_game");
+}
+
+TEST(ZezaTank, ATankThatDrivesOffTheFloorFallsAndExplodesWithinASecond) {
+  ZezaScreen s({.gametype = 0});
+  s.clear_arena();
+  s.place(s.tank(0), 1300, -800);  // just past the floor's edge at 1250
+  s.cmd({{"cmd", "down"}, {"object", "g_12/g_0/b_right"}});
+  s.app.frames(60);
+  EXPECT_GT(s.g(0).in_gameover, 0);
+  EXPECT_EQ(s.g(0).energy(), 10);
+}
+
+TEST(ZezaTank, ItemSlotsActOnceAndThenShowTheEmptyPicture) {
+  ZezaScreen s({.gametype = 0, .item0 = "075"});
+  c_game_zezaduduvo& g = s.g(0);
+  g.f_energy(-8);
+  EXPECT_EQ(s.cmd({{"cmd", "press"}, {"object", "g_12/g_0/g_buy/i_buy_s_0"}})["ok"], true);
+  EXPECT_EQ(g.energy(), 5);
+  EXPECT_EQ(g.i_buy_ss[0]->widget->picture, "rect");
+  s.cmd({{"cmd", "press"}, {"object", "g_12/g_0/g_buy/i_buy_s_0"}});
+  EXPECT_EQ(g.energy(), 5);
+  // The laser fires even while the tank is paralysed.
+  g.f_electric();
+  s.cmd({{"cmd", "press"}, {"object", "g_12/g_0/g_buy/i_buy_s_1"}});
+  EXPECT_EQ(g.in_lazer, 50);
+  EXPECT_EQ(s.count("bullet4"), 1);
+  s.cmd({{"cmd", "press"}, {"object", "g_12/g_0/g_buy/i_buy_s_2"}});
+  EXPECT_EQ(g.in_shield, 500);
+  s.cmd({{"cmd", "press"}, {"object", "g_12/g_0/g_buy/i_buy_s_3"}});  // never bought
+  EXPECT_EQ(g.i_buy_ss[3]->widget->picture, "rect");
+}
+
+TEST(ZezaTank, PlayerOneDrivesWithTheArrowsAndFiresWithSpace) {
+  ZezaScreen s({.gametype = 2});
+  s.clear_arena();
+  Input& in = s.engine().input();
+  in.queue_key("left", true);
+  in.queue_key("space", true);
+  s.app.frames(1);
+  EXPECT_EQ(s.g(0).in_move, 4);
+  EXPECT_TRUE(s.g(0).bo_fire);
+  EXPECT_EQ(s.tank(0).rotation.y, -90);
+  in.queue_key("left", false);
+  in.queue_key("space", false);
+  s.app.frames(2);
+  EXPECT_EQ(s.g(0).in_move, 0);
+  EXPECT_FALSE(s.g(0).bo_fire);
+}
+
+}  // namespace
+}  // namespace pv::test
