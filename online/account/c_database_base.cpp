@@ -128,6 +128,20 @@ c_database_base::Check c_database_base::check_password(const std::string& stored
   return verify_->value() ? Check::match : Check::mismatch;
 }
 
+c_database_base::Login c_database_base::step_login(const std::string& stored, const std::string& typed) {
+  if (b_checkid1 && !b_existcheck) {
+    Check check = stored.empty() ? Check::mismatch : check_password(stored, typed);
+    if (check == Check::pending) return Login::waiting;
+    b_existcheck = true;
+    if (stored.empty()) return Login::no_such_id;
+    if (check == Check::mismatch) return Login::wrong_password;
+    f_read_data(s_existids[0], "coin", kCoin);
+    f_read_data(s_existids[0], "win", kWin);
+  }
+  const bool arrived = !s_existids[0].empty() && !s_existids[4].empty() && !s_existids[5].empty();
+  return arrived ? Login::arrived : Login::waiting;
+}
+
 void c_database_base::finish_login(const std::string& id, const std::string& typed) {
   f_write_over(id, "date", now_text());
   if (!clear_text_match_) return;

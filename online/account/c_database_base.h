@@ -41,6 +41,7 @@ public:
 
 protected:
   enum class Check { pending, match, mismatch };
+  enum class Login { waiting, no_such_id, wrong_password, arrived };
 
   virtual void step() = 0;
   // The field a read of this type fills.
@@ -52,6 +53,10 @@ protected:
   // Whether `typed` is the password `stored` (non-empty) stands for; pending while a hash is
   // being checked.
   Check check_password(const std::string& stored, const std::string& typed);
+  // A login of s_existids[0] once the sentinels have answered: `stored` (the password read)
+  // is checked against `typed`, then the account's coin and win are read; `arrived` once
+  // both are in s_existids[4] and [5].
+  Login step_login(const std::string& stored, const std::string& typed);
   // After a login has matched and its coin and win have arrived: the login's date, and an old
   // clear-text password replaced by its hash.
   void finish_login(const std::string& id, const std::string& typed);

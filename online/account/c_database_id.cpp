@@ -58,7 +58,7 @@ void c_database_id::step() {
     return;
   }
   step_creation();
-  step_login();
+  step_existing();
 }
 
 void c_database_id::step_creation() {
@@ -90,23 +90,13 @@ void c_database_id::step_creation() {
   b_createjoongcheck = true;
 }
 
-void c_database_id::step_login() {
-  if (b_checkid1 && !b_existcheck) {
-    if (s_loginpw_load.empty()) {
-      f_info(kNoSuchId);
-    } else {
-      Check check = check_password(s_loginpw_load, typed_pw_);
-      if (check == Check::pending) return;
-      if (check == Check::match) {
-        f_read_data(s_existids[0], "coin", kCoin);
-        f_read_data(s_existids[0], "win", kWin);
-      } else {
-        f_info(kWrongPassword);
-      }
-    }
-    b_existcheck = true;
+void c_database_id::step_existing() {
+  switch (step_login(s_loginpw_load, typed_pw_)) {
+    case Login::waiting: return;
+    case Login::no_such_id: f_info(kNoSuchId); return;
+    case Login::wrong_password: f_info(kWrongPassword); return;
+    case Login::arrived: break;
   }
-  if (s_existids[0].empty() || s_existids[4].empty() || s_existids[5].empty()) return;
   const std::string id = s_existids[0];
   prefs().set_text(keys::id(0), id);
   AccountRules::set_slot_password(*engine().services().creds, 0, typed_pw_);

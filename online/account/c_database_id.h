@@ -31,7 +31,7 @@ public:
 private:
   void step() override;
   void step_creation();
-  void step_login();
+  void step_existing();
   void f_write_new(const std::string& pw_hash);
   void f_prefsid();
   bool toggle_on(const char* name) const;

@@ -41,18 +41,12 @@ void c_database_main::step() {
     f_reset_val();
     return;
   }
-  if (b_checkid1 && !b_existcheck) {
-    Check check = s_loginpw_load.empty() ? Check::mismatch : check_password(s_loginpw_load, typed_pw_);
-    if (check == Check::pending) return;
-    if (check == Check::mismatch) {
-      f_reset_val();
-      return;
-    }
-    f_read_data(s_existids[0], "coin", kCoin);
-    f_read_data(s_existids[0], "win", kWin);
-    b_existcheck = true;
+  Login login = step_login(s_loginpw_load, typed_pw_);
+  if (login == Login::waiting) return;
+  if (login != Login::arrived) {
+    f_reset_val();
+    return;
   }
-  if (s_existids[0].empty() || s_existids[4].empty() || s_existids[5].empty()) return;
   prefs().set_text(keys::coin(0), s_existids[4]);
   prefs().set_text(keys::win(0), s_existids[5]);
   finish_login(s_existids[0], typed_pw_);

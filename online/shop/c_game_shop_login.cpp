@@ -80,22 +80,12 @@ void c_game_shop_login::step() {
     f_info(kNoNetwork);
     return;
   }
-  if (b_checkid1 && !b_existcheck) {
-    if (s_existids[1].empty()) {
-      f_info(kNoSuchId);
-    } else {
-      Check check = check_password(s_existids[1], typed_pw_);
-      if (check == Check::pending) return;
-      if (check == Check::match) {
-        f_read_data(s_existids[0], "coin", kCoin);
-        f_read_data(s_existids[0], "win", kWin);
-      } else {
-        f_info(kWrongPassword);
-      }
-    }
-    b_existcheck = true;
+  switch (step_login(s_existids[1], typed_pw_)) {
+    case Login::waiting: return;
+    case Login::no_such_id: f_info(kNoSuchId); return;
+    case Login::wrong_password: f_info(kWrongPassword); return;
+    case Login::arrived: complete_login(); return;
   }
-  if (!s_existids[0].empty() && !s_existids[4].empty() && !s_existids[5].empty()) complete_login();
 }
 
 void c_game_shop_login::complete_login() {

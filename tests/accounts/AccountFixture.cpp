@@ -14,7 +14,9 @@ constexpr char kLetters[] = "qwertyuiopasdfghjklzxcvbnm";
 
 }  // namespace
 
-AccountFixture::AccountFixture() { t.engine().services().passwords = &hasher; }
+AccountFixture::AccountFixture(bool memory_stores) : t(PARVELLO_ASSETS_DIR, memory_stores) {
+  t.engine().services().passwords = &hasher;
+}
 
 void AccountFixture::open(const std::string& screen) {
   ASSERT_TRUE(t.cmd({{"cmd", "open"}, {"screen", screen}})["ok"].get<bool>()) << screen;

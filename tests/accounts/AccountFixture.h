@@ -12,7 +12,7 @@ namespace pv::test {
 // on-screen keyboards the way a player does.
 class AccountFixture : public ::testing::Test {
 protected:
-  AccountFixture();
+  explicit AccountFixture(bool memory_stores = true);
 
   void open(const std::string& screen);
   void frames(int n = 12) { t.frames(n); }
