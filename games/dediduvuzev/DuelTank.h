@@ -45,6 +45,16 @@ public:
 
   static float degrees_0_360(float deg);
 
+  // The owner registers the tank's objects as its fields, so that once the tank is freed
+  // they read as removed instead of dangling.
+  template <class Add>
+  void fields(Add&& add) {
+    add("g_tank", tank_);
+    add("g_head", head_);
+    add("g_muzzle", muzzle_);
+    add("g_eye", eye_);
+  }
+
 private:
   SceneObject* tank_ = nullptr;
   SceneObject* head_ = nullptr;
