@@ -26,7 +26,7 @@ void AccountFixture::open(const std::string& screen) {
 void AccountFixture::press(const std::string& path) {
   SceneObject* o = t.find(path);
   ASSERT_NE(o, nullptr) << path;
-  ASSERT_TRUE(t.engine().press(*o)) << path;
+  ASSERT_TRUE(t.engine().widgets().press(*o)) << path;
 }
 
 void AccountFixture::type(const std::string& field, const std::string& text, const std::string& pad) {
