@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> duck = pv::DuckStage::lines(pv::fuzz::bytes(data, size));
   const int height = pv::DuckStage::height(duck);
   int seed = 0;
-  auto draw = [&seed](int a, int b) { return a + (seed++ % (b - a + 1)); };
+  auto draw = [&seed](int a, int b) { return b <= a ? a : a + (seed++ % (b - a + 1)); };
   for (const std::string& line : duck) pv::DuckStage::column(line, height, draw);
   return 0;
 }
