@@ -93,7 +93,7 @@ def tank(i):
     return {
         "tag": "my_0",
         "collider": {"kind": "box", "size": [80, 80, 136], "center": [0, 40, 0], "trigger": True},
-        "body": {"mass": 1, "drag": 4, "angular_drag": 8, "kinematic": True, },
+        "body": {"mass": 0.15, "drag": 3, "angular_drag": 8, "kinematic": True, "gravity_scale": TANK_GRAVITY},
         "children": [
             box("track", [0, 10, 0], [76, 20, 136], dark),
             box("hull", [0, 30, 0], [70, 40, 124], body,
@@ -131,15 +131,16 @@ def background(i):
 def missile(name):
     color, core, radius, trail = MISSILES[name]
     return {
-        "shape": {"kind": "sphere", "size": [2 * radius] * 3},
+        "shape": {"kind": "sphere", "size": [3 * radius] * 3},  # drawn larger than it hits, to be seen
         "material": {"color": color},
         "collider": {"kind": "sphere", "radius": radius, "trigger": True},
-        "body": {"mass": 1, "drag": 0, "angular_drag": 1},
+        "body": {"mass": 1, "drag": 0, "angular_drag": 1, "gravity_scale": MISSILE_GRAVITY, "ccd": True,
+                 "max_angular_speed": 20},
         "behaviours": ["c_missile"],
         "children": [
-            sphere("core", [0, 0, 0], radius, core),
-            {"name": "trail", "particles": {"count": 6, "lifetime": 0.35, "speed": 2, "size": 1.1,
-                                            "color": trail}, "scale": [radius / 1.5] * 3,
+            sphere("core", [0, 0, 0], 1.6 * radius, core),
+            {"name": "trail", "particles": {"count": 8, "lifetime": 0.4, "speed": 2.5, "size": 2,
+                                            "color": trail}, "scale": [radius / 1.2] * 3,
              "behaviours": ["c_particle_loop"]},
         ],
     }
@@ -209,8 +210,8 @@ def half(p):
         widget("s_zoom", [290, 284], "slider", [120, 30], value=0.5, min=0, max=1, color=[0.55, 0.85, 1, 1],
                on_change={"target": me, "handler": "f_change_zoom"}),
         text("Text_zoom", [290, 254], [120, 26], "Zoom", 22),
-        text("t_info", [0, 110], [680, 90], "", 64, [1, 1, 1, 0], font="font/MyFont"),
-        text("t_info_turn", [0, 190], [400, 60], "", 40, [1, 1, 1, 0], font="font/MyFont"),
+        text("t_info", [0, 70], [680, 90], "", 64, [1, 1, 1, 0], font="font/MyFont"),
+        text("t_info_turn", [0, 150], [400, 60], "", 40, [1, 1, 1, 0], font="font/MyFont"),
         text("t_info_mis", [0, -60], [680, 70], "", 24, WHITE),
     ]
 
@@ -244,7 +245,7 @@ def screen():
         sound("as_item_select", "item_select"),
         controller(0), controller(1),
         image("i_midline", [360, 640], [720, 4], "white", [0, 0, 0, 0.8]),
-        text("t_mission", [360, 560], [680, 90], "", 30, [1, 0.8, 0.8, 0]),
+        text("t_mission", [360, 540], [680, 40], "", 28, [1, 0.8, 0.8, 0]),
         widget("g_playtime", [360, 600], "image", [220, 44], picture="white", color=[0, 0, 0, 0.5], raycast=False,
                children=[text("t_playtime", [0, 0], [210, 40], "00:00:00", 30)]),
         {"template": "prefab/shell/back"},

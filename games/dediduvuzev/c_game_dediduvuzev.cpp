@@ -101,6 +101,12 @@ c_game_dediduvuzev::c_game_dediduvuzev() : c_game_base(games::dediduvuzev) {
   field("ai_fl_target_power", ai_fl_target_power);
   field("ai_fl_distance", ai_fl_distance);
   field("st_debug_key", st_debug_key);
+  tank_.fields([this](const char* name, SceneObject*& o) { field(name, o); });
+  for (auto [name, o] : {std::pair{"i_time", &i_time}, {"i_life", &i_life}, {"i_power", &i_power}, {"i_wind", &i_wind},
+                         {"s_zoom", &s_zoom}, {"t_info", &t_info}, {"t_info_turn", &t_info_turn},
+                         {"t_info_mis", &t_info_mis}, {"t_mission", &t_mission}, {"t_playtime", &t_playtime},
+                         {"g_playtime", &g_playtime}, {"g_hand", &g_hand}, {"g_cam", &g_cam}})
+    field(name, *o);
 
   handler("f_down_right", [this] { if (!ai && bo_ready) f_down(0); });
   handler("f_up_right", [this] { if (!ai && bo_ready) f_up(0); });
@@ -198,7 +204,9 @@ void c_game_dediduvuzev::hide_for_computer() {
   for (const char* n : {"t_info", "Text_life", "Text_road", "s_zoom", "t_info_mis", "i_road"})
     if (SceneObject* o = me.find(n)) o->rotation = {0, 0, 180};
   if (t_info_turn) t_info_turn->scale = {0, 0, 0};
-  if (i_wind) i_wind->rotation = {0, 90, 0};
+  // Edge-on: the single player reads the wind on their own half (its frame and label too).
+  for (const char* n : {"i_wind", "i_wind_frame", "Text_wind"})
+    if (SceneObject* o = me.find(n)) o->rotation = {0, 90, 0};
   for (const char* n : {"g_buy", "i_right", "i_left", "i_ru", "i_rd", "i_fire", "Text_zoom"})
     if (SceneObject* o = me.find(n)) o->set_active(false);
 }

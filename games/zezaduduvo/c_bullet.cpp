@@ -41,9 +41,13 @@ void c_bullet::f_score(int g) {
 }
 
 c_game_zezaduduvo* c_bullet::f_tank_of(SceneObject& other) const {
-  if (other.tag == "my_1") return other.get<c_game_zezaduduvo>();
-  c_cam_zezaduduvo* m = cam();
-  return m ? m->controller(Players::first_of(other.name, 0, 3, -1)) : nullptr;
+  c_game_zezaduduvo* t = nullptr;
+  if (other.tag == "my_1")
+    t = other.get<c_game_zezaduduvo>();
+  else if (c_cam_zezaduduvo* m = cam())
+    t = m->controller(Players::first_of(other.name, 0, 3, -1));
+  // A unit spawned this frame meets bullets before it has set itself up.
+  return t && t->g_tank ? t : nullptr;
 }
 
 void c_bullet::f_coll(SceneObject& other) {

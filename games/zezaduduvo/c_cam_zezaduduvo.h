@@ -52,6 +52,8 @@ public:
   // Places a block from a template in cell (ix, iz) and enters it in the grid.
   SceneObject* f_place_block(int ix, int iz, const std::string& path, const std::string& name);
   bool in_barrier(int ix, int iz) const;
+  // Places the blocks and the barrier of a built plan.
+  void f_place_plan(const ArenaPlan& plan);
 
   // Player p's controller in the group the mode shows (null for a player the mode lacks).
   c_game_zezaduduvo* controller(int p) const;
@@ -93,7 +95,6 @@ public:
 private:
   void f_build_arena();
   void f_place_floor();
-  void f_place_plan(const ArenaPlan& plan);
   void f_wait_tanks();
   void f_camera();
   void f_camshake();

@@ -328,7 +328,7 @@ void c_game_zezaduduvo::f_score(int g) {
 
 SceneObject* c_game_zezaduduvo::f_lasting(const std::string& effect) {
   c_cam_zezaduduvo* m = cam();
-  SceneObject* e = m ? m->f_particle(g_tank->position, effect) : nullptr;
+  SceneObject* e = m && g_tank ? m->f_particle(g_tank->position, effect) : nullptr;
   if (!e) return nullptr;
   // The shared effect is one burst; here it lasts as long as the state it shows.
   if (auto loop = Registry::get().make("c_particle_loop")) {

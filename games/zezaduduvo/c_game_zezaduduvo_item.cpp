@@ -36,7 +36,7 @@ void c_game_zezaduduvo_item::f_coll(SceneObject& other) {
   } else if (cam) {
     taker = cam->controller(Players::first_of(other.name, 0, 3, -1));
   }
-  if (taker && !taker->exploding()) f_score(f_apply(type, *taker));
+  if (taker && taker->g_tank && !taker->exploding()) f_score(f_apply(type, *taker));
   engine().destroy(&object());
 }
 

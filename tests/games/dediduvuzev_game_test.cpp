@@ -354,3 +354,42 @@ TEST(DuelEnd, NoTurnLimitWithoutOneOrInARankingAttempt) {
 
 }  // namespace
 }  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+// Both tanks side by side with little life left; one blast of `shooter`'s empties both bars.
+int winner_after_double_knock_out(int shooter) {
+  DuelScreen s({});
+  s.begin();
+  s.tank(1)->position.z = -800;
+  for (int p = 0; p < 2; ++p) s.g(p).i_life->scale.x = 0.1f + 0.05f * p;
+  c_missile& m = s.place("missile_r", {0, 40, -850}, shooter);
+  m.f_destroy();
+  s.app.frames(420);
+  EXPECT_EQ(s.app.engine().screen().name(), "result");
+  return s.prefs().get_int("winner");
+}
+
+TEST(DuelEnd, OneBlastThatEmptiesBothBarsIsALossForThePlayerWhoFiredIt) {
+  EXPECT_EQ(winner_after_double_knock_out(0), 1);
+  EXPECT_EQ(winner_after_double_knock_out(1), 0);
+}
+
+TEST(DuelEnd, ThePlayTimeWrittenIsPlayerOnesWhicheverControllerEndsTheGame) {
+  DuelScreen s({.gametype = 0, .tryrank = 1});
+  s.begin();
+  s.app.frames(100);
+  s.g(1).f_damage(100);
+  s.app.frames(100);
+  int playtime = s.g(0).in_playtime;  // it stops with player 2's tank
+  EXPECT_GT(playtime, 300);
+  EXPECT_EQ(s.g(1).in_playtime, 0);
+  s.app.frames(300);
+  ASSERT_EQ(s.app.engine().screen().name(), "result");
+  EXPECT_EQ(s.prefs().get_int("playtime"), playtime);
+  EXPECT_EQ(s.prefs().get_int("winner"), 0);
+}
+
+}  // namespace
+}  // namespace pv::test

@@ -38,8 +38,8 @@ TEST(DuelMissile, TouchingATankExplodesFiveFramesLater) {
   EXPECT_TRUE(s.cam(0).bo_camshake);
   s.app.frames(4);
   EXPECT_FALSE(m.exploded());
-  s.app.frames(1);
-  EXPECT_TRUE(m.exploded());
+  s.app.frames(1);  // it explodes, and is freed at the end of the frame
+  EXPECT_EQ(s.missiles(), 0);
   EXPECT_EQ(s.g(1).in_damage, 27);  // 40 units above the tank's foot: 80 / 120 x 40
   EXPECT_EQ(s.g(0).t_info->widget->text, "27");
   EXPECT_EQ(s.g(1).t_info->widget->text, "27");
@@ -58,9 +58,9 @@ TEST(DuelMissile, ABlastHurtsEveryTankInItsRangeTheShootersOwnIncluded) {
 TEST(DuelMissile, BelowTheFieldItExplodes) {
   DuelScreen s({});
   s.begin();
-  c_missile& m = shot(s, "missile_r", {0, -301, 1600}, 0);
+  shot(s, "missile_r", {0, -301, 1600}, 0);
   s.app.frames(1);
-  EXPECT_TRUE(m.exploded());
+  EXPECT_EQ(s.missiles(), 0);
   EXPECT_EQ(s.turn(), 1);
 }
 
@@ -83,7 +83,7 @@ TEST(DuelMissile, AMissileThatRestsGivesUpAfterSixHundredFramesSoTheTurnPasses) 
   EXPECT_FALSE(m.exploded());
   EXPECT_EQ(s.turn(), 0);
   s.app.frames(1);
-  EXPECT_TRUE(m.exploded());
+  EXPECT_EQ(s.missiles(), 0);
   EXPECT_EQ(s.turn(), 1);
 }
 
@@ -181,10 +181,12 @@ TEST(DuelMissile, TheComputerPressesAgainNearPlayerOneOrOnceItHasPassedAbove) {
   for (const auto& c : cases) {
     DuelScreen s({.gametype = 0});
     s.begin();
-    c_missile& m = s.place(c.name, c.at, 1);
-    m.object().body->gravity = false;
+    s.place(c.name, c.at, 1).object().body->gravity = false;
     s.app.frames(1);
-    EXPECT_EQ(m.bo_power2, c.pressed) << c.name << " " << c.at.z;
+    // A split puffs, the laser calls its line from the sky.
+    size_t effects = s.app.cmd({{"cmd", "find"}, {"prefix", "p_exp05"}})["names"].size() +
+                     s.app.cmd({{"cmd", "find"}, {"prefix", "p_line0"}})["names"].size();
+    EXPECT_EQ(effects > 0, c.pressed) << c.name << " " << c.at.z;
   }
 }
 

@@ -111,3 +111,23 @@ TEST(ZezaUnit, ALadybugOnlyEverFiresNormalBullets) {
 
 }  // namespace
 }  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+TEST(ZezaUnit, AUnitHitInTheFrameItArrivesTakesNothingAndBreaksNothing) {
+  ZezaScreen s({.gametype = 0});
+  s.cam().in_aitank_max = 1;
+  s.cam().f_makeai("tank_ai");
+  SceneObject* unit = s.cam().l_aitanks.at(0);
+  // Not set up yet: a paralysis shot and a shield pickup find no tank to act on.
+  s.bullet(1, 0).f_coll(*unit);
+  SceneObject* shield = s.engine().instantiate("prefab/zezaduduvo/item/item2", {0, 0, 0}, {0, 0, 0});
+  shield->get<c_game_zezaduduvo_item>()->f_coll(*unit);
+  s.app.frames(1);
+  EXPECT_EQ(unit->get<c_game_zezaduduvo>()->in_electric, 0);
+  EXPECT_EQ(unit->get<c_game_zezaduduvo>()->in_shield, 0);
+}
+
+}  // namespace
+}  // namespace pv::test
