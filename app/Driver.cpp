@@ -236,27 +236,27 @@ void Driver::add_widget_commands() {
     return o;
   };
   commands_["press"] = [this, button](const nlohmann::json& c) {
-    engine_.press(button(c));
+    engine_.widgets().press(button(c));
     return nlohmann::json::object();
   };
   commands_["down"] = [this, button](const nlohmann::json& c) {
-    engine_.pointer_down(button(c));
+    engine_.widgets().pointer_down(button(c));
     return nlohmann::json::object();
   };
   commands_["up"] = [this, button](const nlohmann::json& c) {
-    engine_.pointer_up(button(c));
+    engine_.widgets().pointer_up(button(c));
     return nlohmann::json::object();
   };
   commands_["slider"] = [this, kind](const nlohmann::json& c) {
-    engine_.set_slider(kind(c, WidgetKind::slider), static_cast<float>(number_arg(c, "value")));
+    engine_.widgets().set_slider(kind(c, WidgetKind::slider), static_cast<float>(number_arg(c, "value")));
     return nlohmann::json::object();
   };
   commands_["toggle"] = [this, kind](const nlohmann::json& c) {
-    engine_.set_toggle(kind(c, WidgetKind::toggle), flag_arg(c, "on"));
+    engine_.widgets().set_toggle(kind(c, WidgetKind::toggle), flag_arg(c, "on"));
     return nlohmann::json::object();
   };
   commands_["input"] = [this, kind](const nlohmann::json& c) {
-    engine_.set_input(kind(c, WidgetKind::input), text_arg(c, "text"));
+    engine_.widgets().set_input(kind(c, WidgetKind::input), text_arg(c, "text"));
     return nlohmann::json::object();
   };
   commands_["buttons"] = [this](const nlohmann::json&) {

@@ -1,10 +1,12 @@
 // Cost of drawing a busy screen (600 boxes, 100 text widgets) into a 720 × 1280 memory
-// surface with the software renderer, as screenshots and the software fallback do.
+// surface with the software renderer, as the window does: still, with a small change per
+// frame, and with the camera moving so that all of it is drawn again.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/render/Renderer.h"
@@ -38,7 +40,9 @@ void busy_screen(pv::Engine& e) {
   }
 }
 
-void BM_RenderBusyScreen(benchmark::State& state) {
+// Draws the busy screen frame after frame, `change` run before each frame.
+template <class Change>
+void draw_busy(benchmark::State& state, Change change) {
   pv::MemoryPreferenceStore prefs;
   pv::MemoryCredentialStore creds;
   pv::Services services;
@@ -51,16 +55,42 @@ void BM_RenderBusyScreen(benchmark::State& state) {
   {
     pv::Renderer renderer(target);
     renderer.draw(engine);  // looks and text made once, as in a running window
+    long frame = 0, pixels = 0;
     for (auto _ : state) {
+      change(engine, ++frame);
       renderer.draw(engine);
       SDL_RenderPresent(target);
+      pixels += renderer.drawn_pixels();
     }
+    state.counters["drawn_pixels"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
   }
   SDL_DestroyRenderer(target);
   SDL_FreeSurface(surface);
 }
 
+// Nothing changes: the picture of the last frame stands.
+void BM_RenderBusyScreen(benchmark::State& state) {
+  draw_busy(state, [](pv::Engine&, long) {});
+}
+
+// A score counts up and one block turns: only their places are drawn again.
+void BM_RenderBusyScreenScoreAndBlock(benchmark::State& state) {
+  draw_busy(state, [](pv::Engine& e, long frame) {
+    e.screen().find("t_7")->widget->text = "Score " + std::to_string(frame);
+    e.screen().find("block300")->rotation.y = static_cast<float>(frame % 360);
+  });
+}
+
+// The camera moves: every piece changes and the whole screen is drawn.
+void BM_RenderBusyScreenCameraMoves(benchmark::State& state) {
+  draw_busy(state, [](pv::Engine& e, long frame) {
+    e.screen().find("Main Camera")->position.x = static_cast<float>(frame % 2) * 0.1f;
+  });
+}
+
 // Time per iteration is the time per frame.
 BENCHMARK(BM_RenderBusyScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBusyScreenScoreAndBlock)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBusyScreenCameraMoves)->Unit(benchmark::kMillisecond);
 
 }  // namespace

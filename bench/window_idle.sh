@@ -68,13 +68,13 @@ command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (apt-get install x
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 measure() {
-  local label=$1
-  shift
-  xvfb-run -a -s "-screen 0 1280x1400x24" "$0" --measure "$label" "$seconds" "$settle" "$@"
+  local label=$1 wait=$2
+  shift 2
+  xvfb-run -a -s "-screen 0 1280x1400x24" "$0" --measure "$label" "$seconds" "$wait" "$@"
 }
 
-echo "still window, ${seconds} s after ${settle} s to settle, on $(nproc) cores"
-measure "Parvello main menu" "$game" --data-dir "$data/menu"
+echo "still window, ${seconds} s after ${settle} s to settle (the board: $((settle + 14)) s), on $(nproc) cores"
+measure "Parvello main menu" "$settle" "$game" --data-dir "$data/menu"
 
 # The largest board: single-player stage 36, picked as the mission screen would pick it.
 mkdir -p "$data/board"
@@ -84,8 +84,9 @@ mkdir -p "$data/board"
 {"cmd": "pref_set", "key": "nametogo", "text": "sachunsung"}
 {"cmd": "pref_set", "key": "lang", "text": "eng"}
 EOF
-measure "Parvello card board (stage 36)" "$game" --data-dir "$data/board" --screen sachunsung_game
+# Its 118 cards are dealt one by one for about 17 s; the board is still after that.
+measure "Parvello card board (stage 36)" $((settle + 14)) "$game" --data-dir "$data/board" --screen sachunsung_game
 
 if [[ $# -gt 0 ]]; then
-  measure "$(basename "$1")" "$@"
+  measure "$(basename "$1")" "$settle" "$@"
 fi

@@ -204,9 +204,9 @@ def boss(k):
              "collider": {"kind": "box", "size": [100, 170, 40], "trigger": True}},
             {"name": "ninja_eyes0", "position": [0, 136, -2], "shape": {"kind": "quad", "size": [44, 18, 1]},
              "material": {"color": WHITE, "texture": "texture/ninja/ninja_eyes0"}},
-            {"name": "energy_frame", "position": [0, 184, 1], "shape": {"kind": "quad", "size": [104, 12, 1]},
+            {"name": "energy_frame", "position": [0, -12, 1], "shape": {"kind": "quad", "size": [104, 12, 1]},
              "material": {"color": [0, 0, 0, 0.7]}},
-            {"name": "energy", "position": [0, 184, 0], "shape": {"kind": "quad", "size": [100, 8, 1]},
+            {"name": "energy", "position": [0, -12, 0], "shape": {"kind": "quad", "size": [100, 8, 1]},
              "material": {"color": [0, 1, 0.5, 1]}},
         ] + [{"name": "exp%d" % i, "position": [(-30, 30, -20, 25)[i], (40, 70, 120, 150)[i], -10]} for i in range(4)],
     }

@@ -159,7 +159,7 @@ bool c_game_board::f_touch_accept(Vec3& v) {
   if (gametype == modes::single_mission && upper) return false;
   if (static_cast<int>(upper) != p) return false;
   if (in_itemtime > 0) return false;
-  if (SceneObject* w = engine().widget_at(v.x, v.y); w && w->widget && w->widget->interactable) {
+  if (SceneObject* w = engine().widgets().widget_at(v.x, v.y); w && w->widget && w->widget->interactable) {
     WidgetKind k = w->widget->kind;
     if (k == WidgetKind::button || k == WidgetKind::slider || k == WidgetKind::toggle) return false;
   }

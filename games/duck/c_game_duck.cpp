@@ -144,7 +144,7 @@ void c_game_duck::update() {
   f_stage_text();
 }
 
-bool c_game_duck::on_widget(float x, float y) { return engine().widget_at(x, y) != nullptr; }
+bool c_game_duck::on_widget(float x, float y) { return engine().widgets().widget_at(x, y) != nullptr; }
 
 void c_game_duck::f_input() {
   if (input().is_phone()) {

@@ -1,5 +1,6 @@
 #include "platform/engine/ChangeTracker.h"
 
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -26,9 +27,33 @@ struct Hasher {
   void s(const std::string& text) { word(std::hash<std::string_view>{}(text)), word(text.size()); }
 };
 
-void parts(Hasher& h, const SceneObject& o, long frame) {
+// Widgets by what can show on the canvas: whole reference pixels, colours in 8-bit steps, so
+// a gauge that creeps by a fifth of a pixel a frame is not drawn again every frame.
+struct Coarse {
+  Hasher& h;
+  void n(float v, float steps) { h.word(static_cast<uint64_t>(std::lround(v * steps))); }
+  void c(const Color& k) { n(k.r, 255), n(k.g, 255), n(k.b, 255), n(k.a, 255); }
+};
+
+void widget(Hasher& h, const SceneObject& o, const Widget& w, long frame) {
+  Coarse q{h};
+  q.n(o.position.x, 1), q.n(o.position.y, 1), q.n(o.rotation.z, 4);
+  q.n(o.scale.x * w.width, 1), q.n(o.scale.y * w.height, 1);
+  h.word(15 + static_cast<int>(w.kind)), q.n(w.width, 1), q.n(w.height, 1), q.n(w.pivot_x * w.width, 1), q.n(w.pivot_y * w.height, 1);
+  q.c(w.color), h.s(w.picture), h.s(w.text), h.f(w.font_size), h.s(w.font), h.word(static_cast<int>(w.align));
+  h.word(w.interactable), h.f(w.value), h.f(w.min_value), h.f(w.max_value), h.word(w.on), h.s(w.placeholder);
+  h.word(w.focused && Widget::caret_shown(frame)), q.n(w.scroll.x, 1), q.n(w.scroll.y, 1), h.word(w.pressed);
+}
+
+void parts(Hasher& h, Hasher& exact, const SceneObject& o, long frame) {
+  exact.v(o.position), exact.v(o.rotation), exact.v(o.scale);
+  if (o.widget) {
+    exact.c(o.widget->color), exact.f(o.widget->width), exact.f(o.widget->height), exact.v(o.widget->scroll);
+    widget(h, o, *o.widget, frame);
+  } else {
+    h.v(o.position), h.v(o.rotation), h.v(o.scale);
+  }
   h.s(o.name);  // particles are scattered by a seed made from it
-  h.v(o.position), h.v(o.rotation), h.v(o.scale);
   if (o.shape) h.word(1 + static_cast<int>(o.shape->kind)), h.v(o.shape->size), h.s(o.shape->text), h.f(o.shape->font_size);
   if (o.material) h.word(11), h.c(o.material->color), h.s(o.material->texture);
   if (const auto& c = o.camera) {
@@ -38,40 +63,40 @@ void parts(Hasher& h, const SceneObject& o, long frame) {
   }
   if (const auto& a = o.animator) h.word(13), h.s(a->animation), h.f(a->time), h.word(a->playing);
   if (const auto& p = o.particles) h.word(14), h.word(p->count), h.f(p->lifetime), h.f(p->speed), h.f(p->size), h.c(p->color), h.f(p->age);
-  if (const auto& w = o.widget) {
-    h.word(15 + static_cast<int>(w->kind)), h.f(w->width), h.f(w->height), h.f(w->pivot_x), h.f(w->pivot_y);
-    h.c(w->color), h.s(w->picture), h.s(w->text), h.f(w->font_size), h.s(w->font), h.word(static_cast<int>(w->align));
-    h.word(w->interactable), h.f(w->value), h.f(w->min_value), h.f(w->max_value), h.word(w->on), h.s(w->placeholder);
-    h.word(w->focused && Widget::caret_shown(frame)), h.v(w->scroll), h.word(w->pressed);
-  }
 }
 
-void subtree(Hasher& h, const SceneObject& o, long frame) {
+void subtree(Hasher& h, Hasher& exact, const SceneObject& o, long frame) {
   for (const auto& child : o.children()) {
     const SceneObject& c = *child;
     if (c.removed()) continue;
     h.word(c.active);
     if (!c.active) continue;  // nothing below a hidden object draws
-    parts(h, c, frame);
+    parts(h, exact, c, frame);
     h.word(0xC0);  // children open and close, so moving an object to another parent counts
-    subtree(h, c, frame);
+    subtree(h, exact, c, frame);
     h.word(0xC1);
   }
 }
 
 }  // namespace
 
-uint64_t ChangeTracker::fingerprint(Screen& screen, long frame) {
-  Hasher h;
-  subtree(h, screen.root(), frame);
-  return h.h;
+ChangeTracker::Fingerprint ChangeTracker::fingerprint(Screen& screen, long frame) {
+  Hasher h, exact;
+  subtree(h, exact, screen.root(), frame);
+  return {h.h, exact.h};
 }
 
 bool ChangeTracker::take(Screen& screen, long frame) {
-  uint64_t now = fingerprint(screen, frame);
-  bool changed = marked_ || now != last_;
+  Fingerprint now = fingerprint(screen, frame);
+  // A change below what shows is drawn once it has stood for a while, so a gauge that stops
+  // a fraction of a pixel on still ends where the logic left it.
+  settling_ = now.exact == drawn_.exact ? 0 : settling_ + 1;
+  bool changed = marked_ || now.seen != drawn_.seen || settling_ >= kSettleFrames;
   marked_ = false;
-  last_ = now;
+  if (changed) {
+    drawn_ = now;
+    settling_ = 0;
+  }
   return changed;
 }
 

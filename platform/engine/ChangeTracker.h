@@ -11,7 +11,8 @@ class Screen;
 // draws and presents only then. It compares a fingerprint of everything the renderer reads
 // from shown objects: the tree's shape, each object's active flag, transform and name, and
 // its shape, material, camera, animator, particles and widget. Any change the logic makes to
-// those, through any code path, counts without the logic saying so. A behaviour that draws
+// those, through any code path, counts without the logic saying so (widgets' own changes in
+// whole canvas pixels, see kSettleFrames). A behaviour that draws
 // by itself, from state the fingerprint does not see, calls mark() when its look changes.
 class ChangeTracker {
 public:
@@ -20,11 +21,21 @@ public:
   // true, and always on the first call. `frame` is the engine's frame count (the caret of a
   // focused field blinks by it).
   bool take(Screen& screen, long frame);
-  static uint64_t fingerprint(Screen& screen, long frame);
+
+  // A widget's changes count once they reach a whole canvas pixel or a step of 8-bit
+  // colour; smaller ones are drawn after standing this many frames.
+  static constexpr int kSettleFrames = 30;
 
 private:
+  struct Fingerprint {
+    uint64_t seen = 0;   // what shows
+    uint64_t exact = 0;  // widgets' transforms and colours to the last bit
+  };
+  static Fingerprint fingerprint(Screen& screen, long frame);
+
   bool marked_ = true;
-  uint64_t last_ = 0;
+  Fingerprint drawn_;
+  int settling_ = 0;
 };
 
 }  // namespace pv

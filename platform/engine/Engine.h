@@ -14,6 +14,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Services.h"
+#include "platform/engine/WidgetInput.h"
 
 namespace pv {
 
@@ -72,7 +73,7 @@ public:
   // The object is no longer found from now on and reads as removed; it is freed at the end of
   // the frame, and then every registered field that held it (or a part of it) holds the
   // tombstone instead: removed, with no parent, children, parts or behaviours. A pointer kept
-  // anywhere else dangles, so keep references to other objects in registered fields.
+  // anywhere else dangles: keep references in registered fields or as an ObjectRef.
   void destroy(SceneObject* object);
   const SceneObject& tombstone() const { return tombstone_; }
   bool load_text(const std::string& path, std::string& out) { return assets_.text(path, out); }
@@ -83,36 +84,20 @@ public:
   void play_sound(SceneObject& source);
   void play_clip(const std::string& clip, float volume = 1);
 
-  // Widgets as a user works them; each runs its bound handlers now.
-  bool press(SceneObject& button);
-  bool pointer_down(SceneObject& button);
-  bool pointer_up(SceneObject& button);
-  bool set_slider(SceneObject& slider, float value);
-  bool set_toggle(SceneObject& toggle, bool on);
-  bool set_input(SceneObject& field, const std::string& text);
+  // Widgets as a user works them (taps, drags, focus, typing); each change runs its handlers.
+  WidgetInput& widgets() { return widgets_; }
+  // Runs the handlers bound to a widget event, each on the behaviour that offers it.
   void fire(const std::vector<HandlerBinding>& bindings, const nlohmann::json& arg);
   Behaviour* find_handler(const HandlerBinding& binding, SceneObject* scope = nullptr);
-
-  // The topmost shown widget that catches a tap at a screen point.
-  SceneObject* widget_at(float x, float y);
   // Cameras that draw, shown and enabled, in draw order.
   std::vector<SceneObject*> cameras();
   // The first collider hit by the ray from a camera through a screen point.
   std::optional<RayHit> ray_from_camera(SceneObject& camera, float x, float y, float max_distance = 1000);
 
 private:
-  struct ScrollDrag {
-    SceneObject* view;
-    Vec3 start, start_scroll;
-    bool moving = false;
-  };
   void start_pending(const std::vector<SceneObject*>& order);
   static void awake_all(SceneObject& subtree);
   void world_frame();
-  void dispatch_pointers();
-  void pointer_event(const PointerEvent& e);
-  void type_into_focus();
-  void drag_scroll(ScrollDrag& d, const Vec3& canvas_point);
   void finish_removals();
   void forget_references(const std::unordered_set<const SceneObject*>& gone);
   SceneObject* place(std::unique_ptr<SceneObject> made, SceneObject* parent);
@@ -127,9 +112,7 @@ private:
   std::string requested_screen_;
   std::vector<SceneObject*> to_remove_;
   SceneObject tombstone_{""};
-  std::map<int, SceneObject*> pointer_targets_;  // pointer id -> widget it went down on
-  SceneObject* focused_ = nullptr;               // input field taking typed text
-  std::map<int, ScrollDrag> drags_;  // pointer id -> scroll view it drags
+  WidgetInput widgets_{*this};
   std::vector<std::function<void()>> start_hooks_, end_hooks_;
   bool in_frame_ = false;
   std::function<double()> clock_;

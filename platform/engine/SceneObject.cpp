@@ -6,6 +6,10 @@
 
 namespace pv {
 
+SceneObject::SceneObject(std::string name_) : name(std::move(name_)), id_(ObjectRef::track(this)) {}
+
+SceneObject::~SceneObject() { ObjectRef::untrack(this); }
+
 bool SceneObject::active_in_hierarchy() const {
   for (const SceneObject* o = this; o; o = o->parent_)
     if (!o->active || o->removed_) return false;

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Mat3.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Parts.h"
 #include "platform/engine/Widget.h"
 
@@ -16,7 +17,8 @@ class Engine;
 // A named node of a screen's tree: transform, optional parts and behaviours.
 class SceneObject {
 public:
-  explicit SceneObject(std::string name_) : name(std::move(name_)) {}
+  explicit SceneObject(std::string name_);
+  ~SceneObject();
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
 
@@ -96,10 +98,12 @@ public:
 private:
   friend class Engine;
   friend class Screen;
+  friend class ObjectRef;
   void attach_engine(Engine* engine);
   void mark_removed();
   std::unique_ptr<SceneObject> detach_child(SceneObject* child);
 
+  uint64_t id_;  // for ObjectRef
   SceneObject* parent_ = nullptr;
   Engine* engine_ = nullptr;
   bool removed_ = false;

@@ -8,7 +8,12 @@
 namespace pv {
 
 EmbeddedDatabase::EmbeddedDatabase(const std::string& data_dir, bool deterministic)
-    : QueuedDatabase(EmbeddedTree::open(data_dir), deterministic) {}
+    : EmbeddedDatabase(EmbeddedTree::open(data_dir), deterministic) {}
+
+EmbeddedDatabase::EmbeddedDatabase(std::shared_ptr<EmbeddedTree> tree, bool deterministic)
+    : QueuedDatabase(tree, deterministic), tree_(std::move(tree)) {}
+
+bool EmbeddedDatabase::flush() { return tree_->flush(); }
 
 bool EmbeddedDatabase::import_file(const std::string& data_dir, const std::string& file) {
   std::string text;
@@ -21,7 +26,8 @@ bool EmbeddedDatabase::import_file(const std::string& data_dir, const std::strin
     log_line("database: " + file + " is not a database (JSON with valid keys)");
     return false;
   }
-  return EmbeddedTree::open(data_dir)->store({}, value, text).ok;
+  auto tree = EmbeddedTree::open(data_dir);
+  return tree->store({}, value, text).ok && tree->flush();
 }
 
 bool EmbeddedDatabase::export_file(const std::string& data_dir, const std::string& file) {

@@ -26,7 +26,19 @@ std::shared_ptr<EmbeddedTree> EmbeddedTree::open(const std::string& data_dir) {
 
 EmbeddedTree::EmbeddedTree(const std::string& data_dir)
     : path_((fs::path(data_dir) / file_name).string()) {
+  std::error_code ec;
+  no_folder_ = !fs::is_directory(data_dir, ec);
   load();
+  saver_ = std::thread([this] { save_loop(); });
+}
+
+EmbeddedTree::~EmbeddedTree() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_one();
+  saver_.join();
 }
 
 void EmbeddedTree::load() {
@@ -48,12 +60,45 @@ void EmbeddedTree::load() {
 }
 
 bool EmbeddedTree::save(const nlohmann::json& tree) {
-  if (keep_file_) {
-    log_line("database: not saving over the unreadable " + path_);
-    return false;
-  }
   return TextFile::write_atomic(path_, JsonTree::dump(tree.is_null() ? nlohmann::json::object() : tree),
                                 TextFile::private_mode);
+}
+
+void EmbeddedTree::save_loop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    // A failed save is tried again with the next write, or once more on the way out.
+    wake_.wait(lock, [&] { return stop_ || (changes_ != saved_upto_ && changes_ != failed_at_); });
+    if (changes_ == saved_upto_ || (changes_ == failed_at_ && !stop_)) {
+      if (stop_) return;
+      continue;
+    }
+    uint64_t upto = changes_;
+    nlohmann::json copy = tree_;  // saved without holding up readers and writers
+    lock.unlock();
+    bool ok = save(copy);
+    lock.lock();
+    ++saves_;
+    if (ok) {
+      saved_upto_ = upto;
+    } else {
+      failed_at_ = upto;
+      log_line("database: " + path_ + " could not be saved; the changes are kept and saved with the next one");
+    }
+    saved_.notify_all();
+    if (stop_ && (ok ? changes_ == saved_upto_ : true)) return;
+  }
+}
+
+bool EmbeddedTree::flush() {
+  std::unique_lock lock(mutex_);
+  saved_.wait(lock, [&] { return changes_ == saved_upto_ || changes_ == failed_at_; });
+  return changes_ == saved_upto_;
+}
+
+long EmbeddedTree::saves() const {
+  std::lock_guard lock(mutex_);
+  return saves_;
 }
 
 DbResult EmbeddedTree::fetch(const std::vector<std::string>& path) {
@@ -69,13 +114,18 @@ DbResult EmbeddedTree::fetch(const std::vector<std::string>& path) {
 
 DbResult EmbeddedTree::store(const std::vector<std::string>& path, const nlohmann::json& value,
                              const std::string&) {
-  std::lock_guard lock(mutex_);
-  // Changed on a copy, so a failed save leaves memory and file agreeing.
-  nlohmann::json next = tree_;
-  JsonTree::assign(next, path, JsonTree::canonical(value));
   DbResult result;
-  if (!save(next)) return result;
-  tree_ = std::move(next);
+  {
+    std::lock_guard lock(mutex_);
+    if (keep_file_ || no_folder_) {
+      log_line(keep_file_ ? "database: not saving over the unreadable " + path_
+                          : "database: no folder to save " + path_ + " in");
+      return result;
+    }
+    JsonTree::assign(tree_, path, JsonTree::canonical(value));
+    ++changes_;
+  }
+  wake_.notify_one();
   result.ok = true;
   return result;
 }

@@ -1,7 +1,10 @@
 #pragma once
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -9,30 +12,49 @@
 
 namespace pv {
 
-// The device's one database tree, kept in the data folder as database.json and saved
-// atomically after every write. Every client of the same folder in this process shares it.
+// The device's one database tree, kept in the data folder as database.json. Every client of
+// the same folder in this process shares it. A write changes the tree in memory and is
+// answered at once; the tree's own thread then saves it (atomically: a temporary file renamed
+// over the old one), one save for however many writes came meanwhile, so no caller waits for
+// the disk. The last writes are saved before the tree goes (a quit waits for them).
 class EmbeddedTree : public DbBackend {
 public:
   static constexpr const char* file_name = "database.json";
 
   static std::shared_ptr<EmbeddedTree> open(const std::string& data_dir);
+  ~EmbeddedTree() override;
 
   DbResult fetch(const std::vector<std::string>& path) override;
   DbResult store(const std::vector<std::string>& path, const nlohmann::json& value,
                  const std::string& text) override;
   // The whole tree as it reads back (arrays rendered).
   nlohmann::json snapshot();
+  // Waits until every write so far is saved; false when the last save failed.
+  bool flush();
+  // Saves made so far (each may hold many writes).
+  long saves() const;
 
 private:
   explicit EmbeddedTree(const std::string& data_dir);
   void load();
   bool save(const nlohmann::json& tree);
+  void save_loop();
 
   std::string path_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   nlohmann::json tree_;
-  // A file that could neither be read nor moved aside is never overwritten.
+  // A file that could neither be read nor moved aside is never overwritten, and nothing is
+  // written into a folder that is not there.
   bool keep_file_ = false;
+  bool no_folder_ = false;
+
+  std::condition_variable wake_, saved_;
+  uint64_t changes_ = 0;      // writes so far
+  uint64_t saved_upto_ = 0;   // the writes the file holds
+  uint64_t failed_at_ = 0;    // the writes a failed save tried to hold (retried on the next)
+  long saves_ = 0;
+  bool stop_ = false;
+  std::thread saver_;
 };
 
 }  // namespace pv

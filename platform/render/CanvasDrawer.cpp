@@ -17,10 +17,8 @@ Color times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b 
 }  // namespace
 
 void CanvasDrawer::draw(Screen& screen) {
-  SDL_SetRenderDrawBlendMode(pen_.kit().renderer, SDL_BLENDMODE_BLEND);
   walk(screen.root(), Affine{}, 1.0f, nullptr);
-  pen_.kit().batch.flush();
-  SDL_RenderSetClipRect(pen_.kit().renderer, nullptr);
+  pen_.kit().list.clip(nullptr);
 }
 
 SDL_Rect CanvasDrawer::bounds(const CanvasXform& x, const Widget& w) const {
@@ -59,12 +57,10 @@ void CanvasDrawer::walk(const SceneObject& o, const Affine& parent, float parent
     SDL_Rect mine = bounds(x, w), inner;
     if (clip && !SDL_IntersectRect(clip, &mine, &inner)) continue;
     if (!clip) inner = mine;
-    pen_.kit().batch.flush();
-    SDL_RenderSetClipRect(pen_.kit().renderer, &inner);
+    pen_.kit().list.clip(&inner);
     Affine shifted = world * Affine{Mat3{}, {w.scroll.x, w.scroll.y, 0}};
     walk(c, shifted, alpha, &inner);
-    pen_.kit().batch.flush();
-    SDL_RenderSetClipRect(pen_.kit().renderer, clip);
+    pen_.kit().list.clip(clip);
   }
 }
 

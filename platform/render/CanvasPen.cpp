@@ -30,14 +30,14 @@ CanvasXform CanvasXform::of(const Affine& w, const Canvas& canvas, int screen_h)
 }
 
 void CanvasPen::quad(const CanvasXform& x, float x0, float y0, float x1, float y1, SDL_Texture* texture, const Color& c,
-                     float u0, float v0, float u1, float v1) {
+                     float u0, float v0, float u1, float v1, uint64_t tag) {
   if (c.a <= 0) return;
   SDL_Color col = to_sdl(c);
   SDL_Vertex v[4] = {{x.apply(x0, y1), col, {u0, v0}},
                      {x.apply(x1, y1), col, {u1, v0}},
                      {x.apply(x1, y0), col, {u1, v1}},
                      {x.apply(x0, y0), col, {u0, v1}}};
-  kit_.batch.quad(texture, v);
+  kit_.list.quad(texture, v, tag, kit_.textures.traits(texture));
 }
 
 void CanvasPen::nine(const CanvasXform& x, float x0, float y0, float x1, float y1, const std::string& look, float corner,
@@ -70,7 +70,7 @@ CanvasPen::Placed CanvasPen::text(const CanvasXform& x, const std::string& utf8,
   if (!block) return out;
   float bw = block->width / step, bh = block->height / step;
   float left = align == TextAlign::left ? -box_w / 2 + pad : align == TextAlign::right ? box_w / 2 - pad - bw : -bw / 2;
-  quad(x, left, -bh / 2, left + bw, bh / 2, block->texture, c);
+  quad(x, left, -bh / 2, left + bw, bh / 2, block->texture, c, 0, 0, 1, 1, block->serial);
   out.block = block;
   out.x0 = left;
   out.y0 = -bh / 2;

@@ -23,7 +23,7 @@ public:
   CanvasPen(RenderKit& kit, const Canvas& canvas) : kit_(kit), canvas_(canvas) {}
 
   void quad(const CanvasXform& x, float x0, float y0, float x1, float y1, SDL_Texture* texture, const Color& c,
-            float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
+            float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1, uint64_t tag = 0);
   // A look stretched by its middle so its corners keep their shape; `corner` is the corner
   // size in the texture's pixels and is drawn at most `corner` reference pixels large.
   void nine(const CanvasXform& x, float x0, float y0, float x1, float y1, const std::string& look, float corner,

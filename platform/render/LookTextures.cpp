@@ -2,9 +2,40 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "platform/render/Looks.h"
 
 namespace pv {
+
+namespace {
+
+// Looks are RGBA32 surfaces (Looks converts every picture to it).
+TextureTraits traits_of(SDL_Surface* s) {
+  TextureTraits t{true, true};
+  if (s->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(s)) return {};
+  const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 px;
+      std::memcpy(&px, row + 4 * x, 4);
+      t.opaque &= row[4 * x + 3] == 255;
+      t.uniform &= px == first;
+    }
+  }
+  return t;
+}
+
+}  // namespace
+
+uint32_t texture_format(SDL_Renderer* renderer, bool opaque) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  Uint32 f = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+  if (f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888) return opaque ? f : SDL_PIXELFORMAT_ARGB8888;
+  if (f == SDL_PIXELFORMAT_BGR888 || f == SDL_PIXELFORMAT_ABGR8888) return opaque ? f : SDL_PIXELFORMAT_ABGR8888;
+  return SDL_PIXELFORMAT_RGBA32;
+}
 
 LookTextures::~LookTextures() {
   for (auto& [name, t] : textures_)
@@ -16,11 +47,23 @@ SDL_Texture* LookTextures::get(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   SDL_Texture* t = nullptr;
   if (SDL_Surface* s = looks_.surface(name)) {
-    t = SDL_CreateTextureFromSurface(renderer_, s);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    TextureTraits traits = traits_of(s);
+    if (SDL_Surface* native = SDL_ConvertSurfaceFormat(s, texture_format(renderer_, traits.opaque), 0)) {
+      t = SDL_CreateTextureFromSurface(renderer_, native);
+      SDL_FreeSurface(native);
+    }
+    if (t) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      traits_[t] = traits;
+    }
   }
   textures_[name] = t;
   return t;
+}
+
+TextureTraits LookTextures::traits(SDL_Texture* texture) const {
+  auto it = traits_.find(texture);
+  return it == traits_.end() ? TextureTraits{} : it->second;
 }
 
 bool LookTextures::size(const std::string& name, int& w, int& h) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <string>
 
 struct SDL_Renderer;
@@ -8,6 +10,17 @@ struct SDL_Texture;
 namespace pv {
 
 class Looks;
+
+// What the drawing may assume of a texture's pixels.
+struct TextureTraits {
+  bool opaque = false;   // no pixel lets anything through: drawn without blending
+  bool uniform = false;  // every pixel alike: however it is sampled, it looks the same
+};
+
+// The pixel format textures of a renderer are best made in: its window's own, so SDL's
+// software renderer copies them without converting each pixel (with an alpha channel unless
+// `opaque`); RGBA32 when the renderer draws into a memory surface.
+uint32_t texture_format(SDL_Renderer* renderer, bool opaque);
 
 // The looks uploaded as textures of one renderer, by name.
 class LookTextures {
@@ -21,11 +34,14 @@ public:
   SDL_Texture* get(const std::string& name);
   // Size in pixels of the texture of a name; false when there is none.
   bool size(const std::string& name, int& w, int& h);
+  // Of a texture made here; the defaults (blended, varied) for any other, such as text.
+  TextureTraits traits(SDL_Texture* texture) const;
 
 private:
   SDL_Renderer* renderer_;
   Looks& looks_;
   std::map<std::string, SDL_Texture*> textures_;
+  std::unordered_map<SDL_Texture*, TextureTraits> traits_;
 };
 
 }  // namespace pv

@@ -33,14 +33,13 @@ uint32_t ParticleLook::seed_of(const char* text, const Vec3& p) {
   return h;
 }
 
-std::vector<ParticleLook::Particle> ParticleLook::at_age(const ParticleEmitter& e, const Vec3& centre, float scale,
-                                                         uint32_t seed) {
-  std::vector<Particle> out;
+void ParticleLook::at_age(const ParticleEmitter& e, const Vec3& centre, float scale, uint32_t seed,
+                          std::vector<Particle>& out) {
+  out.clear();
   float life = std::max(e.lifetime, 1e-3f);
   float t = std::clamp(e.age / life, 0.0f, 1.0f);
-  if (t >= 1 || e.count <= 0) return out;
+  if (t >= 1 || e.count <= 0) return;
   int count = std::min(e.count, 500);
-  out.reserve(count);
   float travel = e.speed * scale * e.age * (1 - 0.5f * t);
   for (int i = 0; i < count; ++i) {
     uint32_t k = static_cast<uint32_t>(i) * 4;
@@ -53,7 +52,6 @@ std::vector<ParticleLook::Particle> ParticleLook::at_age(const ParticleEmitter& 
     c.a *= 1 - t * t;
     out.push_back({centre + dir * (travel * pace), e.size * scale * (1 - 0.5f * t), c});
   }
-  return out;
 }
 
 }  // namespace pv

@@ -16,7 +16,8 @@ public:
     float size;
     Color color;
   };
-  static std::vector<Particle> at_age(const ParticleEmitter& e, const Vec3& centre, float scale, uint32_t seed);
+  // Into `out`, which is cleared first (the drawer reuses one buffer).
+  static void at_age(const ParticleEmitter& e, const Vec3& centre, float scale, uint32_t seed, std::vector<Particle>& out);
   static uint32_t seed_of(const char* text, const Vec3& position);
 };
 

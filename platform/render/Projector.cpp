@@ -42,16 +42,16 @@ void Projector::viewport(int& x, int& y, int& w, int& h) const {
   y = screen_h_ - static_cast<int>(std::lround(vy_)) - h;
 }
 
-std::vector<Projector::ClipVertex> Projector::clip_near(const std::vector<ClipVertex>& poly, float near_clip) {
-  std::vector<ClipVertex> out;
-  for (size_t i = 0; i < poly.size(); ++i) {
-    const ClipVertex& a = poly[i];
-    const ClipVertex& b = poly[(i + 1) % poly.size()];
+Projector::ClipPolygon Projector::clip_near(const ClipPolygon& poly, float near_clip) {
+  ClipPolygon out;
+  for (int i = 0; i < poly.count; ++i) {
+    const ClipVertex& a = poly.corners[i];
+    const ClipVertex& b = poly.corners[(i + 1) % poly.count];
     bool a_in = a.p.z >= near_clip, b_in = b.p.z >= near_clip;
-    if (a_in) out.push_back(a);
+    if (a_in) out.push(a);
     if (a_in != b_in) {
       float t = (near_clip - a.p.z) / (b.p.z - a.p.z);
-      out.push_back({a.p + (b.p - a.p) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t});
+      out.push({a.p + (b.p - a.p) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t});
     }
   }
   return out;

@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <initializer_list>
 
 #include "platform/engine/CameraMath.h"
 
@@ -29,7 +29,24 @@ public:
     Vec3 p;
     float u, v;
   };
-  static std::vector<ClipVertex> clip_near(const std::vector<ClipVertex>& polygon, float near_clip);
+  // A polygon of a few corners, kept on the stack: the drawers make thousands a frame.
+  struct ClipPolygon {
+    static constexpr int kMost = 8;
+    ClipVertex corners[kMost];
+    int count = 0;
+    ClipPolygon() = default;
+    ClipPolygon(std::initializer_list<ClipVertex> list) {
+      for (const auto& c : list) push(c);
+    }
+    void push(const ClipVertex& c) {
+      if (count < kMost) corners[count++] = c;
+    }
+    size_t size() const { return static_cast<size_t>(count); }
+    bool empty() const { return count == 0; }
+    const ClipVertex* begin() const { return corners; }
+    const ClipVertex* end() const { return corners + count; }
+  };
+  static ClipPolygon clip_near(const ClipPolygon& polygon, float near_clip);
 
 private:
   CameraMath math_;

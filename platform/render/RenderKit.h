@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/render/GeometryBatch.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/LookTextures.h"
 #include "platform/render/TextCache.h"
 
@@ -7,9 +7,9 @@ namespace pv {
 
 // What the scene and canvas drawers share for one target renderer.
 struct RenderKit {
-  RenderKit(SDL_Renderer* r, Looks& looks) : renderer(r), batch(r), textures(r, looks), texts(r) {}
+  RenderKit(SDL_Renderer* r, Looks& looks) : renderer(r), textures(r, looks), texts(r) {}
   SDL_Renderer* renderer;
-  GeometryBatch batch;
+  DrawList list;  // the frame being recorded
   LookTextures textures;
   TextCache texts;
 };

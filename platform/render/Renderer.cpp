@@ -1,38 +1,42 @@
 #include "platform/render/Renderer.h"
 
-#include <SDL.h>
-
 #include "platform/engine/Engine.h"
 #include "platform/online/HouseAdverts.h"
 #include "platform/render/AdvertOverlayView.h"
 #include "platform/render/CanvasDrawer.h"
 #include "platform/render/Looks.h"
 #include "platform/render/RenderKit.h"
-#include "platform/render/SceneDrawer.h"
 
 namespace pv {
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target) {}
+Renderer::Renderer(SDL_Renderer* target) : target_(target) {
+  SDL_RendererInfo info;
+  keeps_picture_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(Engine& engine) {
+const std::vector<SDL_Rect>& Renderer::draw(Engine& engine) {
   const std::string& root = engine.assets().root();
   if (!kit_ || root != asset_root_) {
+    scene_.reset();
     kit_ = std::make_unique<RenderKit>(target_, Looks::shared(root));
+    scene_ = std::make_unique<SceneDrawer>(*kit_);
     asset_root_ = root;
+    have_previous_ = false;  // its textures belonged to the old kit
   }
+  drawn_pixels_ = 0;
+  drawn_.clear();
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(target_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  if (SDL_GetRendererOutputSize(target_, &w, &h) != 0 || w <= 0 || h <= 0) return drawn_;
   kit_->texts.begin_frame();
-  SDL_RenderSetClipRect(target_, nullptr);
-  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-  SDL_RenderClear(target_);
+  DrawList& list = kit_->list;
+  const SDL_Rect whole{0, 0, w, h};
+  list.begin(w, h, keeps_picture_);
+  list.fill(whole, {0, 0, 0, 255});
 
-  auto drawables = SceneDrawer::collect(engine.screen());
-  SceneDrawer scene(*kit_);
-  for (SceneObject* camera : engine.cameras()) scene.draw(*camera, drawables, w, h);
+  SceneDrawer::collect(engine.screen(), drawables_, cameras_);
+  for (const SceneObject* camera : cameras_) scene_->draw(*camera, drawables_, w, h);
 
   Canvas canvas(w, h);
   CanvasDrawer(*kit_, canvas, h, engine.frame_count()).draw(engine.screen());
@@ -40,8 +44,17 @@ void Renderer::draw(Engine& engine) {
   if (auto* house = dynamic_cast<HouseAdverts*>(engine.services().ads)) {
     CanvasPen pen(*kit_, canvas);
     AdvertOverlayView::draw(pen, house->overlay(), w, h);
-    kit_->batch.flush();
   }
+
+  if (keeps_picture_ && have_previous_) drawn_ = dirty_.between(previous_, list);
+  else drawn_.assign(1, whole);
+  for (const SDL_Rect& r : drawn_) {
+    list.play(target_, r);
+    drawn_pixels_ += static_cast<long>(r.w) * r.h;
+  }
+  std::swap(list, previous_);
+  have_previous_ = true;
+  return drawn_;
 }
 
 }  // namespace pv

@@ -1,8 +1,13 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
-struct SDL_Renderer;
+#include <SDL.h>
+
+#include "platform/render/DirtyRects.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/SceneDrawer.h"
 
 namespace pv {
 
@@ -12,6 +17,10 @@ struct RenderKit;
 // Draws an engine's current screen into an SDL renderer (a window's, or a software renderer
 // on a memory surface): each camera's view in draw order, then the canvas widgets, then the
 // house advert when one is showing. Owns the textures and text made for that renderer.
+//
+// Each frame is first recorded (DrawList) and compared with the one before: a software
+// target keeps its picture between frames, so only the rectangles where the two differ are
+// drawn again; other targets are drawn whole. Buffers are kept, so a frame allocates nothing.
 class Renderer {
 public:
   explicit Renderer(SDL_Renderer* target);
@@ -19,13 +28,29 @@ public:
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // The whole frame at the target's output size; the caller presents it.
-  void draw(Engine& engine);
+  // The frame at the target's output size; the caller presents it. Returns the rectangles
+  // drawn: none when the picture stands as it was.
+  const std::vector<SDL_Rect>& draw(Engine& engine);
+  // The next frame is drawn whole (the window lost its picture).
+  void draw_whole() { have_previous_ = false; }
+  // Whether only the returned rectangles need presenting.
+  bool keeps_picture() const { return keeps_picture_; }
+  // Pixels drawn by the last draw(), to see how much a change cost.
+  long drawn_pixels() const { return drawn_pixels_; }
 
 private:
   SDL_Renderer* target_;
+  bool keeps_picture_ = false;  // software: what is not drawn again stays as it was
   std::unique_ptr<RenderKit> kit_;  // made at the first frame, for the engine's asset folder
+  std::unique_ptr<SceneDrawer> scene_;
   std::string asset_root_;
+  std::vector<SceneDrawer::Drawable> drawables_;
+  std::vector<const SceneObject*> cameras_;
+  DrawList previous_;
+  bool have_previous_ = false;
+  DirtyRects dirty_;
+  std::vector<SDL_Rect> drawn_;
+  long drawn_pixels_ = 0;
 };
 
 }  // namespace pv

@@ -37,7 +37,8 @@ float largest_axis(const Mat3& m) {
   return std::max({m.column(0).length(), m.column(1).length(), m.column(2).length()});
 }
 
-void collect_from(const SceneObject& o, const Affine& parent, float parent_alpha, std::vector<SceneDrawer::Drawable>& out) {
+void collect_from(const SceneObject& o, const Affine& parent, float parent_alpha, std::vector<SceneDrawer::Drawable>& out,
+                  std::vector<const SceneObject*>& cameras) {
   for (const auto& child : o.children()) {
     const SceneObject& c = *child;
     if (c.removed() || !c.active) continue;
@@ -46,16 +47,22 @@ void collect_from(const SceneObject& o, const Affine& parent, float parent_alpha
     float alpha = parent_alpha * look.alpha;
     bool shaped = c.shape && c.shape->kind != ShapeKind::none && !c.widget;
     if (shaped || c.particles) out.push_back({&c, world, alpha, look.tint, look.scroll_u});
-    collect_from(c, world, alpha, out);
+    if (c.camera && c.camera->enabled) {
+      // Kept in order of depth, in tree order among equals.
+      auto at = cameras.end();
+      while (at != cameras.begin() && (*(at - 1))->camera->depth > c.camera->depth) --at;
+      cameras.insert(at, &c);
+    }
+    collect_from(c, world, alpha, out, cameras);
   }
 }
 
 }  // namespace
 
-std::vector<SceneDrawer::Drawable> SceneDrawer::collect(Screen& screen) {
-  std::vector<Drawable> out;
-  collect_from(screen.root(), Affine{}, 1.0f, out);
-  return out;
+void SceneDrawer::collect(Screen& screen, std::vector<Drawable>& drawables, std::vector<const SceneObject*>& cameras) {
+  drawables.clear();
+  cameras.clear();
+  collect_from(screen.root(), Affine{}, 1.0f, drawables, cameras);
 }
 
 void SceneDrawer::draw(const SceneObject& camera, const std::vector<Drawable>& drawables, int w, int h) {
@@ -67,15 +74,13 @@ void SceneDrawer::draw(const SceneObject& camera, const std::vector<Drawable>& d
 
   SDL_Rect view;
   projector.viewport(view.x, view.y, view.w, view.h);
-  SDL_RenderSetClipRect(kit_.renderer, &view);
+  kit_.list.clip(&view);
   const Camera& cam = *camera.camera;
   if (cam.clear_screen) {
     SDL_Color c = sdl_color(cam.clear);
-    SDL_SetRenderDrawBlendMode(kit_.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(kit_.renderer, c.r, c.g, c.b, 255);
-    SDL_RenderFillRect(kit_.renderer, &view);
+    c.a = 255;
+    kit_.list.fill(view, c);
   }
-  SDL_SetRenderDrawBlendMode(kit_.renderer, SDL_BLENDMODE_BLEND);
 
   for (const Drawable& d : drawables) {
     const SceneObject& o = *d.object;
@@ -95,10 +100,11 @@ void SceneDrawer::draw(const SceneObject& camera, const std::vector<Drawable>& d
     }
   }
 
-  std::stable_sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) { return a.depth > b.depth; });
-  for (const Piece& p : pieces_) kit_.batch.fan(p.texture, &vertices_[p.first], p.count);
-  kit_.batch.flush();
-  SDL_RenderSetClipRect(kit_.renderer, nullptr);
+  // Far to near; equal depths keep the order they were made in (no stable_sort: it allocates).
+  std::sort(pieces_.begin(), pieces_.end(),
+            [](const Piece& a, const Piece& b) { return a.depth > b.depth || (a.depth == b.depth && a.first < b.first); });
+  for (const Piece& p : pieces_) kit_.list.fan(p.texture, &vertices_[p.first], p.count, p.tag, kit_.textures.traits(p.texture));
+  kit_.list.clip(nullptr);
   projector_ = nullptr;
 }
 
@@ -141,7 +147,7 @@ void SceneDrawer::add_text(const Drawable& d, Color color) {
   float per_line = shape.font_size;
   float height = per_line * block->height / block->line_height;
   float width = per_line * block->width / block->line_height;
-  add_quad(d, Surface{color, block->texture, 0}, width, height, false);
+  add_quad(d, Surface{color, block->texture, 0, block->serial}, width, height, false);
 }
 
 void SceneDrawer::add_sphere(const Drawable& d, Color color) {
@@ -153,8 +159,8 @@ void SceneDrawer::add_sphere(const Drawable& d, Color color) {
 void SceneDrawer::add_particles(const Drawable& d) {
   const ParticleEmitter& e = *d.object->particles;
   float scale = largest_axis(d.world.linear);
-  auto particles = ParticleLook::at_age(e, d.world.offset, scale, ParticleLook::seed_of(d.object->name.c_str(), d.world.offset));
-  for (const auto& p : particles) {
+  ParticleLook::at_age(e, d.world.offset, scale, ParticleLook::seed_of(d.object->name.c_str(), d.world.offset), particles_);
+  for (const auto& p : particles_) {
     Color c = p.color;
     c.a *= d.alpha;
     if (c.a <= 0) continue;
@@ -195,14 +201,14 @@ void SceneDrawer::add_patch(const Vec3 (&c)[4], float a0, float a1, float tu0, f
     float u0 = tu0 + (tu1 - tu0) * i / across, u1 = tu0 + (tu1 - tu0) * (i + 1) / across;
     for (int j = 0; j < tiles; ++j) {
       float b0 = static_cast<float>(j) / tiles, b1 = static_cast<float>(j + 1) / tiles;
-      std::vector<Projector::ClipVertex> poly = {
+      Projector::ClipPolygon poly = {
           {at(sa0, b0), u0, b0}, {at(sa1, b0), u1, b0}, {at(sa1, b1), u1, b1}, {at(sa0, b1), u0, b1}};
-      emit(Projector::clip_near(poly, projector_->near_clip()), color, s.texture);
+      emit(in_front ? poly : Projector::clip_near(poly, projector_->near_clip()), color, s);
     }
   }
 }
 
-void SceneDrawer::emit(const std::vector<Projector::ClipVertex>& poly, const Color& c, SDL_Texture* texture) {
+void SceneDrawer::emit(const Projector::ClipPolygon& poly, const Color& c, const Surface& s) {
   if (poly.size() < 3) return;
   float depth = 0, nearest = 1e30f;
   for (const auto& v : poly) {
@@ -219,7 +225,7 @@ void SceneDrawer::emit(const std::vector<Projector::ClipVertex>& poly, const Col
     out.tex_coord = {v.u, v.v};
     vertices_.push_back(out);
   }
-  pieces_.push_back({depth / poly.size(), texture, first, static_cast<int>(poly.size())});
+  pieces_.push_back({depth / poly.count, s.texture, s.tag, first, poly.count});
 }
 
 void SceneDrawer::add_disc(const Vec3& centre, float radius, const Color& inner, const Color& rim, int segments) {
@@ -236,7 +242,7 @@ void SceneDrawer::add_disc(const Vec3& centre, float radius, const Color& inner,
     float a = 2 * std::numbers::pi_v<float> * i / segments;
     vertices_.push_back({{cx + r * std::cos(a), cy + r * std::sin(a)}, out, {0, 0}});
   }
-  pieces_.push_back({centre.z, nullptr, first, segments + 2});
+  pieces_.push_back({centre.z, nullptr, 0, first, segments + 2});
 }
 
 }  // namespace pv

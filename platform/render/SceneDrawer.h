@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/engine/Screen.h"
+#include "platform/render/ParticleLook.h"
 #include "platform/render/Projector.h"
 #include "platform/render/RenderKit.h"
 
@@ -22,7 +23,8 @@ public:
     Color tint;
     float scroll_u;
   };
-  static std::vector<Drawable> collect(Screen& screen);
+  // The shown drawables in tree order, and the cameras that draw, low depth first.
+  static void collect(Screen& screen, std::vector<Drawable>& drawables, std::vector<const SceneObject*>& cameras);
 
   explicit SceneDrawer(RenderKit& kit) : kit_(kit) {}
   void draw(const SceneObject& camera, const std::vector<Drawable>& drawables, int screen_w, int screen_h);
@@ -31,12 +33,14 @@ private:
   struct Piece {
     float depth;
     SDL_Texture* texture;
+    uint64_t tag;
     int first, count;
   };
   struct Surface {
     Color color;
     SDL_Texture* texture;
     float scroll;  // texture offset across, 0 to 1
+    uint64_t tag = 0;
   };
 
   void add_box(const Drawable& d, const Surface& s);
@@ -48,13 +52,14 @@ private:
   void add_face(const Vec3 (&corners)[4], const Surface& s, float light, bool scroll);
   void add_patch(const Vec3 (&corners)[4], float a0, float a1, float tu0, float tu1, const Surface& s, float light);
   void add_disc(const Vec3& centre_cam, float radius, const Color& inner, const Color& rim, int segments);
-  void emit(const std::vector<Projector::ClipVertex>& polygon, const Color& c, SDL_Texture* texture);
+  void emit(const Projector::ClipPolygon& polygon, const Color& c, const Surface& s);
 
   RenderKit& kit_;
   const Projector* projector_ = nullptr;
   Vec3 light_cam_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<Piece> pieces_;
+  std::vector<ParticleLook::Particle> particles_;
 };
 
 }  // namespace pv

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/render/FontBook.h"
+#include "platform/render/LookTextures.h"
 #include "platform/render/TextLayout.h"
 
 namespace pv {
@@ -19,12 +20,13 @@ TextCache::~TextCache() {
 
 const TextBlock* TextCache::get(const std::string& utf8, int pixel_size, int wrap_width, TextAlign align, bool bold) {
   if (utf8.empty() || pixel_size <= 0) return nullptr;
-  Key key{utf8, pixel_size, std::max(0, wrap_width), static_cast<int>(align), bold};
-  if (auto it = index_.find(key); it != index_.end()) {
+  Lookup lookup{utf8, pixel_size, std::max(0, wrap_width), static_cast<int>(align), bold};
+  if (auto it = index_.find(lookup); it != index_.end()) {
     entries_.splice(entries_.begin(), entries_, it->second);
     it->second->used = frame_;
     return it->second->block.texture ? &it->second->block : nullptr;
   }
+  Key key{utf8, pixel_size, std::max(0, wrap_width), static_cast<int>(align), bold};
   entries_.push_front({key, render(utf8, pixel_size, std::max(0, wrap_width), align, bold), frame_});
   index_[key] = entries_.begin();
   while (entries_.size() > capacity_ && entries_.back().used != frame_) {
@@ -49,7 +51,7 @@ TextBlock TextCache::render(const std::string& utf8, int pixel_size, int wrap_wi
   for (const auto& line : lines) block.line_widths.push_back(measure(line));
   block.width = std::max(1, *std::max_element(block.line_widths.begin(), block.line_widths.end()));
   block.height = std::max(1, block.line_height * static_cast<int>(lines.size()));
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, texture_format(renderer_, false));
   if (!canvas) return block;
   SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -66,6 +68,7 @@ TextBlock TextCache::render(const std::string& utf8, int pixel_size, int wrap_wi
     SDL_FreeSurface(glyphs);
   }
   block.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+  block.serial = ++serial_;
   SDL_FreeSurface(canvas);
   if (block.texture) SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
   return block;

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -16,6 +18,7 @@ namespace pv {
 // within the block's width.
 struct TextBlock {
   SDL_Texture* texture = nullptr;
+  uint64_t serial = 0;  // tells this block from a later one made at the same address
   int width = 0, height = 0;  // pixels
   int line_height = 0;
   std::vector<int> line_widths;
@@ -40,6 +43,7 @@ public:
 
 private:
   using Key = std::tuple<std::string, int, int, int, bool>;
+  using Lookup = std::tuple<std::string_view, int, int, int, bool>;  // finds a key without copying the text
   struct Entry {
     Key key;
     TextBlock block;
@@ -50,8 +54,9 @@ private:
   SDL_Renderer* renderer_;
   size_t capacity_;
   std::list<Entry> entries_;  // most recent first
-  std::map<Key, std::list<Entry>::iterator> index_;
+  std::map<Key, std::list<Entry>::iterator, std::less<>> index_;
   long frame_ = 0;
+  uint64_t serial_ = 0;
 };
 
 }  // namespace pv

@@ -113,14 +113,22 @@ int run_window(Engine& engine, const Settings& settings) {
     bool got = wait >= 0.001 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000)) : SDL_PollEvent(&e);
     for (; got; got = SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_WINDOWEVENT) loop.redraw();  // resized, uncovered, shown again
+      if (e.type == SDL_WINDOWEVENT) {  // resized, uncovered, shown again
+        loop.redraw();
+        renderer.draw_whole();
+      }
       if (!advert_takes(house, e, w, h)) input.handle(e, w, h);
     }
     if (!running) break;
     if (loop.wait_seconds() >= 0.001) continue;  // woken by input: it is seen at the frame
-    if (loop.step()) {
-      renderer.draw(engine);
+    if (!loop.step()) continue;
+    const auto& drawn = renderer.draw(engine);
+    if (!renderer.keeps_picture()) {
       SDL_RenderPresent(win.renderer);
+    } else if (!drawn.empty()) {
+      // The software picture is the window's own surface: show only what was drawn again.
+      SDL_RenderFlush(win.renderer);
+      SDL_UpdateWindowSurfaceRects(win.window, drawn.data(), static_cast<int>(drawn.size()));
     }
   }
   SDL_StopTextInput();

@@ -69,6 +69,16 @@ TEST_F(WidgetTest, ATapOnAButtonRunsItsHandlerWithItsArgument) {
   EXPECT_TRUE(presses().empty()) << "a tap beside the button";
 }
 
+TEST_F(WidgetTest, AFingerOnAButtonFreedBeforeItLiftsPressesNothing) {
+  t.engine().input().queue_touch(0, TouchPhase::began, 360, 320);
+  t.frames(1);
+  t.engine().destroy(t.find("panel"));
+  t.frames(1);  // the button is freed at the end of this frame
+  t.engine().input().queue_touch(0, TouchPhase::ended, 360, 320);
+  t.frames(1);
+  EXPECT_TRUE(presses().empty());
+}
+
 TEST_F(WidgetTest, AButtonOnTheTurnedHalfIsHitWhereItIsDrawn) {
   // The upper half is turned 180°, so its child at +100 x stands at 360 - 100.
   tap(260, 960);

@@ -8,6 +8,7 @@
 #include "Answers.h"
 #include "OnlineTestSupport.h"
 #include "platform/online/EmbeddedDatabase.h"
+#include "platform/online/EmbeddedTree.h"
 #include "platform/store/TextFile.h"
 
 namespace pv {
@@ -113,6 +114,7 @@ TEST_F(EmbeddedDatabaseTest, CorruptFileIsKeptAsideAndTheGameStartsEmpty) {
   EXPECT_NE(log[0].find("unreadable"), std::string::npos);
 
   ASSERT_TRUE(db.write_now("quorvel/num", "0"));
+  ASSERT_TRUE(db.flush());
   EXPECT_EQ(json::parse(saved_file()), json::parse(R"({"quorvel":{"num":"0"}})"));
 }
 
@@ -125,6 +127,7 @@ TEST_F(EmbeddedDatabaseTest, NullDeletesAndEmptyObjectsVanish) {
 
   ASSERT_TRUE(db.write_now("a/keep", nullptr));
   EXPECT_EQ(read(db, "a"), nullptr);
+  ASSERT_TRUE(db.flush());
   EXPECT_EQ(json::parse(saved_file()), json::object());
 
   ASSERT_TRUE(db.write_now("x", json::parse(R"({"y":{},"z":1,"n":null,"e":{"f":{}}})")));
@@ -224,6 +227,23 @@ TEST_F(EmbeddedDatabaseTest, AFailedSaveIsReportedAndLeavesTheTreeAsItWas) {
   EXPECT_EQ(test::count_lines(test::drain_log(), "failed"), 1);
 }
 
+TEST_F(EmbeddedDatabaseTest, WritesAreSavedOffTheCallersThreadInFewSavesAndAllReachTheFile) {
+  auto tree = EmbeddedTree::open(dir.path());
+  {
+    EmbeddedDatabase db(dir.path(), true);
+    for (int i = 0; i < 1000; ++i) db.root().child("quorvel_rank").child("jewel").child("p" + std::to_string(i)).set(i);
+    db.pump();  // a thousand writes answered without waiting for a thousand saves
+    EXPECT_LT(tree->saves(), 1000);
+    db.root().child("quorvel_rank").child("last").set("kim");
+    db.pump();
+  }
+  tree.reset();  // the last client goes: its last write is saved first, as at a quit
+  json saved = json::parse(saved_file());
+  EXPECT_EQ(saved["quorvel_rank"]["jewel"].size(), 1000u);
+  EXPECT_EQ(saved["quorvel_rank"]["last"], "kim");
+  EXPECT_EQ(saved["quorvel_rank"]["jewel"]["p999"], 999);
+}
+
 TEST_F(EmbeddedDatabaseTest, ImportsAndExportsTheWholeTree) {
   const std::string tree = R"({"quorvel":{"num":"1","notice1":{"date":"20200305","process":"heart+3"}}})";
   ASSERT_TRUE(TextFile::write_atomic(dir.file("in.json"), tree));
@@ -259,6 +279,7 @@ TEST_F(EmbeddedDatabaseTest, TheDatabaseAndItsExportsArePrivateFiles) {
 TEST_F(EmbeddedDatabaseTest, ImportOfABadFileLeavesTheDatabaseIntact) {
   EmbeddedDatabase db(dir.path(), true);
   ASSERT_TRUE(db.write_now("quorvel/num", "3"));
+  ASSERT_TRUE(db.flush());
   const std::string before = saved_file();
   ASSERT_TRUE(TextFile::write_atomic(dir.file("bad.json"), R"({"quorvel": )"));
   ASSERT_TRUE(TextFile::write_atomic(dir.file("badkey.json"), R"({"a/b": 1})"));

@@ -37,7 +37,7 @@ TEST(Canvas, ATapOnATurnedButtonHitsItWhereItIsDrawn) {
   for (const auto& p : probes) {
     float x = expected.x + p.dx, y = expected.y + p.dy;
     EXPECT_EQ(Canvas::contains(*button, canvas.to_canvas(x, y)), p.inside) << p.dx << "," << p.dy;
-    EXPECT_EQ(e.widget_at(x, y) == button, p.inside) << p.dx << "," << p.dy;
+    EXPECT_EQ(e.widgets().widget_at(x, y) == button, p.inside) << p.dx << "," << p.dy;
     Color c = f.at_bottom_left(x, y);
     EXPECT_EQ(c.r > 0.5f && c.g < 0.3f, p.inside) << "drawn where it is hit, at " << p.dx << "," << p.dy << ": " << describe(c);
   }

@@ -63,13 +63,15 @@ TEST(Particles, TheSameBurstLooksTheSameAndFadesOut) {
   e.count = 8;
   e.lifetime = 1;
   e.age = 0.5f;
-  auto a = ParticleLook::at_age(e, {1, 2, 3}, 1, 42);
-  auto b = ParticleLook::at_age(e, {1, 2, 3}, 1, 42);
+  std::vector<ParticleLook::Particle> a, b;
+  ParticleLook::at_age(e, {1, 2, 3}, 1, 42, a);
+  ParticleLook::at_age(e, {1, 2, 3}, 1, 42, b);
   ASSERT_EQ(a.size(), 8u);
   for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].position, b[i].position);
   EXPECT_LT(a[0].color.a, e.color.a);
   e.age = 1;
-  EXPECT_TRUE(ParticleLook::at_age(e, {0, 0, 0}, 1, 42).empty());
+  ParticleLook::at_age(e, {0, 0, 0}, 1, 42, a);
+  EXPECT_TRUE(a.empty());
 }
 
 TEST(Animation, NamedAnimationsAdvanceByFramesAtTheAnimatorSpeed) {

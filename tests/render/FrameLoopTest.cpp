@@ -86,6 +86,18 @@ TEST_F(StillScreen, ChangesNobodyCanSeeDrawNothing) {
   EXPECT_EQ(drawn(5), 0);
 }
 
+TEST_F(StillScreen, AWidgetCreepingByFractionsOfAPixelDrawsOncePerPixelAndSettlesWhereItStops) {
+  SceneObject& score = find("t_score");  // 300 pixels wide
+  int draws = 0;
+  for (int k = 1; k <= 52; ++k) {
+    score.scale.x = 1 - k * 0.2f / 300;  // a fifth of a pixel a frame
+    draws += drawn(1);
+  }
+  EXPECT_EQ(draws, 10) << "ten whole pixels";
+  EXPECT_EQ(drawn(ChangeTracker::kSettleFrames + 10), 1) << "the last fraction, once it stood";
+  EXPECT_EQ(drawn(60), 0);
+}
+
 TEST_F(StillScreen, ARunningAnimationDrawsEveryFrame) {
   SceneObject& box = find("box");
   box.animator = Animator{"spin", 1, 0, true};

@@ -75,7 +75,7 @@ TEST(Projection, RendererAgreesWithCameraMathForEveryKindOfCamera) {
 }
 
 TEST(Projection, NearPlaneClipKeepsOnlyWhatIsInFront) {
-  std::vector<Projector::ClipVertex> square = {{{-1, 0, -1}, 0, 0}, {{1, 0, -1}, 1, 0}, {{1, 0, 3}, 1, 1}, {{-1, 0, 3}, 0, 1}};
+  Projector::ClipPolygon square = {{{-1, 0, -1}, 0, 0}, {{1, 0, -1}, 1, 0}, {{1, 0, 3}, 1, 1}, {{-1, 0, 3}, 0, 1}};
   auto kept = Projector::clip_near(square, 1);
   ASSERT_EQ(kept.size(), 4u);
   for (const auto& v : kept) {

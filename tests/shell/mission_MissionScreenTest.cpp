@@ -12,7 +12,7 @@ namespace {
 class MissionScreenTest : public ::testing::Test {
 protected:
   void open(const std::string& game, const std::string& lang = "eng") { open_for(t, "mission_ready", game, lang); }
-  void press(const std::string& button) { ASSERT_TRUE(t.engine().press(*t.find(button))) << button; }
+  void press(const std::string& button) { ASSERT_TRUE(t.engine().widgets().press(*t.find(button))) << button; }
   void pick(std::initializer_list<int> stages) {
     for (int n : stages) press("b_" + std::to_string(n));
   }

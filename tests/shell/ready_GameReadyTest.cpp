@@ -35,7 +35,7 @@ TEST_P(GameReadyRouteTest, ModeButtonRecordsTheModeAndLeavesWithoutAWait) {
   const Route& r = GetParam();
   open(r.game);
   t.engine().services().prefs->set_int("gametype", 9);
-  ASSERT_TRUE(t.engine().press(*t.find(r.button)));
+  ASSERT_TRUE(t.engine().widgets().press(*t.find(r.button)));
   EXPECT_EQ(pref_int("gametype"), r.gametype);
   t.frames(1);
   EXPECT_EQ(t.engine().screen().name(), r.screen) << "the mode buttons leave at the end of the same frame";

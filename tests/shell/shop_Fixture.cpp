@@ -29,7 +29,7 @@ std::string ShopFixture::data() {
 
 bool ShopFixture::press(const std::string& path) {
   SceneObject* o = t.find(path);
-  return o && t.engine().press(*o);
+  return o && t.engine().widgets().press(*o);
 }
 
 std::string ShopFixture::screen() { return t.engine().screen().name(); }

@@ -1,0 +1,56 @@
+#pragma once
+#include <map>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/Vec3.h"
+
+namespace pv {
+
+class Engine;
+class SceneObject;
+struct PointerEvent;
+
+// The widgets as a user works them: taps and holds on buttons, slider drags, toggles, scroll
+// views dragged by a finger, and the input field that has the focus and takes typed text.
+// Each change runs the widget's bound handlers at once, through the engine.
+class WidgetInput {
+public:
+  explicit WidgetInput(Engine& engine) : engine_(engine) {}
+
+  // Once a frame, after input is sampled: the frame's pointer changes, then typed text.
+  void dispatch();
+
+  bool press(SceneObject& button);
+  bool pointer_down(SceneObject& button);
+  bool pointer_up(SceneObject& button);
+  bool set_slider(SceneObject& slider, float value);
+  bool set_toggle(SceneObject& toggle, bool on);
+  bool set_input(SceneObject& field, const std::string& text);
+
+  // The topmost shown widget that catches a tap at a screen point.
+  SceneObject* widget_at(float x, float y);
+
+  // Forgets fingers, drags and focus (the screen unloads).
+  void reset();
+  // Forgets what it held of objects being freed.
+  void forget(const std::unordered_set<const SceneObject*>& gone);
+
+private:
+  struct ScrollDrag {
+    SceneObject* view;
+    Vec3 start, start_scroll;
+    bool moving = false;
+  };
+  void pointer_event(const PointerEvent& e);
+  void type_into_focus();
+  void drag_scroll(ScrollDrag& d, const Vec3& canvas_point);
+
+  Engine& engine_;
+  std::map<int, SceneObject*> pointer_targets_;  // pointer id -> widget it went down on
+  SceneObject* focused_ = nullptr;               // input field taking typed text
+  std::map<int, ScrollDrag> drags_;              // pointer id -> scroll view it drags
+};
+
+}  // namespace pv

@@ -1,0 +1,92 @@
+#include "platform/render/DirtyRects.h"
+
+#include <algorithm>
+
+namespace pv {
+
+namespace {
+
+constexpr size_t kMost = 8;  // more separate rectangles than this are drawn as their union
+
+void gather(const DrawList& list, std::vector<std::pair<uint64_t, int>>& out) {
+  out.clear();
+  const auto& pieces = list.pieces();
+  for (size_t i = 0; i < pieces.size(); ++i) out.emplace_back(pieces[i].hash, static_cast<int>(i));
+  std::sort(out.begin(), out.end());
+}
+
+bool touch(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+}  // namespace
+
+const std::vector<SDL_Rect>& DirtyRects::between(const DrawList& before, const DrawList& after) {
+  rects_.clear();
+  if (before.width() != after.width() || before.height() != after.height()) {
+    rects_.push_back({0, 0, after.width(), after.height()});
+    return rects_;
+  }
+  gather(before, before_);
+  gather(after, after_);
+  size_t i = 0, j = 0;
+  while (i < before_.size() || j < after_.size()) {
+    if (j == after_.size() || (i < before_.size() && before_[i].first < after_[j].first)) {
+      add(before.pieces()[before_[i++].second].bounds);
+    } else if (i == before_.size() || after_[j].first < before_[i].first) {
+      add(after.pieces()[after_[j++].second].bounds);
+    } else {
+      ++i, ++j;
+    }
+  }
+  merge();
+  for (int pass = 0; pass < 8 && take_whole(after); ++pass) merge();
+  return rects_;
+}
+
+bool DirtyRects::take_whole(const DrawList& list) {
+  bool grew = false;
+  for (SDL_Rect& r : rects_)
+    for (const auto& p : list.pieces()) {
+      if (!p.copied || !SDL_HasIntersection(&p.bounds, &r)) continue;
+      SDL_Rect both;
+      SDL_UnionRect(&r, &p.bounds, &both);
+      if (both.x == r.x && both.y == r.y && both.w == r.w && both.h == r.h) continue;
+      r = both;
+      grew = true;
+    }
+  return grew;
+}
+
+void DirtyRects::add(const SDL_Rect& r) {
+  if (r.w <= 0 || r.h <= 0) return;
+  for (SDL_Rect& have : rects_)
+    if (touch(have, r)) {
+      SDL_UnionRect(&have, &r, &have);
+      return;
+    }
+  rects_.push_back(r);
+  if (rects_.size() > 4 * kMost) merge_all();
+}
+
+void DirtyRects::merge_all() {
+  SDL_Rect all = rects_[0];
+  for (const SDL_Rect& r : rects_) SDL_UnionRect(&all, &r, &all);
+  rects_.assign(1, all);
+}
+
+void DirtyRects::merge() {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t a = 0; a < rects_.size() && !merged; ++a)
+      for (size_t b = a + 1; b < rects_.size() && !merged; ++b)
+        if (touch(rects_[a], rects_[b])) {
+          SDL_UnionRect(&rects_[a], &rects_[b], &rects_[a]);
+          rects_.erase(rects_.begin() + static_cast<long>(b));
+          merged = true;
+        }
+  }
+  if (rects_.size() > kMost) merge_all();
+}
+
+}  // namespace pv

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/render/DrawList.h"
+
+namespace pv {
+
+// Where two recorded frames differ: the places of the pieces that only one of them draws.
+// Pieces are matched by what they draw, wherever they stand in the list, so a change in one
+// corner leaves the rest of the picture alone. A rectangle that reaches into a copied piece
+// (DrawList::Piece::copied) grows to hold all of it, so that piece is drawn exactly as a
+// whole frame would draw it.
+class DirtyRects {
+public:
+  // The rectangles to draw again (none when the frames look alike); a few at most, merged
+  // where they meet, and the whole target when the sizes differ.
+  const std::vector<SDL_Rect>& between(const DrawList& before, const DrawList& after);
+
+private:
+  void add(const SDL_Rect& r);
+  void merge();
+  void merge_all();
+  bool take_whole(const DrawList& list);
+
+  std::vector<std::pair<uint64_t, int>> before_, after_;
+  std::vector<SDL_Rect> rects_;
+};
+
+}  // namespace pv

@@ -1,0 +1,178 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace pv {
+
+namespace {
+
+uint64_t mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  return h * 0xBF58476D1CE4E5B9ull;
+}
+
+uint64_t bits(float f) {
+  uint32_t b;
+  std::memcpy(&b, &f, sizeof b);
+  return b;
+}
+
+SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+  auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  auto mix8 = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
+  return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+          {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b), mix8(a.color.a, b.color.a)},
+          {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+}  // namespace
+
+void DrawList::begin(int width, int height, bool snap) {
+  width_ = width;
+  height_ = height;
+  band_ = {-guard, -guard, static_cast<float>(width) + 2 * guard, static_cast<float>(height) + 2 * guard};
+  snap_ = snap;
+  clip_ = -1;
+  previous_ = 0;
+  vertices_.clear();
+  pieces_.clear();
+  clips_.clear();
+}
+
+void DrawList::clip(const SDL_Rect* rect) {
+  if (!rect) {
+    clip_ = -1;
+    return;
+  }
+  clips_.push_back(*rect);
+  clip_ = static_cast<int>(clips_.size()) - 1;
+}
+
+void DrawList::clip_to_band(const SDL_Vertex* v, int count) {
+  clipped_.assign(v, v + count);
+  // One pass per edge of the band: keep what lies inside, cut each edge that crosses it.
+  for (int edge = 0; edge < 4 && !clipped_.empty(); ++edge) {
+    auto inside_by = [&](const SDL_Vertex& p) {
+      switch (edge) {
+        case 0: return p.position.x - band_.x;
+        case 1: return band_.x + band_.w - p.position.x;
+        case 2: return p.position.y - band_.y;
+        default: return band_.y + band_.h - p.position.y;
+      }
+    };
+    scratch_.clear();
+    for (size_t i = 0; i < clipped_.size(); ++i) {
+      const SDL_Vertex& a = clipped_[i];
+      const SDL_Vertex& b = clipped_[(i + 1) % clipped_.size()];
+      float da = inside_by(a), db = inside_by(b);
+      if (da >= 0) scratch_.push_back(a);
+      if ((da >= 0) != (db >= 0)) scratch_.push_back(between(a, b, da / (da - db)));
+    }
+    clipped_.swap(scratch_);
+  }
+  if (clipped_.size() < 3) clipped_.clear();
+}
+
+void DrawList::fan(SDL_Texture* texture, const SDL_Vertex* v, int count, uint64_t tag, TextureTraits traits) {
+  if (count < 3) return;
+  float low_x = INFINITY, low_y = INFINITY, high_x = -INFINITY, high_y = -INFINITY;
+  for (int i = 0; i < count; ++i) {
+    const SDL_FPoint& p = v[i].position;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    low_x = std::min(low_x, p.x), high_x = std::max(high_x, p.x);
+    low_y = std::min(low_y, p.y), high_y = std::max(high_y, p.y);
+  }
+  if (high_x < band_.x || low_x > band_.x + band_.w || high_y < band_.y || low_y > band_.y + band_.h) return;
+  if (low_x < band_.x || high_x > band_.x + band_.w || low_y < band_.y || high_y > band_.y + band_.h) {
+    clip_to_band(v, count);
+    if (clipped_.empty()) return;
+    v = clipped_.data();
+    count = static_cast<int>(clipped_.size());
+  }
+  int first = static_cast<int>(vertices_.size());
+  float minx = 1e30f, miny = 1e30f, maxx = -1e30f, maxy = -1e30f;
+  uint64_t h = mix(reinterpret_cast<uintptr_t>(texture), tag);
+  bool opaque = !texture || traits.opaque;
+  for (int i = 0; i < count; ++i) {
+    opaque &= v[i].color.a == 255;
+    SDL_Vertex out = v[i];
+    if (snap_) out.position = {std::round(out.position.x), std::round(out.position.y)};
+    minx = std::min(minx, out.position.x), maxx = std::max(maxx, out.position.x);
+    miny = std::min(miny, out.position.y), maxy = std::max(maxy, out.position.y);
+    uint32_t colour;
+    std::memcpy(&colour, &out.color, sizeof colour);
+    h = mix(mix(mix(h, bits(out.position.x) << 32 | bits(out.position.y)), bits(out.tex_coord.x) << 32 | bits(out.tex_coord.y)), colour);
+    vertices_.push_back(out);
+  }
+  // A pixel is touched when its centre is covered; one pixel of margin keeps rounding safe.
+  SDL_Rect box{static_cast<int>(std::floor(minx)) - 1, static_cast<int>(std::floor(miny)) - 1, 0, 0};
+  box.w = static_cast<int>(std::ceil(maxx)) + 1 - box.x;
+  box.h = static_cast<int>(std::ceil(maxy)) + 1 - box.y;
+  SDL_Rect screen{0, 0, width_, height_}, bounds;
+  if (!SDL_IntersectRect(&box, clip_ < 0 ? &screen : &clips_[clip_], &bounds)) bounds = {0, 0, 0, 0};
+  if (clip_ >= 0) {
+    const SDL_Rect& c = clips_[clip_];
+    h = mix(mix(h, static_cast<uint64_t>(c.x) << 32 | static_cast<uint32_t>(c.y)), static_cast<uint64_t>(c.w) << 32 | static_cast<uint32_t>(c.h));
+  }
+  // What was drawn just before counts too, so two pieces that swap places are both redrawn.
+  uint64_t own = h;
+  const SDL_Vertex* c = &vertices_[first];
+  bool upright = count == 4 && ((c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x &&
+                                 c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y) ||
+                                (c[0].position.y == c[3].position.y && c[1].position.y == c[2].position.y &&
+                                 c[0].position.x == c[1].position.x && c[2].position.x == c[3].position.x));
+  pieces_.push_back({texture, opaque, texture && upright && !traits.uniform, clip_, first, count, bounds, mix(own, previous_)});
+  previous_ = own;
+}
+
+void DrawList::fill(const SDL_Rect& r, SDL_Color c) {
+  auto x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+  auto x1 = static_cast<float>(r.x + r.w), y1 = static_cast<float>(r.y + r.h);
+  const SDL_Vertex v[4] = {{{x0, y0}, c, {0, 0}}, {{x1, y0}, c, {0, 0}}, {{x1, y1}, c, {0, 0}}, {{x0, y1}, c, {0, 0}}};
+  fan(nullptr, v, 4);
+}
+
+void DrawList::send(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque) {
+  if (indices_.empty()) return;
+  // Blending is most of the cost of SDL's software drawing; opaque pieces go without.
+  SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (texture) SDL_SetTextureBlendMode(texture, mode);
+  else SDL_SetRenderDrawBlendMode(renderer, mode);
+  // Only the call's own stretch of vertices: SDL looks at every vertex it is handed.
+  SDL_RenderGeometry(renderer, texture, vertices_.data() + base_, end_ - base_, indices_.data(), static_cast<int>(indices_.size()));
+  indices_.clear();
+}
+
+void DrawList::play(SDL_Renderer* renderer, const SDL_Rect& area) {
+  SDL_Texture* texture = nullptr;
+  bool opaque = false;
+  int clip = -2;
+  indices_.clear();
+  for (const Piece& p : pieces_) {
+    if (!SDL_HasIntersection(&p.bounds, &area)) continue;
+    if (p.texture != texture || p.opaque != opaque || p.clip != clip) {
+      send(renderer, texture, opaque);
+      if (p.clip != clip) {
+        SDL_Rect cut = area;
+        if (p.clip >= 0 && !SDL_IntersectRect(&clips_[p.clip], &area, &cut)) continue;
+        SDL_RenderSetClipRect(renderer, &cut);
+        clip = p.clip;
+      }
+      texture = p.texture;
+      opaque = p.opaque;
+    }
+    if (indices_.empty()) base_ = p.first;
+    end_ = p.first + p.count;
+    for (int i = 1; i + 1 < p.count; ++i) {
+      indices_.push_back(p.first - base_);
+      indices_.push_back(p.first - base_ + i);
+      indices_.push_back(p.first - base_ + i + 1);
+    }
+  }
+  send(renderer, texture, opaque);
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace pv

@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/render/LookTextures.h"
+
+namespace pv {
+
+// One frame's drawing as recorded pieces (convex polygons with a texture and a clip), kept
+// so the next frame can be compared with it and only the parts that differ are drawn again.
+// Its buffers are reused from frame to frame. Whatever the scene holds, SDL only ever gets
+// geometry it can draw: polygons with a coordinate that is not finite or wholly outside the
+// target are dropped, and those reaching far beyond it are clipped to a band around it.
+class DrawList {
+public:
+  struct Piece {
+    SDL_Texture* texture;
+    bool opaque;       // an opaque texture (or none) and opaque corners: drawn without blending
+    bool copied;       // a textured upright rectangle, which SDL's software renderer copies
+                       // scaled: cut by a clip, it samples a varied texture a little differently
+    int clip;          // index into clips(), -1 for none
+    int first, count;  // vertices
+    SDL_Rect bounds;   // pixels it can touch, within its clip
+    uint64_t hash;     // what it draws, and what was drawn just before it
+  };
+
+  // Software renderers draw axis-aligned quads as rectangles, cutting position and size to
+  // whole pixels separately, which leaves one-pixel gaps between neighbours; with `snap`
+  // corners are put on whole pixels so they meet exactly.
+  void begin(int width, int height, bool snap);
+  // Pieces recorded from now on are cut to this rectangle (null: the whole target).
+  void clip(const SDL_Rect* rect);
+  // A convex polygon as a fan around its first vertex. `tag` tells apart textures that may
+  // come and go at one address (rendered text).
+  void fan(SDL_Texture* texture, const SDL_Vertex* vertices, int count, uint64_t tag = 0, TextureTraits traits = {});
+  void quad(SDL_Texture* texture, const SDL_Vertex (&v)[4], uint64_t tag = 0, TextureTraits traits = {}) {
+    fan(texture, v, 4, tag, traits);
+  }
+  void fill(const SDL_Rect& rect, SDL_Color color);
+
+  // Draws, in order, the pieces that reach into `area`, cut to it; pieces sharing a texture
+  // and a clip go to SDL in one call.
+  void play(SDL_Renderer* renderer, const SDL_Rect& area);
+
+  const std::vector<Piece>& pieces() const { return pieces_; }
+  // The band around the target that geometry is clipped to, in pixels.
+  static constexpr float guard = 64;
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+private:
+  void send(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque);
+  // The polygon clipped to the target's guard band (Sutherland-Hodgman, colours and texture
+  // coordinates interpolated along the cut edges); empty when nothing of it is left.
+  void clip_to_band(const SDL_Vertex* v, int count);
+  SDL_FRect band_{};
+  std::vector<SDL_Vertex> clipped_, scratch_;
+
+  int width_ = 0, height_ = 0;
+  bool snap_ = false;
+  int clip_ = -1;
+  uint64_t previous_ = 0;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<Piece> pieces_;
+  std::vector<SDL_Rect> clips_;
+  std::vector<int> indices_;  // of the call being gathered in play(), from vertex base_
+  int base_ = 0, end_ = 0;
+};
+
+}  // namespace pv

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <new>
+
+#include "RenderScene.h"
+#include "platform/render/Renderer.h"
+
+// Counts the heap allocations of the test's own thread while it asks for it.
+namespace {
+thread_local bool counting = false;
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  if (counting) ++allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace pv::test {
+namespace {
+
+// A camera over two boxes, a gauge, a score and a button; enough pieces that a wrong
+// rectangle shows.
+constexpr const char* kBoard = R"({"objects":[
+  {"name":"cam","position":[0,0,-10],"camera":{"fov":60,"clear_color":[0.1,0.3,0.2,1]}},
+  {"name":"box","position":[-1,0,0],"rotation":[20,30,0],"shape":{"kind":"box","size":[1,1,1]},
+   "material":{"color":[0.8,0.2,0.2,1],"texture":"texture/jewel/block/block1"}},
+  {"name":"ball","position":[1.5,1,0],"shape":{"kind":"sphere","size":[1,1,1]},"material":{"color":[0.2,0.4,0.9,1]}},
+  {"name":"i_time","position":[60,100,0],"widget":{"kind":"image","size":[400,30],"pivot":[0,0.5],"color":[0.1,0.9,0.5,1]}},
+  {"name":"t_score","position":[360,1200,0],"widget":{"kind":"text","size":[300,60],"text":"0","font_size":40}},
+  {"name":"b_item","position":[600,100,0],"widget":{"kind":"button","size":[160,80],"text":"ITEM"}}]})";
+
+// A software renderer on a memory surface, kept from frame to frame as the window keeps it.
+struct Target {
+  Target() : surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32)),
+             sdl(SDL_CreateSoftwareRenderer(surface)), renderer(std::make_unique<Renderer>(sdl)) {}
+  ~Target() {
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+  }
+  SDL_Surface* surface;
+  SDL_Renderer* sdl;
+  std::unique_ptr<Renderer> renderer;
+};
+
+// Pixels that differ between two surfaces of one size.
+long differing(SDL_Surface* a, SDL_Surface* b) {
+  long count = 0;
+  for (int y = 0; y < a->h; ++y) {
+    auto* ra = static_cast<const Uint32*>(a->pixels) + y * a->pitch / 4;
+    auto* rb = static_cast<const Uint32*>(b->pixels) + y * b->pitch / 4;
+    for (int x = 0; x < a->w; ++x) count += ra[x] != rb[x];
+  }
+  return count;
+}
+
+struct Redraw : ::testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(scene.open("board", kBoard));
+    kept.renderer->draw(scene.engine());
+  }
+  SceneObject& find(const std::string& name) { return *scene.engine().screen().find(name); }
+  // The kept picture after the change, against the same screen drawn whole from nothing.
+  long wrong_pixels() {
+    kept.renderer->draw(scene.engine());
+    Target fresh;
+    fresh.renderer->draw(scene.engine());
+    return differing(kept.surface, fresh.surface);
+  }
+
+  RenderScene scene;
+  Target kept;
+};
+
+TEST_F(Redraw, APictureMendedWhereItChangedEqualsOneDrawnWhole) {
+  struct Case {
+    const char* what;
+    std::function<void(Redraw&)> change;
+  };
+  const Case cases[] = {
+      {"a gauge shrinks", [](Redraw& r) { r.find("i_time").scale.x = 0.4f; }},
+      {"a score counts", [](Redraw& r) { r.find("t_score").widget->text = "12345"; }},
+      {"a box turns", [](Redraw& r) { r.find("box").rotation.y = 75; }},
+      {"a ball moves across the box", [](Redraw& r) { r.find("ball").position = {-1, 0, -1}; }},
+      {"a button hides", [](Redraw& r) { r.find("b_item").active = false; }},
+      {"a colour fades", [](Redraw& r) { r.find("box").material->color.a = 0.3f; }},
+      {"the camera moves", [](Redraw& r) { r.find("cam").position.x = 0.7f; }},
+      {"the clear colour changes", [](Redraw& r) { r.find("cam").camera->clear = {0.5f, 0.1f, 0.1f, 1}; }},
+  };
+  for (const Case& c : cases) {
+    c.change(*this);
+    EXPECT_EQ(wrong_pixels(), 0) << c.what;
+  }
+}
+
+TEST_F(Redraw, OnlyThePlaceOfAChangeIsDrawnAgain) {
+  kept.renderer->draw(scene.engine());
+  EXPECT_EQ(kept.renderer->drawn_pixels(), 0) << "nothing changed";
+  find("t_score").widget->text = "10";
+  kept.renderer->draw(scene.engine());
+  EXPECT_GT(kept.renderer->drawn_pixels(), 0);
+  EXPECT_LT(kept.renderer->drawn_pixels(), 720 * 1280 / 50) << "about the score's own box";
+}
+
+TEST_F(Redraw, AFrameOfMovesAndFadesAllocatesNothing) {
+  auto change = [&](int k) {
+    find("box").rotation.y = 10.0f * k;
+    find("ball").position.x = 0.1f * k;
+    find("i_time").scale.x = 1 - 0.1f * k;
+    find("b_item").widget->color.a = 1 - 0.2f * (k % 2);
+  };
+  for (int k = 0; k < 3; ++k) {  // buffers grow to their size
+    change(k);
+    kept.renderer->draw(scene.engine());
+  }
+  change(3);
+  allocations = 0;
+  counting = true;
+  kept.renderer->draw(scene.engine());
+  counting = false;
+  EXPECT_GT(kept.renderer->drawn_pixels(), 0);
+  EXPECT_EQ(allocations, 0);
+}
+
+}  // namespace
+}  // namespace pv::test
