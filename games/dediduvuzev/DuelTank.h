@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Vec3.h"
 
 namespace pv {
@@ -23,7 +22,7 @@ public:
   // Finds the tank "tank" + p already on the screen.
   void attach(SceneObject* tank);
   bool alive() const;
-  SceneObject* object() const { return alive() ? tank_.get() : nullptr; }
+  SceneObject* object() const { return alive() ? tank_ : nullptr; }
   SceneObject* head() const { return alive() ? head_ : nullptr; }
   SceneObject* muzzle() const { return alive() ? muzzle_ : nullptr; }
   SceneObject* eye() const { return alive() ? eye_ : nullptr; }
@@ -57,7 +56,7 @@ public:
   }
 
 private:
-  ObjectRef tank_;  // freed at the end of the frame it is removed in; its parts go with it
+  SceneObject* tank_ = nullptr;
   SceneObject* head_ = nullptr;
   SceneObject* muzzle_ = nullptr;
   SceneObject* eye_ = nullptr;
