@@ -113,10 +113,7 @@ bool c_game_duck::f_setup_game() {
   cgd = dynamic_cast<c_game_duck*>(partner());
   if (c_game_duck_itemcoll* c = collector()) fl_init_itemcoll = c->radius();
   t_info = object().find("t_text");
-  if (t_info) {
-    Label::set(t_info, "STAGE " + std::to_string(in_stage));
-    paint(t_info, kStageText);
-  }
+  f_show_stage(t_info);
   return true;
 }
 
@@ -344,8 +341,14 @@ void c_game_duck::f_next_stage() {
   in_itemcoll_size = 0;
   if (c_game_duck_itemcoll* c = collector()) c->set_radius(fl_init_itemcoll);
   phase_back = "fadein";
-  Label::set(t_info, "STAGE " + std::to_string(in_stage));
-  paint(t_info, kStageText);
+  f_show_stage(t_info);
+  // Both ducks fly this world in the co-operative mission: the partner reads the stage too.
+  if (gametype == modes::coop_mission && cgd) f_show_stage(cgd->t_info);
+}
+
+void c_game_duck::f_show_stage(SceneObject* text) const {
+  Label::set(text, "STAGE " + std::to_string(in_stage));
+  paint(text, kStageText);
 }
 
 // This player's pickups and whatever is left of its world go while the screen is dark: the

@@ -109,6 +109,7 @@ private:
   void f_stage_change();
   void f_stage_text();
   void f_next_stage();
+  void f_show_stage(SceneObject* text) const;
   void f_clear_world();
   void f_play(const char* animation);
   void f_place_duck(SceneObject* d, const Vec3& at);

@@ -142,6 +142,16 @@ TEST(DuckStageChange, TheEndOfTheLinesStartsTheFadeAndAFirstLineAloneBuildsNothi
   EXPECT_EQ(s.count("block"), blocks);
 }
 
+TEST(DuckStageChange, CoOperativePartnersReadTheStageTogether) {
+  DuckScreen s({.gametype = 1});
+  s.hover(0);
+  s.hover(1);
+  s.g(0).phase_back = "fadeout";
+  s.app.frames(500);
+  EXPECT_EQ(s.app.find("g_1/t_text")->display_text(), "STAGE 2");
+  EXPECT_GT(s.app.find("g_1/t_text")->widget->color.a, 0.9f);
+}
+
 TEST(DuckStageChange, InTheMatchAStageChangeLeavesTheOtherPlayersPickups) {
   DuckScreen s({.gametype = 2});
   s.hover(0);
