@@ -224,8 +224,8 @@ def main():
     write("screens/ninja_game.json", screen())
     for t in range(6):
         write("prefab/ninja/dagger/dagger%d.json" % t, dagger(t))
-    for n, spec in ENEMIES.items():
-        write("prefab/ninja/enermy/enermy%d.json" % n, enemy(n, *spec))
+    for n, parts in ENEMIES.items():
+        write("prefab/ninja/enermy/enermy%d.json" % n, enemy(n, *parts))
     for i in range(5):
         write("prefab/ninja/enermy/enermy_heart%d.json" % i,
               enemy(0, 3, 1, 0, "my_1", "letter%d" % i, 0.7, letter=i))
