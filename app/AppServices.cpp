@@ -8,7 +8,9 @@
 #include "platform/engine/Physics.h"
 #include "platform/online/DatabaseFactory.h"
 #include "platform/online/HeadlessAdverts.h"
+#include "platform/online/EmbeddedDatabase.h"
 #include "platform/online/HouseAdverts.h"
+#include "platform/online/SodiumPasswordHasher.h"
 #include "platform/online/SystemDevice.h"
 #include "platform/physics/BulletPhysics.h"
 #include "platform/render/DesktopLinks.h"
@@ -20,6 +22,7 @@
 #include "platform/store/MemoryPreferenceStore.h"
 #include "platform/store/SettingsLoader.h"
 #include "platform/store/SqlitePreferenceStore.h"
+#include "online/account/AccountSeed.h"
 
 namespace pv {
 
@@ -63,11 +66,15 @@ AppServices::AppServices(const AppOptions& o) {
 
   db_ = DatabaseFactory::make_database(services_.settings, dir, o.headless);
   services_.db = db_.get();
+  if (dynamic_cast<EmbeddedDatabase*>(db_.get())) AccountSeed::ensure_sentinels(*db_);
   services_.ads = ads_.get();
   device_ = std::make_unique<SystemDevice>(dir, services_.settings.db_url);
   services_.device = device_.get();
+  passwords_ = std::make_unique<SodiumPasswordHasher>(services_.settings.pw_hash_ops,
+                                                      services_.settings.pw_hash_mem_kib, o.headless);
+  services_.passwords = passwords_.get();
   // A new embedded database starts with what the screens read: the period date and no notices.
-  if (!DatabaseFactory::is_rest_url(services_.settings.db_url)) OwnOperator::seed(*db_, device_->date_text());
+  if (dynamic_cast<EmbeddedDatabase*>(db_.get())) OwnOperator::seed(*db_, device_->date_text());
 }
 
 // The hooks pump whatever client the engine holds at the time, so a test may swap one in.

@@ -13,6 +13,7 @@ class Engine;
 class Database;
 class HeadlessAdverts;
 class Links;
+class PasswordHasher;
 class Physics;
 class PreferenceStore;
 class RecordingAudio;
@@ -48,6 +49,7 @@ private:
   std::unique_ptr<Database> db_;
   std::unique_ptr<Adverts> ads_;
   std::unique_ptr<SystemDevice> device_;
+  std::unique_ptr<PasswordHasher> passwords_;
   RecordingAudio* recording_audio_ = nullptr;
   RecordingLinks* recording_links_ = nullptr;
   HeadlessAdverts* headless_ads_ = nullptr;

@@ -12,12 +12,8 @@ Canvas: each player's half (720 x 640) is "g_0" centred at (360, 320) and "g_1" 
 (360, 960) turned 180 degrees, with the same children: the stage text, the score, the heart
 letters, the energy bar, the ten item slots with their timer bars, and the red edge.
 """
-import json
-import os
+from screen_parts import WHITE, image, text, widget, write
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-
-WHITE = [1, 1, 1, 1]
 SKY = [0.05, 0.06, 0.12, 1]
 LETTERS = "HEART"
 SLOTS = 10
@@ -54,24 +50,6 @@ ENEMIES = {
 # Burst patterns by the bursting enemy's number: the pieces' x offsets and turns.
 BURSTS = {7: 3, 10: 5}
 BOSS_FIRE_POINTS = {k: 1 + (k + 1) // 3 for k in range(1, 11)}
-
-
-def widget(name, pos, kind, size, **extra):
-    w = {"kind": kind, "size": size}
-    w.update({k: v for k, v in extra.items() if k not in ("children", "active", "scale", "rotation")})
-    o = {"name": name, "position": [pos[0], pos[1], 0], "widget": w}
-    for k in ("active", "scale", "rotation", "children"):
-        if k in extra:
-            o[k] = extra[k]
-    return o
-
-
-def text(name, pos, size, value, font_size, color=WHITE, align="center", **extra):
-    return widget(name, pos, "text", size, text=value, font_size=font_size, color=color, align=align, **extra)
-
-
-def image(name, pos, size, picture, color=WHITE, **extra):
-    return widget(name, pos, "image", size, picture=picture, color=color, raycast=False, **extra)
 
 
 def half(p):
@@ -212,20 +190,12 @@ def boss(k):
     }
 
 
-def write(relative, data):
-    path = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 def main():
     write("screens/ninja_game.json", screen())
     for t in range(6):
         write("prefab/ninja/dagger/dagger%d.json" % t, dagger(t))
-    for n, spec in ENEMIES.items():
-        write("prefab/ninja/enermy/enermy%d.json" % n, enemy(n, *spec))
+    for n, parts in ENEMIES.items():
+        write("prefab/ninja/enermy/enermy%d.json" % n, enemy(n, *parts))
     for i in range(5):
         write("prefab/ninja/enermy/enermy_heart%d.json" % i,
               enemy(0, 3, 1, 0, "my_1", "letter%d" % i, 0.7, letter=i))

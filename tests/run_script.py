@@ -7,7 +7,9 @@ exactly). Every answer must be "ok": true unless its expectation says otherwise.
 "# args: ..." adds command-line arguments; "{repo}" in them stands for the repository root.
 A line "# also: firebase-server" plays the script a second time against a local
 firebase-server (the REST backend); without the server installed that run is skipped.
-Each run gets a fresh data folder.
+"# only: firebase-server" plays it against the server alone. Each run gets a fresh data folder.
+A line "# phone: N" plays the commands after it as a new launch of phone N, whose data folder
+lasts the whole run (phone 1 until the first such line): two phones share one server.
 """
 import json
 import os
@@ -66,18 +68,31 @@ class FirebaseServer:
             self.process.wait()
 
 
+def launches(commands):
+    """The commands cut into runs of one phone each: (phone, [commands])."""
+    runs = []
+    for number, command, phone in commands:
+        if not runs or runs[-1][0] != phone:
+            runs.append((phone, []))
+        runs[-1][1].append(command)
+    return runs
+
+
 def play(binary, commands, expects, args, script, env=None):
-    with tempfile.TemporaryDirectory() as data:
-        run = subprocess.run([binary, "--headless", "--data-dir", data] + args,
-                             input="\n".join(c for _, c in commands) + "\n",
-                             capture_output=True, text=True, timeout=600, env=env)
-    answers = [json.loads(l) for l in run.stdout.splitlines() if l.strip()]
-    failures = []
-    if run.returncode != 0:
-        failures.append(f"exit code {run.returncode}: {run.stderr[-2000:]}")
-    if len(answers) != len(commands) and not any('"quit"' in c for _, c in commands):
+    answers, failures = [], []
+    with tempfile.TemporaryDirectory() as root:
+        for phone, lines in launches(commands):
+            data = os.path.join(root, f"phone{phone}")
+            os.makedirs(data, exist_ok=True)
+            run = subprocess.run([binary, "--headless", "--data-dir", data] + args,
+                                 input="\n".join(lines) + "\n",
+                                 capture_output=True, text=True, timeout=600, env=env)
+            answers += [json.loads(l) for l in run.stdout.splitlines() if l.strip()]
+            if run.returncode != 0:
+                failures.append(f"phone {phone}: exit code {run.returncode}: {run.stderr[-2000:]}")
+    if len(answers) != len(commands) and not any('"quit"' in c for _, c, _ in commands):
         failures.append(f"{len(commands)} commands but {len(answers)} answers")
-    for i, (number, command) in enumerate(commands):
+    for i, (number, command, _) in enumerate(commands):
         if i >= len(answers):
             break
         answer = answers[i]
@@ -92,12 +107,16 @@ def play(binary, commands, expects, args, script, env=None):
 def main():
     binary, script = sys.argv[1], sys.argv[2]
     repo = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    commands, expects, args, also_rest = [], {}, [], False
+    commands, expects, args, also_rest, only_rest, phone = [], {}, [], False, False, 1
     with open(script, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.strip()
             if line.startswith("# also: firebase-server"):
                 also_rest = True
+            elif line.startswith("# only: firebase-server"):
+                also_rest = only_rest = True
+            elif line.startswith("# phone:"):
+                phone = int(line[len("# phone:"):])
             elif line.startswith("# args:"):
                 args += shlex.split(line[len("# args:"):].replace("{repo}", repo))
             elif line.startswith("# expect"):
@@ -105,8 +124,8 @@ def main():
                     sys.exit(f"{script}:{number}: expectation before any command")
                 expects[len(commands) - 1] = (number, json.loads(line[len("# expect"):]))
             elif line and not line.startswith("#"):
-                commands.append((number, line))
-    failures = play(binary, commands, expects, args, script)
+                commands.append((number, line, phone))
+    failures = [] if only_rest else play(binary, commands, expects, args, script)
     skipped = False
     if also_rest:
         with FirebaseServer(repo) as url:

@@ -270,9 +270,9 @@ void c_game_duck::f_column() {
   const std::string& line = st_stage_data[next];
   if (line.size() > 1 && line[0] == 'R') random_idx = line.substr(1, 1);
   auto draw = [this](int a, int b) { return engine().random_int(a, b); };
-  for (const DuckBlockSpec& spec : DuckStage::column(line, DuckStage::height(st_stage_data), draw))
-    if (SceneObject* o = f_makeblock(spec.row, spec.kind))
-      if (auto* b = o->get<c_game_duck_block>()) b->f_add(spec.grow);
+  for (const DuckBlockSpec& block : DuckStage::column(line, DuckStage::height(st_stage_data), draw))
+    if (SceneObject* o = f_makeblock(block.row, block.kind))
+      if (auto* grows = o->get<c_game_duck_block>()) grows->f_add(block.grow);
 }
 
 SceneObject* c_game_duck::f_makeblock(int row, int kind) {

@@ -11,6 +11,7 @@ class CredentialStore;
 class Database;
 class Device;
 class Links;
+class PasswordHasher;
 class Physics;
 class PreferenceStore;
 
@@ -27,6 +28,7 @@ struct Services {
   Database* db = nullptr;
   Adverts* ads = nullptr;
   Device* device = nullptr;
+  PasswordHasher* passwords = nullptr;
 };
 
 }  // namespace pv

@@ -21,6 +21,9 @@ bool touch(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
+// The most rectangles ever held at once, taken up front: a frame never allocates for them.
+DirtyRects::DirtyRects() { rects_.reserve(4 * kMost + 1); }
+
 const std::vector<SDL_Rect>& DirtyRects::between(const DrawList& before, const DrawList& after) {
   rects_.clear();
   if (before.width() != after.width() || before.height() != after.height()) {

@@ -16,6 +16,8 @@ namespace pv {
 // whole frame would draw it.
 class DirtyRects {
 public:
+  DirtyRects();
+
   // The rectangles to draw again (none when the frames look alike); a few at most, merged
   // where they meet, and the whole target when the sizes differ.
   const std::vector<SDL_Rect>& between(const DrawList& before, const DrawList& after);

@@ -54,7 +54,17 @@ private:
   SDL_Renderer* renderer_;
   size_t capacity_;
   std::list<Entry> entries_;  // most recent first
-  std::map<Key, std::list<Entry>::iterator, std::less<>> index_;
+  // Orders keys and lookups alike as views, so a lookup needs no copy of the text.
+  struct KeyLess {
+    using is_transparent = void;
+    template <class K>
+    static Lookup view(const K& k) {
+      return {std::string_view(std::get<0>(k)), std::get<1>(k), std::get<2>(k), std::get<3>(k), std::get<4>(k)};
+    }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return view(a) < view(b); }
+  };
+  std::map<Key, std::list<Entry>::iterator, KeyLess> index_;
   long frame_ = 0;
   uint64_t serial_ = 0;
 };

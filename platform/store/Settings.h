@@ -14,6 +14,10 @@ struct Settings {
   std::string web_link = "https://parvello.example/games";
   int frame_rate = 60;
   bool dev_keys = false;  // development shortcuts (cheat keys)
+  // Cost of the account passwords' argon2id hashes: passes, and memory in KiB (libsodium's
+  // interactive level by default; tests set it low).
+  int pw_hash_ops = 2;
+  int pw_hash_mem_kib = 65536;
   bool sound = true;
   bool ads = true;        // false: every advert fails
   bool gpu = false;       // window: the graphics card's renderer instead of the software one

@@ -40,6 +40,8 @@ const IntField int_fields[] = {
     {"frame_rate", &Settings::frame_rate, 1, 240},
     {"window_width", &Settings::window_width, 1, 16384},
     {"window_height", &Settings::window_height, 1, 16384},
+    {"pw_hash_ops", &Settings::pw_hash_ops, 1, 20},
+    {"pw_hash_mem_kib", &Settings::pw_hash_mem_kib, 8, 1048576},
 };
 
 const FlagField flag_fields[] = {

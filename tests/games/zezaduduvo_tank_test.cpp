@@ -175,3 +175,28 @@ TEST(ZezaTank, PlayerOneDrivesWithTheArrowsAndFiresWithSpace) {
 
 }  // namespace
 }  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+TEST(ZezaTank, TheMouseWorksTheButtonsOfBothHalvesOnADesktop) {
+  ZezaScreen s({.gametype = 2});
+  s.cmd({{"cmd", "platform"}, {"name", "desktop"}});
+  for (int p : {0, 1}) {
+    nlohmann::json ui = s.cmd({{"cmd", "object"}, {"name", "g_12/g_" + std::to_string(p) + "/b_up"}});
+    // Canvas buttons: press where the button is drawn (reference pixels equal screen pixels here).
+    float x = ui["position"][0], y = ui["position"][1];
+    SceneObject* group = s.app.find("g_12/g_" + std::to_string(p));
+    Vec3 c = group->position;
+    float sx = p == 0 ? c.x + x : c.x - x, sy = p == 0 ? c.y + y : c.y - y;
+    s.cmd({{"cmd", "mouse"}, {"button", 0}, {"down", true}, {"x", sx}, {"y", sy}});
+    s.app.frames(2);
+    EXPECT_EQ(s.g(p).in_move, 1) << p;
+    s.cmd({{"cmd", "mouse"}, {"button", 0}, {"down", false}, {"x", sx}, {"y", sy}});
+    s.app.frames(2);
+    EXPECT_EQ(s.g(p).in_move, 0) << p;
+  }
+}
+
+}  // namespace
+}  // namespace pv::test
