@@ -1,7 +1,6 @@
 #include "online/c_database_rank.h"
 
 #include <charconv>
-#include <ctime>
 
 #include "online/OwnOperator.h"
 #include "online/RankList.h"
@@ -224,13 +223,8 @@ void c_database_rank::f_sound(const std::string& ss) {
 }
 
 std::string c_database_rank::f_date_today() const {
-  if (Device* device = engine().services().device) return device->date_text();
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y%m%d", &local);
-  return text;
+  Device* device = engine().services().device;
+  return device ? device->date_text() : "";
 }
 
 bool c_database_rank::f_checkinternet() const {
