@@ -116,7 +116,10 @@ bool c_database_rank::step() {
         engine().services().db->put({s_name, "1_date"}, date, {});
       }
     } else if (date.empty()) {
-      log_line("ranking: the database holds no period date \"1_date\"");
+      // Only the operators set it; starting a period on "" would empty every list. The read is
+      // done, so the phase stays "1_date" for this screen.
+      log_line("ranking: the database holds no period date \"1_date\"; the ranking waits for it");
+      return false;
     }
     read("date_rank");
     phase = "readdate";

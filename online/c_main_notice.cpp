@@ -33,7 +33,8 @@ void c_main_notice::start() {
 }
 
 void c_main_notice::update() {
-  if (bo_notice || !menu_ || !reader_ || !reader_->bo_read) return;
+  // Until a language is chosen the menu answers nothing but the language panel.
+  if (bo_notice || !menu_ || !reader_ || !menu_->bo_setting || !reader_->bo_read) return;
   for (int i = 0; i < reader_->in_datanum && !bo_notice; ++i) {
     in_noticenum = i;
     bo_notice = f_notice(i);
@@ -54,7 +55,8 @@ bool c_main_notice::f_notice(int i) {
 }
 
 void c_main_notice::f_press_notice() {
-  if (!menu_ || !reader_ || in_noticenum >= reader_->in_datanum) return;
+  // A notice is paid once: a second confirm of the same one (a double tap) does nothing.
+  if (!menu_ || !reader_ || in_noticenum >= reader_->in_datanum || confirmed(in_noticenum)) return;
   menu_->in_touch_n = 50;
   NoticeReward reward = NoticeReward::of(reader_->st_process[in_noticenum]);
   HeartCounter& hearts = menu_->counter();

@@ -28,12 +28,13 @@ struct Names {
   const char* kor;
 };
 
-// The ranking screen's own names of the games (the game-ready titles differ).
+// The ranking screen's own names of the games (the game-ready titles differ). The jewel game,
+// which has no name of its own here, takes the main menu's.
 const std::map<std::string, Names>& game_names() {
   static const std::map<std::string, Names> names = {
       {"zezaduduvo", {"Zezaduduvo", "탱크배틀"}},      {"dediduvuzev", {"Dediduvuzev", "탱크슈터"}},
       {"ninja", {"Rozev Azodaver", "닌자수리검"}},     {"sachunsung", {"Ru-Dide-Daze", "사천성"}},
-      {"duck", {"Zevudo Dera", "오리날다"}},
+      {"duck", {"Zevudo Dera", "오리날다"}},           {"jewel", {"Zeriv Ivavavur", "보석맞추기"}},
   };
   return names;
 }

@@ -124,8 +124,8 @@ int RankingFixture::hearts() {
   return text.empty() ? -999 : std::stoi(text.substr(0, text.find(',')));
 }
 
-std::string RankingFixture::entry(int score, int result, const std::string& nick, const std::string& device,
-                                  const std::string& day, const std::string& period) {
+std::string entry(int score, int result, const std::string& nick, const std::string& device,
+                  const std::string& day, const std::string& period) {
   return std::to_string(score) + ";" + std::to_string(result) + ";" + nick + ";" + day + ";" + period + ";" + device;
 }
 

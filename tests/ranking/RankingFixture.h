@@ -34,6 +34,10 @@ private:
   Database& inner_;
 };
 
+// An entry's text as the database holds it.
+std::string entry(int score, int result, const std::string& nick, const std::string& device,
+                  const std::string& day = "20200301", const std::string& period = "20200301");
+
 // The app with the built-in screens, a fixed device and date, and the flaky database in front.
 class RankingFixture : public ::testing::Test {
 protected:
@@ -55,9 +59,6 @@ protected:
   int pref_int(const std::string& key);
   std::string pref_text(const std::string& key);
   int hearts();
-
-  static std::string entry(int score, int result, const std::string& nick, const std::string& device,
-                           const std::string& day = "20200301", const std::string& period = "20200301");
 
   TestApp t;
   std::unique_ptr<FlakyDatabase> flaky;

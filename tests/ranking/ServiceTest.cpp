@@ -157,3 +157,61 @@ TEST_F(ServiceTest, ANewEmbeddedDatabaseHoldsThePeriodDateAndNoNotices) {
 
 }  // namespace
 }  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+struct PhaseCase {
+  const char* what;
+  const char* path;  // below quorvel_rank/jewel (or the period date)
+  bool fail;         // fail its read once; otherwise remove the value
+  int stage, ranks, fame;
+};
+
+class LoadingPhases : public RankingFixture, public ::testing::WithParamInterface<PhaseCase> {};
+
+TEST_P(LoadingPhases, AnAbsentValueArrivesAndAFailedOneIsAskedAgain) {
+  const PhaseCase& c = GetParam();
+  seed_ranking("jewel", {entry(900, 100, "kim", "a"), entry(800, 200, "lee", "b")}, {entry(950, 50, "old", "c")});
+  std::string path = std::string(c.path) == "1_date" ? "quorvel_rank/1_date" : "quorvel_rank/jewel/" + std::string(c.path);
+  if (c.fail) flaky->fail_reads[path] = 1;
+  else db_put(path, nullptr);
+  open("ranking", "jewel");
+  c_database_rank* cc = t.find("crank")->get<c_database_rank>();
+  ASSERT_TRUE(frames_until([cc] { return cc->complete(); }, 200)) << "phase " << cc->phase;
+  EXPECT_EQ(cc->in_stage, c.stage);
+  EXPECT_EQ(cc->ranks.size(), static_cast<std::size_t>(c.ranks));
+  EXPECT_EQ(cc->ranks_h.size(), static_cast<std::size_t>(c.fame));
+  EXPECT_EQ(flaky->reads[path], c.fail ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadingPhases,
+    ::testing::Values(PhaseCase{"failed_period_date", "1_date", true, 7, 2, 1},
+                      PhaseCase{"failed_date_rank", "date_rank", true, 7, 2, 1},
+                      PhaseCase{"failed_stage", "stage", true, 7, 2, 1},
+                      PhaseCase{"failed_max", "max", true, 7, 2, 1},
+                      PhaseCase{"failed_max_h", "max_h", true, 7, 2, 1},
+                      PhaseCase{"failed_ranking", "z_rank/rank", true, 7, 2, 1},
+                      PhaseCase{"failed_hall_of_fame", "z_rank_h/rank", true, 7, 2, 1},
+                      PhaseCase{"absent_stage_reads_zero", "stage", false, 0, 2, 1},
+                      PhaseCase{"absent_max_reads_zero", "max", false, 7, 0, 1},
+                      PhaseCase{"absent_max_h_reads_zero", "max_h", false, 7, 2, 0},
+                      PhaseCase{"absent_ranking_ends_at_once", "z_rank/rank", false, 7, 0, 1}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(RankingFixture, OnTheHostedDatabaseAnAbsentPeriodDateKeepsTheLoadingWaitingAndTheListsIntact) {
+  seed_ranking("jewel", {entry(900, 100, "kim", "a")});
+  db_put("quorvel_rank/1_date", nullptr);
+  t.engine().services().settings.db_url = "https://db.example";  // only the operators move the period
+  open("ranking", "jewel");
+  t.frames(120);
+  c_database_rank* cc = t.find("crank")->get<c_database_rank>();
+  EXPECT_EQ(cc->phase, "1_date");
+  EXPECT_EQ(flaky->reads["quorvel_rank/1_date"], 1);
+  EXPECT_EQ(stored("jewel").size(), 1u);
+  EXPECT_TRUE(db_get("quorvel_rank/1_date").is_null()) << "the device never sets it there";
+}
+
+}  // namespace
+}  // namespace pv::test
