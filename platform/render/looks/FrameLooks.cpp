@@ -32,7 +32,7 @@ void button(P& p) {
 
 void panel(P& p) {
   P::Sdf b = P::rounded_rect(2, 2, p.width() - 2, p.height() - 2, 26);
-  p.fill(b, {1, 1, 1, 0.96f});
+  p.fill(b, {1, 1, 1, 1});  // opaque: a see-through panel is its widget's colour
   p.outline(b, 5, {0.6f, 0.62f, 0.7f, 1});
 }
 
