@@ -1,8 +1,8 @@
 // Frames and fills: backgrounds "back..." (vertical gradients, the hue picked by the name's
 // numbers), buttons "button..." / "btn..." (rounded rectangles), panels "panel" / "popup" /
-// "window", input fields "field", gauges "gauge..." / "bar..." (rounded bars drawn by their
-// scale), the empty slot "rect", the frame of an item card "item_frame", a round "dot", and
-// plain "white". Most are white or light so the widget's colour tints them.
+// "window", input fields "field", gauges "gauge..." / "bar..." (rounded bars drawn by their scale), the empty slot
+// "rect", a round "dot", plain "white" and the see-through "alpha" (a picture slot left empty).
+// Most are white or light so the widget's colour tints them.
 #include <cmath>
 
 #include "platform/render/LookRules.h"
@@ -32,7 +32,7 @@ void button(P& p) {
 
 void panel(P& p) {
   P::Sdf b = P::rounded_rect(2, 2, p.width() - 2, p.height() - 2, 26);
-  p.fill(b, {1, 1, 1, 0.96f});
+  p.fill(b, {1, 1, 1, 1});  // opaque: a see-through panel is its widget's colour
   p.outline(b, 5, {0.6f, 0.62f, 0.7f, 1});
 }
 
@@ -45,14 +45,6 @@ void field(P& p) {
   P::Sdf b = P::rounded_rect(2, 2, p.width() - 2, p.height() - 2, 12);
   p.fill(b, {1, 1, 1, 1});
   p.outline(b, 3, {0.55f, 0.58f, 0.65f, 1});
-}
-
-// The frame an item card stands in: a border and a faint wash of the widget's colour, open
-// in the middle, so the icon stands on the panel and not on a square of colour.
-void item_frame(P& p) {
-  P::Sdf frame = P::rounded_rect(3, 3, p.width() - 3, p.height() - 3, 18);
-  p.fill(frame, {1, 1, 1, 0.14f});
-  p.outline(frame, 6, {1, 1, 1, 1});
 }
 
 void empty_slot(P& p) {
@@ -71,9 +63,9 @@ void add_frame_looks(LookRules& rules) {
   rules.add("gauges", R"((?:^|/|_)(?:gauge|bar)[a-z_]*\d*$)", 256, 32, [](P& p, const std::vector<int>&) { gauge(p); });
   rules.add("fields", R"((?:^|/)field$)", 128, 64, [](P& p, const std::vector<int>&) { field(p); });
   rules.add("fills", R"((?:^|/)dot$)", 64, 64, [](P& p, const std::vector<int>&) { p.fill(P::circle(32, 32, 31), {1, 1, 1, 1}); });
-  rules.add("frames", R"((?:^|/)item_frame$)", 128, 128, [](P& p, const std::vector<int>&) { item_frame(p); });
   rules.add("slots", R"((?:^|/)rect$)", 128, 128, [](P& p, const std::vector<int>&) { empty_slot(p); });
   rules.add("fills", R"((?:^|/)white$)", 8, 8, [](P& p, const std::vector<int>&) { p.clear({1, 1, 1, 1}); });
+  rules.add("fills", R"((?:^|/)alpha$)", 8, 8, [](P& p, const std::vector<int>&) { p.clear({1, 1, 1, 0}); });
 }
 
 }  // namespace pv
