@@ -15,6 +15,7 @@ const LookRules& LookRules::standard() {
     add_duck_looks(r);
     add_jewel_looks(r);
     add_block_looks(r);
+    add_hud_looks(r);
     add_item_looks(r);
     add_face_looks(r);
     add_icon_looks(r);
