@@ -167,6 +167,20 @@ TEST(TriggerContacts, ReportedInTreeOrder) {
   EXPECT_EQ(log->met, (Names{"b", "c"}));
 }
 
+TEST(TriggerContacts, ReportedInTreeOrderAtEveryDepth) {
+  PhysicsScene s;
+  SceneObject* a = s.sphere("a", {0, 0, 0}, 0.5f, true);
+  SceneObject* group = s.engine().create("group");
+  SceneObject* inner = s.engine().create("inner", group);
+  s.sphere("d", {0, 0, 0}, 0.5f);
+  s.sphere("c", {0, 0, 0}, 0.5f, false, inner);
+  s.sphere("b", {0, 0, 0}, 0.5f, false, group);
+  ContactLog* log = log_on(a);
+  s.frames(1);
+  // Tree order: a parent's subtree comes before its later siblings, its children in order.
+  EXPECT_EQ(log->met, (Names{"c", "b", "d"}));
+}
+
 TEST(TriggerContacts, NoneAfterTheScreenIsCleared) {
   PhysicsScene s;
   SceneObject* a = s.sphere("a", {0, 0, 0}, 0.5f, true);
