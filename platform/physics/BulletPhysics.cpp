@@ -11,6 +11,7 @@
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/PairDispatcher.h"
 #include "platform/physics/PartRayCallback.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TriggerSweep.h"
 
 namespace pv {
@@ -59,7 +60,7 @@ void BulletPhysics::make_world() {
   dispatcher_ = std::make_unique<PairDispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  world_ = std::make_unique<PhysicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   // Bounds of sleeping static colliders are refreshed by hand when they move.
   world_->setForceUpdateAllAabbs(false);
 }
