@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Takes the Ru-Dide-Daze screenshots docs/screens/sachunsung_mode0.png and sachunsung_mode2.png
 in the middle of play, through the headless driver: the hint item finds pairs, taps take them,
-and the picture is taken just after a match whose line is still on the board.
+and the picture is taken just after a match whose line is still on the board (in mode 0 with
+one more card selected).
 
     scripts/gen_sachunsung_screenshots.py build/parvello docs/screens
 """
@@ -41,6 +42,9 @@ for _ in range(5):
     if c(cmd="find", prefix="line0")["names"]: break
     c(cmd="frames", n=20)
 print(c(cmd="inspect", object="g_0")["components"]["c_game_sachunsung"]["score"])
+# and a card selected, standing in its glow
+card = c(cmd="inspect", object="g_0")["components"]["c_game_sachunsung"]["g_cards"][-1]
+pr = c(cmd="project", object=card); tap(c, pr["x"], pr["y"])
 print(c(cmd="screenshot", path=sys.argv[2] + "/sachunsung_mode0.png"))
 c(cmd="quit")
 
