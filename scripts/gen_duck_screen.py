@@ -135,14 +135,12 @@ def screen():
 
 def cover():
     """The sky cover of player 2's half in the one-player game (its camera still looks at player
-    1's world); its stage follows player 1's stage message as the stages go by."""
-    o = solo_cover("duck", ("Zevudo Dera", "오리날다"), 3,
-                   ["texture/duck/duck0", "texture/duck/block/block1", "texture/duck/item/coin", "texture/duck/duck1"])
-    o["behaviours"][0]["fields"].update({
-        "g_stage": "g_0/t_text",
-        "st_goal_english": "Keep the duck flying: shoot the blocks or pass through their gaps",
-        "st_goal_korean": "블록을 쏘거나 틈으로 빠져나가며 오리를 계속 날게 하세요"})
-    return o
+    1's world)."""
+    return solo_cover("duck", ("Zevudo Dera", "오리날다"), 3,
+                      ["texture/duck/duck0", "texture/duck/block/block1", "texture/duck/item/coin", "texture/duck/duck1"],
+                      stage_message="g_0/t_text",
+                      goal=("Keep the duck flying: shoot the blocks or pass through their gaps",
+                            "블록을 쏘거나 틈으로 빠져나가며 오리를 계속 날게 하세요"))
 
 
 def block():

@@ -127,15 +127,12 @@ def screen():
 
 
 def cover():
-    """The dusk cover of player 2's half in the one-player game; its stage follows the stage
-    message of player 1's half as the stages go by."""
-    o = solo_cover("ninja", ("Ninja Suricket", "닌자수리검"), 2,
-                   ["texture/ninja/enermy/" + n for n in ("ninja_red", "star_blue", "bomb", "ninja_gold")])
-    o["behaviours"][0]["fields"].update({
-        "g_stage": "g_0/t_player",
-        "st_goal_english": "Knock down the enemies and beat the boss at the end of each stage",
-        "st_goal_korean": "적을 쓰러뜨리고 스테이지 끝의 보스를 물리치세요"})
-    return o
+    """The dusk cover of player 2's half in the one-player game."""
+    return solo_cover("ninja", ("Ninja Suricket", "닌자수리검"), 2,
+                      ["texture/ninja/enermy/" + n for n in ("ninja_red", "star_blue", "bomb", "ninja_gold")],
+                      stage_message="g_0/t_player",
+                      goal=("Knock down the enemies and beat the boss at the end of each stage",
+                            "적을 쓰러뜨리고 스테이지 끝의 보스를 물리치세요"))
 
 
 def look(texture, size, color=WHITE):
