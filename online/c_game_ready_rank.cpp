@@ -37,6 +37,7 @@ void c_game_ready_rank::start() {
   game_ = prefs().get_text(keys::nametogo);
   kor_ = Language::korean(prefs());
   if (g_notice) g_notice->set_active(false);
+  if (g_notice && kor_) Label::set(g_notice->find("t_notice_title"), "랭 킹");
   if (g_rank0) g_rank0->set_active(false);
   if (g_loading) g_loading->set_active(false);
   if (!cc || !GameProfile::of(game_)) return;  // no service, or no game: no check
