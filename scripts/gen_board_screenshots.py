@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Takes the board games' screenshots in the middle of play, through the headless driver, in
-modes 0, 1 and 2 and in both languages: docs/screens/GAME_modeM.png (English) and
-GAME_modeM_korean.png for GAME sachunsung and jewel. Two heart letters are collected before.
+modes 0, 1 and 2: docs/screens/sachunsung_modeM.png (English) and sachunsung_modeM_korean.png,
+and jewel_modeM_korean.png (the English ones, which show the swipes, come from
+gen_jewel_screenshots.py). Two heart letters are collected before.
 Ru-Dide-Daze: the hint item finds pairs, taps take them, and the picture is taken just after a
 match whose line is still on the board. Zeriv Ivavavur: the item that removes a kind of jewel
 starts a cascade, and the picture is taken while it scores.
@@ -103,7 +104,7 @@ def jewel(c, mode):
 def main():
     for game, play in (("sachunsung", sachunsung), ("jewel", jewel)):
         for mode in (0, 1, 2):
-            for korean in (False, True):
+            for korean in (False, True) if game == "sachunsung" else (True,):
                 c = open_game(game, mode, korean, 4 + mode)
                 play(c, mode)
                 name = "%s/%s_mode%d%s.png" % (OUT, game, mode, "_korean" if korean else "")

@@ -62,7 +62,7 @@ void parts(Hasher& h, Hasher& exact, const SceneObject& o, long frame) {
     h.word(c->depth), h.c(c->clear), h.word(c->clear_screen), h.word(c->enabled);
   }
   if (const auto& a = o.animator) h.word(13), h.s(a->animation), h.f(a->time), h.word(a->playing);
-  if (const auto& p = o.particles) h.word(14), h.word(p->count), h.f(p->lifetime), h.f(p->speed), h.f(p->size), h.c(p->color), h.f(p->age);
+  if (const auto& p = o.particles) h.word(14), h.s(p->style), h.word(p->count), h.f(p->lifetime), h.f(p->speed), h.f(p->size), h.c(p->color), h.f(p->age);
 }
 
 void subtree(Hasher& h, Hasher& exact, const SceneObject& o, long frame) {

@@ -44,5 +44,6 @@ void add_dediduvuzev_looks(LookRules& rules);
 void add_duck_looks(LookRules& rules);
 void add_ninja_looks(LookRules& rules);
 void add_zezaduduvo_looks(LookRules& rules);
+void add_effect_looks(LookRules& rules);
 
 }  // namespace pv
