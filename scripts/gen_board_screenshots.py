@@ -4,7 +4,7 @@ modes 0, 1 and 2: docs/screens/sachunsung_modeM.png (English) and sachunsung_mod
 and jewel_modeM_korean.png (the English ones, which show the swipes, come from
 gen_jewel_screenshots.py). Two heart letters are collected before.
 Ru-Dide-Daze: the hint item finds pairs, taps take them, and the picture is taken just after a
-match whose line is still on the board. Zeriv Ivavavur: the item that removes a kind of jewel
+match whose line is still on the board, with one more card selected. Zeriv Ivavavur: the item that removes a kind of jewel
 starts a cascade, and the picture is taken while it scores.
 
     scripts/gen_board_screenshots.py build/parvello docs/screens
@@ -82,7 +82,9 @@ def sachunsung(c, mode):
             for n in [n for n in cards if c.fields(n, "c_game_sachunsung_card")["ani"]]:
                 c.tap_object(n, p)
         if len(c(cmd="find", prefix="line0")["names"]) >= len(boards):
-            return
+            break
+    # and a card selected, standing in its glow
+    c.tap_object(c.fields("g_0", "c_game_sachunsung")["g_cards"][-1])
 
 
 def jewel(c, mode):

@@ -1,5 +1,7 @@
 #include "shell/handoff/GameHandoff.h"
 
+#include <cmath>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -14,6 +16,15 @@ namespace {
 
 constexpr char kResultScreen[] = "result";
 constexpr char kFileStore[] = "cfile";
+
+// The integer field "score" of a behaviour on `o`, when one has it.
+std::optional<int> score_on(const SceneObject* o) {
+  if (!o) return std::nullopt;
+  for (const auto& b : o->behaviours())
+    if (const FieldTable::Entry* e = b->fields().find("score"); e && e->kind == FieldTable::Kind::int_)
+      return *static_cast<const int*>(e->ptr);
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -38,7 +49,19 @@ void GameHandoff::finish(int winner, int measure, std::optional<int> playtime) {
   prefs.set_int(keys::winner, winner);
   prefs.set_int(keys::single_turn_last(game_), measure);
   if (playtime) prefs.set_int(keys::playtime, *playtime);
+  record_for_result();
   owner_.engine().open_screen_at_frame_end(kResultScreen);
+}
+
+void GameHandoff::record_for_result() {
+  PreferenceStore& prefs = owner_.prefs();
+  for (int p = 0; p < 2; ++p) {
+    std::optional<int> score = score_on(owner_.find("g_" + std::to_string(p)));
+    if (!score && p == 0) score = score_on(&owner_.object());  // a game that keeps one score
+    prefs.set_text(keys::result_score(p), score ? std::to_string(*score) : "");
+  }
+  double seconds = owner_.engine().time_since_load();
+  prefs.set_int(keys::result_time, seconds > 0 ? static_cast<int>(std::lround(seconds * 100)) : 0);
 }
 
 void GameHandoff::finish_scored(int winner, int score) {
