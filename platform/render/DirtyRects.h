@@ -9,9 +9,10 @@
 
 namespace pv {
 
-// Where two recorded frames differ: the places of the pieces that only one of them draws.
-// Pieces are matched by what they draw, wherever they stand in the list, so a change in one
-// corner leaves the rest of the picture alone. A rectangle that reaches into a copied piece
+// Where two recorded frames differ: the places of the pieces that only one of them draws,
+// and of those drawn in both whose order changed. Pieces are matched by what they draw,
+// wherever they stand in the list, so a change in one corner leaves the rest of the picture
+// alone. A rectangle that reaches into a copied piece
 // (DrawList::Piece::copied) grows to hold all of it, so that piece is drawn exactly as a
 // whole frame would draw it.
 class DirtyRects {
@@ -29,6 +30,7 @@ private:
   bool take_whole(const DrawList& list);
 
   std::vector<std::pair<uint64_t, int>> before_, after_;
+  std::vector<int> was_at_;  // for each piece of the later frame, its match's place in the earlier, or -1
   std::vector<SDL_Rect> rects_;
 };
 

@@ -33,10 +33,19 @@ const std::vector<SDL_Rect>& Renderer::draw(Engine& engine) {
   DrawList& list = kit_->list;
   const SDL_Rect whole{0, 0, w, h};
   list.begin(w, h, keeps_picture_);
-  list.fill(whole, {0, 0, 0, 255});
-
-  SceneDrawer::collect(engine.screen(), drawables_, cameras_);
-  for (const SceneObject* camera : cameras_) scene_->draw(*camera, drawables_, w, h);
+  // The world is recorded again only when something it is drawn from changed. Text meshes'
+  // blocks may leave the text cache while unused, so a world holding them is always recorded.
+  uint64_t world = ChangeTracker::world_fingerprint(engine.screen()) ^ engine.changes().marks();
+  if (have_previous_ && world == world_ && !scene_->drew_text() && previous_.width() == w && previous_.height() == h) {
+    list.keep_world(previous_);
+  } else {
+    list.fill(whole, {0, 0, 0, 255});
+    SceneDrawer::collect(engine.screen(), drawables_, cameras_);
+    scene_->begin_frame();
+    for (const SceneObject* camera : cameras_) scene_->draw(*camera, drawables_, w, h);
+    list.end_world();
+    world_ = world;
+  }
 
   Canvas canvas(w, h);
   CanvasDrawer(*kit_, canvas, h, engine.frame_count()).draw(engine.screen());
@@ -46,6 +55,7 @@ const std::vector<SDL_Rect>& Renderer::draw(Engine& engine) {
     AdvertOverlayView::draw(pen, house->overlay(), w, h);
   }
 
+  list.hide_covered();
   if (keeps_picture_ && have_previous_) drawn_ = dirty_.between(previous_, list);
   else drawn_.assign(1, whole);
   for (const SDL_Rect& r : drawn_) {

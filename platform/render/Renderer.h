@@ -20,7 +20,9 @@ struct RenderKit;
 //
 // Each frame is first recorded (DrawList) and compared with the one before: a software
 // target keeps its picture between frames, so only the rectangles where the two differ are
-// drawn again; other targets are drawn whole. Buffers are kept, so a frame allocates nothing.
+// drawn again; other targets are drawn whole. The world's part (the cameras' views) is only
+// recorded again when what it is drawn from changed. Buffers are kept, so a frame allocates
+// nothing.
 class Renderer {
 public:
   explicit Renderer(SDL_Renderer* target);
@@ -48,6 +50,7 @@ private:
   std::vector<const SceneObject*> cameras_;
   DrawList previous_;
   bool have_previous_ = false;
+  uint64_t world_ = 0;  // ChangeTracker::world_fingerprint of the world part in previous_
   DirtyRects dirty_;
   std::vector<SDL_Rect> drawn_;
   long drawn_pixels_ = 0;

@@ -142,6 +142,7 @@ void SceneDrawer::add_quad(const Drawable& d, const Surface& s, float width, flo
 
 void SceneDrawer::add_text(const Drawable& d, Color color) {
   const Shape& shape = *d.object->shape;
+  drew_text_ = true;
   const TextBlock* block = kit_.texts.get(shape.text, 64, 0, TextAlign::center, true);
   if (!block || block->line_height <= 0) return;
   float per_line = shape.font_size;
