@@ -13,12 +13,11 @@ Canvas: each player's half (720 x 640) is "g_0" centred at (360, 320) and "g_1" 
 the time and combo gauges, the score, the item button and slots, and the heart letters; the
 message in the middle; the play time near the middle line.
 """
-from screen_parts import WHITE, image, text, widget, write
+from screen_parts import (board_cameras, player_half, MESSAGE_FONT, WHITE, heart_tokens, hud_gauge, image, item_button, label, message, solo_cover,
+                          text, widget, write, zoom_icon)
 
 FELT = [0.07, 0.26, 0.18, 1]
-BAND = [0.03, 0.06, 0.05, 0.72]
 ITEM_PICTURES = ["item/sachunsung/s_item%d" % n for n in range(8)]
-LETTERS = "HEART"
 SLOTS = 6
 
 
@@ -35,64 +34,40 @@ def half(p):
              for k in range(SLOTS)]
     markers = [image("i_buy_b_%d" % k, [-165 + 66 * k, 0], [60, 60], "icon/check", [1, 0.82, 0.2, 1], scale=[0, 1, 1])
                for k in range(SLOTS)]
-    letters = [text("t_h%d" % k, [-76 + 38 * k, 0], [36, 48], LETTERS[k], 34, [0, 0, 0, 1]) for k in range(5)]
+    letters = heart_tokens([[-76 + 38 * k, 0] for k in range(5)], 34, 24)
     return [
-        image("i_band", [0, -255], [720, 130], "white", BAND),
-        image("i_time_frame", [-110, -212], [412, 30], "ui/gauge_frame", [0, 0, 0, 0.6]),
+        image("i_band", [0, -255], [720, 130], "hud/band"),
         # The gauges empty towards their left end, where they are pinned.
-        image("i_time", [-310, -212], [400, 20], "ui/gauge_time", [0, 1, 0.5, 1], pivot=[0, 0.5]),
-        image("i_timecombo", [-310, -232], [400, 8], "ui/gauge_combo", [1, 0.62, 0.1, 1], scale=[0, 1, 1],
-              pivot=[0, 0.5]),
-        text("t_score", [170, -216], [120, 50], "0", 40),
-        button("i_items", [-325, -280], [60, 56], "ui/button_items", "f_press_items", me, "ITEM",
-               [1, 0.85, 0.45, 1], scale=[1, 0, 1]),
-        widget("g_buy", [-100, -280], "image", [404, 68], picture="white", color=[0, 0, 0, 0.35], raycast=False,
+        *hud_gauge("i_time", me, [-310, -207], [400, 16], "ui/gauge_time", [0, 1, 0.5, 1],
+                   icon="hud/clock", icon_at=[-337, -207], icon_size=30),
+        *hud_gauge("i_timecombo", me, [-310, -233], [400, 8], "ui/gauge_combo", [1, 0.62, 0.1, 1], scale=[0, 1, 1],
+                   pad=4, icon="hud/combo", icon_at=[-337, -234], icon_size=24),
+        label("t_score_label", [150, -198], [110, 20], "SCORE", "점수", 16, [1, 0.82, 0.3, 1]),
+        text("t_score", [150, -224], [110, 40], "0", 34, font=MESSAGE_FONT),
+        item_button(me, [-325, -280], [58, 58], scale=[1, 0, 1]),
+        widget("g_buy", [-100, -280], "image", [404, 68], picture="hud/trough", color=WHITE, raycast=False,
                children=slots + markers),
-        widget("g_hearttext", [230, -280], "image", [200, 54], picture="ui/letters_panel",
-               color=[1, 0.9, 0.93, 1], raycast=False, children=letters),
-        widget("g_exp", [0, 40], "image", [10, 10], picture="", color=[0, 0, 0, 0], raycast=False, children=[
-            text("t_exp", [4, -4], [680, 140], "", 72, [0, 0, 0, 0]),
-            text("t_exp2", [0, 0], [680, 140], "", 72, [0.6, 0.8, 1, 0]),
-        ]),
+        widget("g_hearttext", [230, -280], "image", [200, 54], picture="hud/trough", color=WHITE, raycast=False,
+               children=letters, behaviours=[{"class": "c_hud_tokens"}]),
+        message([0, 40], [700, 150], 96),
         widget("g_playtime", [0, 285], "image", [220, 44], picture="white", color=[0, 0, 0, 0.5], raycast=False,
                children=[text("t_playtime", [0, 0], [210, 40], "00:00:00", 30)]),
     ]
 
 
-def controller(p):
-    return {
-        "name": "g_%d" % p,
-        "position": [360, 320 + 640 * p, 0],
-        "rotation": [0, 0, 180 * p],
-        "behaviours": [{"class": "c_game_sachunsung", "fields": {"s_items": ITEM_PICTURES}}],
-        "children": half(p),
-    }
-
-
-def camera(name, pos, rot, viewport, depth):
-    return {"name": name, "position": pos, "rotation": rot,
-            "camera": {"fov": 60, "near": 1, "far": 3000, "viewport": viewport, "depth": depth, "clear_color": FELT}}
-
-
 def screen():
-    main = camera("Main Camera", [0, 1020, 0], [90, 0, 0], [0, 0, 1, 1], 0)
-    main["behaviours"] = [{"class": "c_cam_sachunsung", "fields": {"i_black": "i_black"}}]
     return {"objects": [
-        main,
-        camera("Main Camera1", [0, 535, -250], [90, 180, 0], [0, 0.5, 1, 0.5], 1),
+        *board_cameras("c_cam_sachunsung", 1020, 60, FELT, near=1),
         {"name": "g_point0", "position": [0, 0, 0], "rotation": [0, 0, 0]},
         {"name": "g_point1", "position": [0, 0, 0], "rotation": [0, 180, 0]},
         {"name": "cfile", "behaviours": ["c_file"]},
         {"name": "as", "sound": {"clip": "", "volume": 1}},
-        controller(0),
-        controller(1),
+        *[player_half(p, "c_game_sachunsung", {"s_items": ITEM_PICTURES}, half(p)) for p in (0, 1)],
         image("i_rect", [-200, -200], [60, 60], "rect", active=False),
-        widget("s_zoom", [650, 105], "slider", [130, 30], value=0.5, min=0, max=1, color=[0.55, 0.85, 1, 1],
-               on_change={"target": "Main Camera", "handler": "f_change_zoom"}),
-        widget("i_black", [360, 960], "image", [720, 640], picture="", color=[0, 0, 0, 1], raycast=True,
-               rotation=[0, 0, 180], active=False,
-               children=[dict(text("t_black", [0, 0], [600, 80], "Ru-Dide-Daze", 44, [0.3, 0.34, 0.32, 1]),
-                             rotation=[0, 0, 180])]),
+        widget("s_zoom", [662, 105], "slider", [96, 30], value=0.5, min=0, max=1, color=[0.55, 0.85, 1, 1],
+               on_change={"target": "Main Camera", "handler": "f_change_zoom"}, children=[zoom_icon(-68)]),
+        solo_cover("sachunsung", ("Ru-Dide-Daze", "사천성"), 0,
+                   ["texture/sachunsung/card/b_%d" % k for k in (3, 86, 12, 40)]),
         {"template": "prefab/shell/back"},
     ]}
 
@@ -101,7 +76,15 @@ def card():
     size = [9.2, 0.6, 9.6]
     return {"name": "card02", "shape": {"kind": "box", "size": size},
             "material": {"color": WHITE, "texture": "texture/sachunsung/card/b_0"},
-            "collider": {"kind": "box", "size": size}, "behaviours": ["c_game_sachunsung_card"]}
+            "collider": {"kind": "box", "size": size}, "behaviours": ["c_game_sachunsung_card"],
+            "children": [glow("g_glow", [size[0] / 0.74, size[2] / 0.74], "fx/glow", [1, 0.93, 0.35, 1])]}
+
+
+def glow(name, size, picture, color):
+    """A flat picture under a card or jewel, shown while it is selected or moving."""
+    return {"name": name, "active": False, "position": [0, -0.4, 0], "rotation": [90, 0, 0],
+            "shape": {"kind": "quad", "size": [round(size[0], 2), round(size[1], 2), 1]},
+            "material": {"color": color, "texture": picture}}
 
 
 def line():

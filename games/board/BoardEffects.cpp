@@ -5,7 +5,8 @@
 namespace pv {
 
 SceneObject* BoardEffects::particle(Behaviour& owner, const std::string& pname, const Vec3& pos, float sc) {
-  SceneObject* o = owner.engine().instantiate("prefab/particle/" + pname, pos, {0, 0, 0});
+  // Just above the cards, so the sparks fly over the neighbours instead of under them.
+  SceneObject* o = owner.engine().instantiate(std::string(folder) + pname, pos + Vec3{0, lift, 0}, {0, 0, 0});
   if (o) o->scale *= sc;
   return o;
 }

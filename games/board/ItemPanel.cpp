@@ -22,6 +22,8 @@ void ItemPanel::find(SceneObject& controller, SceneObject* empty) {
   g_buy_ = controller.find("g_buy");
   i_items_ = controller.find("i_items");
   empty_ = empty;
+  badge_ = i_items_ ? i_items_->find("i_items_badge") : nullptr;
+  count_ = i_items_ ? i_items_->find("t_items_count") : nullptr;
   for (int k = 0; k < slots; ++k) {
     pictures_[k] = slot_object(g_buy_, "i_buy_s", k);
     markers_[k] = slot_object(g_buy_, "i_buy_b", k);
@@ -47,6 +49,7 @@ void ItemPanel::f_showitem(const std::string& items, const std::vector<std::stri
     if (pictures_[k] && pictures_[k]->widget) pictures_[k]->widget->picture = pictures[item];
   }
   if (static_cast<int>(items.size()) > slots) log_line("items \"" + items + "\": only the first six fit the slots");
+  show_count();
 }
 
 void ItemPanel::step(int& in_items_show, std::string& phase_items) {
@@ -75,12 +78,29 @@ int ItemPanel::take(int slot) {
   if (name == empty_picture || folded()) return -1;
   if (markers_[slot]) markers_[slot]->scale = {1, 1, 1};
   pictures_[slot]->widget->picture = empty_ && empty_->widget ? empty_->widget->picture : empty_picture;
+  show_count();
   return item_number(name);
 }
 
 std::string ItemPanel::picture(int slot) const {
   if (slot < 0 || slot >= slots || !pictures_[slot] || !pictures_[slot]->widget) return "";
   return pictures_[slot]->widget->picture;
+}
+
+int ItemPanel::items_left() const {
+  std::string empty = empty_ && empty_->widget ? empty_->widget->picture : empty_picture;
+  int n = 0;
+  for (int k = 0; k < slots; ++k) {
+    std::string shown = picture(k);
+    if (!shown.empty() && shown != empty && shown != empty_picture) ++n;
+  }
+  return n;
+}
+
+void ItemPanel::show_count() const {
+  int n = items_left();
+  if (count_ && count_->widget) count_->widget->text = std::to_string(n);
+  if (badge_) badge_->set_active(n > 0);
 }
 
 bool ItemPanel::folded() const { return g_buy_ && g_buy_->scale.y <= 0; }

@@ -9,6 +9,7 @@ class SceneObject;
 // A board's item slots: the panel "g_buy" with the slot pictures "i_buy_s_"+k and the used
 // markers "i_buy_b_"+k, and the button "i_items" that the panel folds into. The panel stays
 // open for a while after the screen starts, folds away, and a tap on the button opens it again.
+// The button's badge "i_items_badge" counts, in its text "t_items_count", the items left.
 class ItemPanel {
 public:
   static constexpr int slots = 6;
@@ -30,6 +31,8 @@ public:
   int take(int slot);
   std::string picture(int slot) const;
   bool folded() const;
+  // Slots that still hold an item.
+  int items_left() const;
 
   // The smallest whole number from 0 to 19 whose decimal text occurs in a picture's name,
   // or 0 when none does.
@@ -37,7 +40,11 @@ public:
   static constexpr char empty_picture[] = "rect";
 
 private:
+  void show_count() const;
+
   SceneObject* g_buy_ = nullptr;
+  SceneObject* badge_ = nullptr;
+  SceneObject* count_ = nullptr;
   SceneObject* i_items_ = nullptr;
   SceneObject* empty_ = nullptr;
   SceneObject* pictures_[slots] = {};

@@ -221,6 +221,7 @@ void c_game_board::f_combo() {
   auto tenth = [this] { return 0.1f * static_cast<float>(engine().random_int(5, 19)); };
   float r = tenth(), g = tenth(), b = tenth();
   f_exp(std::to_string(in_combo) + "COMBO!", {r, g, b, 1}, 0);
+  f_particle("p_combo", {0, in_front, 0}, 2);
   if (SceneObject* group = message_.group()) {
     float tilt = static_cast<float>(engine().random_int(-10, 9));
     group->set_world_euler({1, 1, tilt + (p == 1 ? 180.0f : 0.0f)});

@@ -36,6 +36,7 @@ void JewelPiece::f_ani(int v, JewelPiece* target) {
   f_setpos();
   g_target = target;
   in_pos_target = v;
+  f_show_swap(SwapLook::moving);
 }
 
 void JewelPiece::f_slide() {
@@ -61,7 +62,8 @@ void JewelPiece::f_ani_return() {
     bo_return = true;
     if (!bo_orig) return;
     f_posreset();
-    if (cj->f_change_cardxy(this, partner, true)) {
+    bool stood = cj->f_change_cardxy(this, partner, true);
+    if (stood) {
       // The swap formed a run somewhere: it stands.
       f_setposfix(false);
       f_stop();
@@ -70,6 +72,8 @@ void JewelPiece::f_ani_return() {
         partner->f_stop();
       }
     }
+    f_show_swap(stood ? SwapLook::stood : SwapLook::refused);
+    if (partner_live()) partner->f_show_swap(stood ? SwapLook::stood : SwapLook::refused);
     return;
   }
   if (bo_orig) {
@@ -84,6 +88,8 @@ void JewelPiece::f_ani_return() {
     partner->phase = "ready";
   }
   f_stop();
+  f_show_swap(SwapLook::back);
+  if (restored) partner->f_show_swap(SwapLook::back);
 }
 
 void JewelPiece::f_stop() {

@@ -43,6 +43,10 @@ public:
   virtual void set_position(const Vec3& v) = 0;
   virtual void set_name(const std::string& name) = 0;
   virtual void f_texture() = 0;
+  // How a swap looks, told to both jewels of it: under way, refused (on its way back), stood,
+  // and back in place after a refusal. Nothing by default.
+  enum class SwapLook { moving, refused, stood, back };
+  virtual void f_show_swap(SwapLook) {}
 
   bool anchor() const { return type == anchor_type; }
   bool falling() const { return phase == "drop"; }

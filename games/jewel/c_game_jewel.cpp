@@ -425,6 +425,7 @@ void c_game_jewel::f_remove_jewel(JewelPiece& o, const std::string& pname, float
   if (!j) return;
   SceneObject& obj = j->object();
   f_particle(pname, obj.world_position(), sc);
+  if (o.type_h >= 0) f_particle("p_letter", obj.world_position(), 1);
   g_cards.erase(std::remove(g_cards.begin(), g_cards.end(), &obj), g_cards.end());
   engine().destroy(&obj);
 }

@@ -65,6 +65,40 @@ void c_game_jewel_card::f_texture() {
   o.material->texture = f_picture(back ? engine().random_int(back_first, back_last) : back_first);
 }
 
+void c_game_jewel_card::f_show_swap(SwapLook look) {
+  static constexpr Color kMoving{1, 0.95f, 0.6f, 1};
+  static constexpr Color kRefused{1, 0.2f, 0.15f, 1};
+  switch (look) {
+    case SwapLook::moving: f_glow(&kMoving); break;
+    case SwapLook::refused: f_glow(&kRefused); break;
+    case SwapLook::stood:
+      f_glow(nullptr);
+      f_play("pop");
+      break;
+    case SwapLook::back:
+      f_glow(nullptr);
+      f_play("shake");
+      break;
+  }
+}
+
+// The glow "g_glow" under the jewel in colour c, or hidden for none.
+void c_game_jewel_card::f_glow(const Color* c) {
+  SceneObject* glow = object().find("g_glow");
+  if (!glow) return;
+  glow->set_active(c != nullptr);
+  if (c && glow->material) glow->material->color = *c;
+}
+
+// A one-shot look of the jewel's animator, from its start; one already playing goes on.
+void c_game_jewel_card::f_play(const char* animation) {
+  auto& a = object().animator;
+  if (!a || (a->playing && a->animation == animation)) return;
+  a->animation = animation;
+  a->time = 0;
+  a->playing = true;
+}
+
 PV_REGISTER_BEHAVIOUR(c_game_jewel_card)
 
 }  // namespace pv

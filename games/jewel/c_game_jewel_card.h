@@ -18,12 +18,17 @@ public:
   void set_position(const Vec3& v) override;
   void set_name(const std::string& name) override;
   void f_texture() override;
+  // A moving jewel glows, a refused one glows red on its way back and shakes once home, a
+  // swap that stands pops.
+  void f_show_swap(SwapLook look) override;
 
   // The picture for this record; `back` is the back picture drawn for a hidden jewel.
   std::string f_picture(int back) const;
 
 private:
   void f_mirror();
+  void f_glow(const Color* c);
+  void f_play(const char* animation);
 
   // Object views of the record's links, for the driver.
   SceneObject* g_target_object = nullptr;

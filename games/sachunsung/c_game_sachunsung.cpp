@@ -378,6 +378,8 @@ bool c_game_sachunsung::f_checkend() {
     case CardEndCheck::Outcome::clear:
       phase = "clear";
       for (int k : v.letters) f_hearttext_color(k, true);
+      for (SceneObject* o : board_cards())
+        if (card_kind::is_heart(f_type(o))) f_particle("p_letter", o->world_position(), 1);
       return true;
     case CardEndCheck::Outcome::win: phase = "over_win"; return true;
   }

@@ -38,6 +38,8 @@ void c_game_sachunsung_card::update() {
 void c_game_sachunsung_card::f_ani(bool b) {
   ani = b;
   if (!b) object().scale = {scale, scale, scale};
+  // A selected card stands in a bright frame, its shadow thrown off the felt.
+  if (SceneObject* glow = object().find("g_glow")) glow->set_active(b);
 }
 
 void c_game_sachunsung_card::f_texture() {

@@ -6,7 +6,7 @@
 namespace pv {
 
 // A card of the Ru-Dide-Daze board, or a line piece (an object whose name holds "line"): the
-// card pulses while selected; a line piece fades out and goes.
+// card pulses while selected and shows its glow "g_glow"; a line piece fades out and goes.
 class c_game_sachunsung_card : public Behaviour {
 public:
   c_game_sachunsung_card();

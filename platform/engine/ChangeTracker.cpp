@@ -56,7 +56,7 @@ void drawn_parts(Hasher& h, const SceneObject& o) {
     h.word(c->depth), h.c(c->clear), h.word(c->clear_screen), h.word(c->enabled);
   }
   if (const auto& a = o.animator) h.word(13), h.s(a->animation), h.f(a->time), h.word(a->playing);
-  if (const auto& p = o.particles) h.word(14), h.word(p->count), h.f(p->lifetime), h.f(p->speed), h.f(p->size), h.c(p->color), h.f(p->age);
+  if (const auto& p = o.particles) h.word(14), h.s(p->style), h.word(p->count), h.f(p->lifetime), h.f(p->speed), h.f(p->size), h.c(p->color), h.f(p->age);
 }
 
 // Shown objects in tree order, the tree's shape mixed into `h`.

@@ -78,6 +78,10 @@ struct Animator {
 };
 
 struct ParticleEmitter {
+  // How the particles go: "" or "burst" fly out in every direction; "flat" fly out across the
+  // world's floor (x and z), which a camera looking down sees as a spray; "ring" stand evenly
+  // on a circle on the floor that widens; "flash" is one glow that swells and fades.
+  std::string style;
   int count = 12;
   float lifetime = 0.6f;  // seconds
   float speed = 3;

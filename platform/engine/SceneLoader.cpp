@@ -160,6 +160,7 @@ void SceneLoader::read_parts(SceneObject& o, const nlohmann::json& d) {
   }
   if (auto p = d.find("particles"); p != d.end() && p->is_object()) {
     ParticleEmitter pe;
+    pe.style = json_or<std::string>(*p, "style", pe.style);
     pe.count = json_or<int>(*p, "count", pe.count);
     pe.lifetime = json_or<float>(*p, "lifetime", pe.lifetime);
     pe.speed = json_or<float>(*p, "speed", pe.speed);

@@ -8,6 +8,7 @@ const LookRules& LookRules::standard() {
   static const LookRules rules = [] {
     LookRules r;
     // Specific families first: "jewel_3" must not fall to a generic digit rule.
+    add_effect_looks(r);
     add_ninja_looks(r);
     add_dediduvuzev_looks(r);
     add_zezaduduvo_looks(r);
@@ -15,6 +16,7 @@ const LookRules& LookRules::standard() {
     add_duck_looks(r);
     add_jewel_looks(r);
     add_block_looks(r);
+    add_hud_looks(r);
     add_item_looks(r);
     add_face_looks(r);
     add_icon_looks(r);

@@ -39,9 +39,11 @@ void add_icon_looks(LookRules& rules);
 void add_item_looks(LookRules& rules);
 void add_face_looks(LookRules& rules);
 void add_frame_looks(LookRules& rules);
+void add_hud_looks(LookRules& rules);
 void add_dediduvuzev_looks(LookRules& rules);
 void add_duck_looks(LookRules& rules);
 void add_ninja_looks(LookRules& rules);
 void add_zezaduduvo_looks(LookRules& rules);
+void add_effect_looks(LookRules& rules);
 
 }  // namespace pv

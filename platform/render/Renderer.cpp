@@ -27,8 +27,11 @@ const std::vector<SDL_Rect>& Renderer::draw(Engine& engine) {
   }
   drawn_pixels_ = 0;
   drawn_.clear();
-  int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(target_, &w, &h) != 0 || w <= 0 || h <= 0) return drawn_;
+  // The picture fills the target's viewport: the window sets it to the letterbox.
+  SDL_Rect view{0, 0, 0, 0};
+  SDL_RenderGetViewport(target_, &view);
+  int w = view.w, h = view.h;
+  if (w <= 0 || h <= 0) return drawn_;
   kit_->texts.begin_frame();
   DrawList& list = kit_->list;
   const SDL_Rect whole{0, 0, w, h};

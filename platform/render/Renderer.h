@@ -30,8 +30,9 @@ public:
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // The frame at the target's output size; the caller presents it. Returns the rectangles
-  // drawn: none when the picture stands as it was.
+  // The frame at the target's viewport (its whole output unless set), in the viewport's
+  // coordinates; the caller presents it. Returns the rectangles drawn: none when the picture
+  // stands as it was.
   const std::vector<SDL_Rect>& draw(Engine& engine);
   // The next frame is drawn whole (the window lost its picture).
   void draw_whole() { have_previous_ = false; }

@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kMaxTiles = 8;
 constexpr float kTilePixels = 160;
+// A box is a flat tile when its thinnest side is under this share of the next; its rims are
+// hidden while its broad face is seen within about 60 degrees of straight on.
+constexpr float kFlatShare = 0.2f;
+constexpr float kRimHideCos = 0.5f;
 const Vec3 kLight = Vec3{0.35f, 1.0f, -0.55f}.normalized();  // towards the light: above, in front
 
 SDL_Color sdl_color(const Color& c) {
@@ -31,6 +35,19 @@ Vec3 world_normal(const Mat3& m, const Vec3& local) {
   Vec3 c0 = m.column(0), c1 = m.column(1), c2 = m.column(2);
   Vec3 n = c1.cross(c2) * local.x + c2.cross(c0) * local.y + c0.cross(c1) * local.z;
   return c0.dot(c1.cross(c2)) < 0 ? -n : n;
+}
+
+// The face pair (0 y, 1 z, 2 x, as the box's faces are listed) across which the box is flat,
+// or -1 for a box of some depth.
+int flat_axis(const Vec3& half) {
+  const float sizes[3] = {half.y, half.z, half.x};
+  int thin = 0;
+  for (int i = 1; i < 3; ++i)
+    if (sizes[i] < sizes[thin]) thin = i;
+  float next = 1e30f;
+  for (int i = 0; i < 3; ++i)
+    if (i != thin) next = std::min(next, sizes[i]);
+  return sizes[thin] < kFlatShare * next ? thin : -1;
 }
 
 float largest_axis(const Mat3& m) {
@@ -119,13 +136,28 @@ void SceneDrawer::add_box(const Drawable& d, const Surface& s) {
   }
   Vec3 origin = projector_->to_camera({0, 0, 0});
   bool ortho = projector_->ortho();
+  Vec3 normals[6], centres[6];
+  bool facing[6];
   for (int f = 0; f < 6; ++f) {
-    Vec3 n = (projector_->to_camera(world_normal(d.world.linear, kNormals[f])) - origin).normalized();
-    if (n.length() == 0) continue;
+    normals[f] = (projector_->to_camera(world_normal(d.world.linear, kNormals[f])) - origin).normalized();
     const int* k = kFaces[f];
-    Vec3 centre = (cam[k[0]] + cam[k[1]] + cam[k[2]] + cam[k[3]]) * 0.25f;
-    bool facing = ortho ? n.z < 0 : n.dot(centre) < 0;
-    if (!facing) continue;
+    centres[f] = (cam[k[0]] + cam[k[1]] + cam[k[2]] + cam[k[3]]) * 0.25f;
+    facing[f] = normals[f].length() > 0 && (ortho ? normals[f].z < 0 : normals[f].dot(centres[f]) < 0);
+  }
+  // A flat tile seen from well above its broad face shows its rims only as slivers of
+  // stretched texture along two edges, so they are left out.
+  const Mat3& m = d.world.linear;
+  int thin = flat_axis({half.x * m.column(0).length(), half.y * m.column(1).length(), half.z * m.column(2).length()});
+  bool rims_hidden = false;
+  for (int f = 0; f < 6; ++f)
+    if (thin >= 0 && f / 2 == thin && facing[f]) {
+      Vec3 view = ortho ? Vec3{0, 0, 1} : centres[f].normalized();
+      rims_hidden = -normals[f].dot(view) > kRimHideCos;
+    }
+  for (int f = 0; f < 6; ++f) {
+    if (!facing[f] || (rims_hidden && f / 2 != thin)) continue;
+    const int* k = kFaces[f];
+    const Vec3& n = normals[f];
     float light = 0.5f + 0.5f * std::max(0.0f, n.dot(light_cam_));
     Vec3 corners[4] = {cam[k[0]], cam[k[1]], cam[k[2]], cam[k[3]]};
     add_face(corners, s, light, false);

@@ -47,6 +47,9 @@ TextBlock TextCache::render(const std::string& utf8, int pixel_size, int wrap_wi
     return run.empty() || TTF_SizeUTF8(font, run.c_str(), &w, &h) != 0 ? 0 : w;
   };
   std::vector<std::string> lines = TextLayout::lines(utf8, wrap_width, measure);
+  // Trailing spaces show nothing: a centred or right-aligned line stands where its letters do.
+  if (align != TextAlign::left)
+    for (auto& line : lines) line.erase(line.find_last_not_of(' ') + 1);
   block.line_height = TTF_FontLineSkip(font);
   for (const auto& line : lines) block.line_widths.push_back(measure(line));
   block.width = std::max(1, *std::max_element(block.line_widths.begin(), block.line_widths.end()));

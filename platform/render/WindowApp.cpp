@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +14,8 @@
 #include "platform/online/HouseAdverts.h"
 #include "platform/render/AdvertOverlayView.h"
 #include "platform/render/FrameLoop.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/Looks.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WindowInput.h"
 
@@ -43,18 +46,32 @@ bool is_pointer(const SDL_Event& e) {
 }
 
 // While the house advert shows, pointers belong to it: a tap on its close button closes it.
-bool advert_takes(HouseAdverts* ads, const SDL_Event& e, int w, int h) {
+bool advert_takes(HouseAdverts* ads, const SDL_Event& e, const Letterbox& box) {
   if (!ads || !ads->overlay().visible || !is_pointer(e)) return false;
   float x = -1, y = -1;
   if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID) {
     x = static_cast<float>(e.button.x);
-    y = static_cast<float>(h - 1 - e.button.y);
+    y = static_cast<float>(e.button.y);
   } else if (e.type == SDL_FINGERDOWN) {
-    x = e.tfinger.x * w;
-    y = (1 - e.tfinger.y) * h;
+    x = e.tfinger.x * box.window_w;
+    y = e.tfinger.y * box.window_h;
   }
-  if (x >= 0 && AdvertOverlayView::on_close(Canvas(w, h).to_canvas(x, y))) ads->close();
+  if (x >= 0 && box.contains(x, y)) {
+    Vec3 at = box.to_screen(x, y);
+    if (AdvertOverlayView::on_close(Canvas(box.w, box.h).to_canvas(at.x, at.y))) ads->close();
+  }
   return true;
+}
+
+// The bars beside the picture: black, drawn over the whole window before the picture.
+void clear_bars(SDL_Renderer* r) {
+  SDL_RenderSetViewport(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+}
+
+void set_icon(SDL_Window* window, const std::string& asset_root) {
+  if (SDL_Surface* icon = Looks::shared(asset_root).surface("app_icon")) SDL_SetWindowIcon(window, icon);
 }
 
 }  // namespace
@@ -77,6 +94,7 @@ int run_window(Engine& engine, const Settings& settings) {
   win.window = SDL_CreateWindow("Parvello", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE);
   if (!win.window) return no_display("window");
+  set_icon(win.window, engine.assets().root());
   // Software by default: the picture stays in the window's memory between frames, so a
   // change redraws only its own part, and no graphics driver stack is loaded to show it.
   if (settings.gpu) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
@@ -102,11 +120,14 @@ int run_window(Engine& engine, const Settings& settings) {
       return o.visible ? 1 + static_cast<uint64_t>(o.seconds_left) : 0;
     });
   bool running = true;
+  std::vector<SDL_Rect> shown;  // kept between frames, so a frame allocates nothing
+  bool bars = true;  // the whole window is drawn again: at the start and after each window event
   while (running && !engine.quit_requested()) {
     // Without a high-DPI request the drawing size equals the window size that mouse events use.
     int w = width, h = height;
     SDL_GetRendererOutputSize(win.renderer, &w, &h);
-    engine.input().set_screen_size(w, h);
+    Letterbox box = Letterbox::fit(w, h);
+    engine.input().set_screen_size(box.w, box.h);
     // Sleep until input comes or the next frame is due; never spin on the clock.
     SDL_Event e;
     double wait = loop.wait_seconds();
@@ -116,20 +137,37 @@ int run_window(Engine& engine, const Settings& settings) {
       if (e.type == SDL_WINDOWEVENT) {  // resized, uncovered, shown again
         loop.redraw();
         renderer.draw_whole();
+        bars = true;
       }
-      if (!advert_takes(house, e, w, h)) input.handle(e, w, h);
+      if (!advert_takes(house, e, box)) input.handle(e, box);
     }
     if (!running) break;
     if (loop.wait_seconds() >= 0.001) continue;  // woken by input: it is seen at the frame
     if (!loop.step()) continue;
+    SDL_GetRendererOutputSize(win.renderer, &w, &h);  // a resize may have come with the input
+    box = Letterbox::fit(w, h);
+    bool whole = bars || !renderer.keeps_picture();
+    if (whole) clear_bars(win.renderer);
+    const SDL_Rect picture{box.x, box.y, box.w, box.h};
+    SDL_RenderSetViewport(win.renderer, &picture);
     const auto& drawn = renderer.draw(engine);
     if (!renderer.keeps_picture()) {
       SDL_RenderPresent(win.renderer);
-    } else if (!drawn.empty()) {
-      // The software picture is the window's own surface: show only what was drawn again.
+    } else if (whole) {
       SDL_RenderFlush(win.renderer);
-      SDL_UpdateWindowSurfaceRects(win.window, drawn.data(), static_cast<int>(drawn.size()));
+      SDL_UpdateWindowSurface(win.window);
+    } else if (!drawn.empty()) {
+      // The software picture is the window's own surface: show only what was drawn again,
+      // its rectangles moved from the picture into the window.
+      shown.assign(drawn.begin(), drawn.end());
+      for (SDL_Rect& r : shown) {
+        r.x += box.x;
+        r.y += box.y;
+      }
+      SDL_RenderFlush(win.renderer);
+      SDL_UpdateWindowSurfaceRects(win.window, shown.data(), static_cast<int>(shown.size()));
     }
+    bars = false;
   }
   SDL_StopTextInput();
   log_line(engine.quit_requested() ? "window: the game quit" : "window: closed");

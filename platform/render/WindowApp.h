@@ -6,7 +6,8 @@ class Engine;
 struct Settings;
 
 // Runs the engine in a desktop window until the window closes or the game quits: a portrait
-// window (settings.window_width × window_height, resizable; the canvas letterboxed), one
+// window titled "Parvello" with the app_icon look (settings.window_width × window_height,
+// resizable; the whole 9:16 picture letterboxed, input mapped into it, see Letterbox), one
 // engine frame per 1/settings.frame_rate second on a real clock, drawn and presented only
 // when the screen changed (FrameLoop), mouse, keys, typed text and touches fed to the
 // engine's input. Returns the process's exit code: 0 after a clean

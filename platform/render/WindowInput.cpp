@@ -42,28 +42,36 @@ int WindowInput::finger_id(int64_t finger, bool allocate) {
   return id;
 }
 
-void WindowInput::handle(const SDL_Event& e, int w, int h) {
-  // SDL counts rows from the top; the engine from the bottom.
-  auto flip = [h](float y) { return static_cast<float>(h - 1) - y; };
+void WindowInput::handle(const SDL_Event& e, const Letterbox& box) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) input_.queue_mouse_move(static_cast<float>(e.motion.x), flip(static_cast<float>(e.motion.y)));
+      if (e.motion.which != SDL_TOUCH_MOUSEID) {
+        Vec3 at = box.to_screen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        input_.queue_mouse_move(at.x, at.y);
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       int button = engine_button(e.button.button);
-      if (button >= 0 && e.button.which != SDL_TOUCH_MOUSEID)
-        input_.queue_mouse_button(button, e.type == SDL_MOUSEBUTTONDOWN, static_cast<float>(e.button.x), flip(static_cast<float>(e.button.y)));
+      if (button < 0 || e.button.which == SDL_TOUCH_MOUSEID) break;
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      float wx = static_cast<float>(e.button.x), wy = static_cast<float>(e.button.y);
+      if (down && !box.contains(wx, wy)) break;  // a click on the bars presses nothing
+      Vec3 at = box.to_screen(wx, wy);
+      input_.queue_mouse_button(button, down, at.x, at.y);
       break;
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      float x = e.tfinger.x * w, y = (1 - e.tfinger.y) * h;
+      float wx = e.tfinger.x * box.window_w, wy = e.tfinger.y * box.window_h;
+      // A finger put down on the bars is no touch; one that slides onto them stays at the edge.
+      if (e.type == SDL_FINGERDOWN && !box.contains(wx, wy)) break;
       int id = finger_id(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (id < 0) break;
       TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::began : e.type == SDL_FINGERUP ? TouchPhase::ended : TouchPhase::moved;
-      input_.queue_touch(id, phase, x, y);
+      Vec3 at = box.to_screen(wx, wy);
+      input_.queue_touch(id, phase, at.x, at.y);
       if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
       break;
     }

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "platform/render/Letterbox.h"
+
 union SDL_Event;
 
 namespace pv {
@@ -10,13 +12,13 @@ namespace pv {
 class Input;
 
 // Turns window events into the engine's input the way a phone would give them: positions in
-// pixels from the bottom-left, fingers with small ids (the lowest free one, as phones number
+// pixels from the bottom-left of the letterboxed picture (the engine's screen), fingers with small ids (the lowest free one, as phones number
 // them), the back key as "escape", keys by lower-case name, typed text as text.
 class WindowInput {
 public:
   explicit WindowInput(Input& input) : input_(input) {}
-  // `width`/`height`: the window's size in the units of its mouse events.
-  void handle(const SDL_Event& event, int width, int height);
+  // `box`: the picture in the window, in the units of its mouse events.
+  void handle(const SDL_Event& event, const Letterbox& box);
   static std::string key_name(int sdl_keycode);
 
 private:

@@ -1,5 +1,7 @@
 #include "shell/shop/c_game_shop.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
@@ -21,10 +23,12 @@ namespace pv {
 
 namespace {
 
-constexpr Color kFrameIdle{0, 0, 0, 1};
+// A light card for every item, orange for the one chosen.
+constexpr Color kFrameIdle{0.86f, 0.89f, 0.96f, 1};
 constexpr Color kFrameSelected{1, 0.5f, 0, 1};
+// Ready reads as done: a full green with a tick, never a warning red.
 constexpr Color kReadyOff{0.87f, 1, 0.765f, 1};
-constexpr Color kReadyOn{1, 0.618f, 0.618f, 1};
+constexpr Color kReadyOn{0.3f, 0.78f, 0.38f, 1};
 
 }  // namespace
 
@@ -108,6 +112,7 @@ void c_game_shop::start() {
 
   auto prices = ShopCatalogue::prices(nametogo);
   i_prices.assign(prices.begin(), prices.end());
+  show_prices();
 
   t_coin = object().find("t_coin");
   t_sell_info = object().find("t_sell_info");
@@ -140,6 +145,7 @@ void c_game_shop::collect_slots() {
     i_buy_ss.push_back(s);
     i_buy_fs.push_back(f);
   }
+  centre_slots(buy);
 
   SceneObject* sprites = find("g_sprite");
   SceneObject* game = sprites && !nametogo.empty() ? sprites->find(nametogo) : nullptr;
@@ -154,6 +160,35 @@ void c_game_shop::collect_slots() {
     i_sell_fs.push_back(sell ? sell->find("i_sell_f_" + std::to_string(i)) : nullptr);
   }
   if (sprites) sprites->scale = Vec3{0, 0, 0};
+}
+
+void c_game_shop::centre_slots(SceneObject* row) {
+  // The design places the largest row; a shorter one moves in to stay centred, its tray with it.
+  std::vector<SceneObject*> parts;
+  for (size_t j = 0; j < i_buy_ss.size(); ++j)
+    for (SceneObject* o : {i_buy_ss[j], i_buy_fs[j]})
+      if (o) parts.push_back(o);
+  if (parts.empty()) return;
+  float left = parts.front()->position.x, right = left, half = 0;
+  for (const SceneObject* o : parts) {
+    left = std::min(left, o->position.x);
+    right = std::max(right, o->position.x);
+    if (o->widget) half = std::max(half, o->widget->width / 2);
+  }
+  float shift = -(left + right) / 2;
+  for (SceneObject* o : parts) o->position.x += shift;
+  SceneObject* tray = row ? row->find("i_buy_tray") : nullptr;
+  if (tray && tray->widget) {
+    float margin = tray->widget->height - 2 * half;
+    tray->position.x = 0;
+    tray->widget->width = right - left + 2 * half + margin;
+  }
+}
+
+void c_game_shop::show_prices() {
+  SceneObject* sell = object().find("g_sell");
+  for (int i = 0; i < ShopCatalogue::items && sell; ++i)
+    Label::set(sell->find("t_sell_price_" + std::to_string(i)), std::to_string(price(i)));
 }
 
 void c_game_shop::f_sell(int i) {
@@ -253,6 +288,7 @@ void c_game_shop::paint_ready(bool ready) {
   if (!i_ready) return;
   if (i_ready->widget) i_ready->widget->color = ready ? kReadyOn : kReadyOff;
   if (i_ready->animator) i_ready->animator->playing = !ready;
+  if (SceneObject* tick = i_ready->find("i_ready_tick")) tick->set_active(ready);
 }
 
 void c_game_shop::f_press_ready() {

@@ -56,6 +56,9 @@ private:
   int price(int item) const;
   bool empty_slot(const SceneObject* slot) const;
   void collect_slots();
+  void centre_slots(SceneObject* row);
+  // Each catalogue card shows its price before it is chosen.
+  void show_prices();
   void paint_ready(bool ready);
   void show_heart_dialog();
 

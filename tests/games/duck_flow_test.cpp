@@ -68,7 +68,8 @@ TEST(DuckFlow, ARankingAttemptGoesToTheResultAtOnce) {
   DuckScreen s({.tryrank = 1});
   s.g().f_end();
   s.app.frames(151);
-  EXPECT_EQ(s.app.engine().screen().name(), "result");
+  // The result screen passes a won attempt on to the ranking in the frame it opens.
+  EXPECT_EQ(s.app.engine().screen().name(), "ranking");
   EXPECT_EQ(s.prefs().get_int("winner"), 0);
 }
 

@@ -140,7 +140,8 @@ TEST(JewelResult, TheWinWritesTheScoreTimesFourAndOpensTheResult) {
   EXPECT_EQ(g.phase, "result_win");
   EXPECT_EQ(s.app.find("g_0/t_exp2")->widget->text, "win!");
   s.app.frames(105);  // the message fades by 0.01 a frame
-  EXPECT_EQ(s.app.engine().screen().name(), "result");
+  // The result screen passes a won ranking attempt on to the ranking in the frame it opens.
+  EXPECT_EQ(s.app.engine().screen().name(), "ranking");
   EXPECT_EQ(s.prefs().get_int("winner"), 0);
   EXPECT_EQ(s.prefs().get_int("jewel_single_turn_last"), 23 * 4);
   EXPECT_GT(s.prefs().get_int("playtime"), 0);

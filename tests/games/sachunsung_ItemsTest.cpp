@@ -37,6 +37,20 @@ TEST(SachunsungSlots, ShowTheBoughtItemsAndSpendThemOnce) {
   EXPECT_FLOAT_EQ(s.gauge(), 0.5f);  // spent
 }
 
+TEST(SachunsungSlots, TheItemButtonsBadgeCountsTheItemsLeftAndGoesWithTheLast) {
+  SachunsungScreen s(Keys().items("47", ""), Board{{"1..1"}, {0, 0}});
+  auto count = [&](int p) { return s.app.find("g_" + std::to_string(p) + "/t_items_count")->widget->text; };
+  auto badge = [&](int p) { return s.app.find("g_" + std::to_string(p) + "/i_items_badge")->active; };
+  EXPECT_EQ(count(0), "2");
+  EXPECT_FALSE(badge(1)) << "nothing bought, no badge";
+  s.play();
+  s.g().f_sel_buy(0);
+  EXPECT_EQ(count(0), "1");
+  s.app.frames(11);
+  s.g().f_sel_buy(1);
+  EXPECT_FALSE(badge(0));
+}
+
 TEST(SachunsungSlots, ThePanelFoldsIntoItsButtonAndOpensAgain) {
   SachunsungScreen s({}, Board{{"1..1"}, {0, 0}});
   SceneObject* panel = s.app.find("g_0/g_buy");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "RenderScene.h"
@@ -41,8 +42,10 @@ TEST(Particles, EveryShippedEffectTemplateCarriesAnEmitterThatRuns) {
   std::filesystem::copy(shipped, scene.folder().path() + "/prefab/particle", std::filesystem::copy_options::recursive);
   ASSERT_TRUE(scene.open("effects", R"({"objects":[]})"));
   int found = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
-    std::string name = entry.path().stem().string();
+  // The board games' own looks of the effects live in a folder below.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+    if (!entry.is_regular_file()) continue;
+    std::string name = std::filesystem::relative(entry.path(), shipped).replace_extension().string();
     SceneObject* o = scene.engine().instantiate("prefab/particle/" + name, {0, 0, 0}, {0, 0, 0});
     ASSERT_NE(o, nullptr) << name;
     ++found;
@@ -51,6 +54,11 @@ TEST(Particles, EveryShippedEffectTemplateCarriesAnEmitterThatRuns) {
     EXPECT_GT(o->particles->lifetime, 0) << name;
     bool loops = name.ends_with("_loop");
     EXPECT_NE(o->behaviour(loops ? "c_particle_loop" : "c_particle_burst"), nullptr) << name;
+    for (const auto& part : o->children()) {
+      ASSERT_TRUE(part->particles.has_value()) << name << "/" << part->name;
+      EXPECT_LE(part->particles->lifetime, o->particles->lifetime) << name << ": a part outlives its effect";
+      EXPECT_NE(part->behaviour("c_particle_burst"), nullptr) << name << "/" << part->name;
+    }
   }
   EXPECT_GE(found, 10);
   scene.frames(120);
@@ -72,6 +80,61 @@ TEST(Particles, TheSameBurstLooksTheSameAndFadesOut) {
   e.age = 1;
   ParticleLook::at_age(e, {0, 0, 0}, 1, 42, a);
   EXPECT_TRUE(a.empty());
+}
+
+TEST(Particles, EachStyleSpreadsItsParticlesItsOwnWay) {
+  struct Case {
+    const char* style;
+    bool on_floor;     // every particle stays at the centre's height
+    bool same_reach;   // every particle as far from the centre as the others
+    size_t particles;  // how many are drawn of the 12
+  };
+  const Case cases[] = {{"", false, false, 12}, {"flat", true, false, 12}, {"ring", true, true, 12}, {"flash", true, true, 1}};
+  const Vec3 centre{10, 5, -3};
+  for (const Case& c : cases) {
+    ParticleEmitter e;
+    e.style = c.style;
+    e.count = 12;
+    e.lifetime = 1;
+    e.age = 0.4f;
+    std::vector<ParticleLook::Particle> out;
+    ParticleLook::at_age(e, centre, 2, 7, out);
+    ASSERT_EQ(out.size(), c.particles) << c.style;
+    bool floor = true, same = true;
+    float reach = (out[0].position - centre).length();
+    for (const auto& q : out) {
+      floor = floor && std::fabs(q.position.y - centre.y) < 1e-4f;
+      same = same && std::fabs((q.position - centre).length() - reach) < 1e-3f;
+    }
+    EXPECT_EQ(floor, c.on_floor) << c.style;
+    EXPECT_EQ(same, c.same_reach) << c.style;
+  }
+  ParticleEmitter flash;
+  flash.style = "flash";
+  flash.lifetime = 1;
+  std::vector<ParticleLook::Particle> early, late;
+  flash.age = 0.1f;
+  ParticleLook::at_age(flash, centre, 1, 7, early);
+  flash.age = 0.8f;
+  ParticleLook::at_age(flash, centre, 1, 7, late);
+  EXPECT_GT(late[0].size, early[0].size) << "a flash swells";
+  EXPECT_LT(late[0].color.a, early[0].color.a) << "and fades";
+}
+
+TEST(Animation, AOneShotPlaysOnceAndThenRestsSoTheStillScreenIsNotDrawnAgain) {
+  RenderScene scene;
+  ASSERT_TRUE(scene.open("shake", R"({"objects":[
+   {"name":"jewel","shape":{"kind":"box","size":[9,1,9]},"animator":{"animation":"shake"},"behaviours":["c_animation"]}]})"));
+  SceneObject* j = scene.engine().screen().find("jewel");
+  scene.frames(6);
+  EXPECT_NE(AnimationLook::of(*j).shift_x, 0.0f) << "shaking";
+  EXPECT_EQ(j->position, (Vec3{0, 0, 0})) << "in the look only";
+  scene.frames(30);
+  EXPECT_FALSE(j->animator->playing) << "over after " << AnimationLook::length("shake") << " s";
+  EXPECT_TRUE(AnimationLook::of(*j).at_rest());
+  float time = j->animator->time;
+  scene.frames(5);
+  EXPECT_EQ(j->animator->time, time) << "nothing moves any more";
 }
 
 TEST(Animation, NamedAnimationsAdvanceByFramesAtTheAnimatorSpeed) {
@@ -107,6 +170,11 @@ TEST(Animation, EachNamedAnimationChangesItsPartOfTheLook) {
   EXPECT_GT(at("jump", 0.1f).spin_deg, at("jump", 0.3f).spin_deg);
   EXPECT_TRUE(at("jump", 0.6f).at_rest());
   EXPECT_EQ(at("die", 2.0f).spin_deg, 180.0f);
+  // The board games' one-shots: a pop swells and settles, a shake sways and settles.
+  EXPECT_GT(at("pop", 0.15f).scale, 1.2f);
+  EXPECT_TRUE(at("pop", 0.35f).at_rest());
+  EXPECT_NE(at("shake", 0.05f).shift_x, 0.0f);
+  EXPECT_TRUE(at("shake", 0.45f).at_rest());
 }
 
 TEST(Animation, ABlinkingWidgetVanishesInItsOffHalf) {

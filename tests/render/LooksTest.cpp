@@ -72,7 +72,8 @@ TEST(Looks, EveryFamilyDrawsItsNamesWithoutAPlaceholder) {
                          "texture/zezaduduvo/missilb5", "missile_r", "texture/duck/item/item_mag", "texture/duck/item/coin2",
                          "heart", "lock", "star", "s_rank2", "s_win1", "s_lose2", "texture/ninja/ninja_eyes1",
                          "texture/dediduvuzev/tank0_eye_normal", "texture/sachunsung/disrupter/disrupter2_8",
-                         "texture/duck/back/back0_3", "button", "panel", "gauge", "rect", "white", "circle", "check"};
+                         "texture/duck/back/back0_3", "button", "panel", "gauge", "rect", "white", "circle", "check",
+                         "app_icon"};
   Log::get().drain();
   for (const char* name : names) {
     EXPECT_NE(looks.surface(name), nullptr) << name;

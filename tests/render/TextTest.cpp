@@ -63,6 +63,21 @@ TEST_F(TextCacheTest, AKoreanStringWithALineBreakLaysOutAsTwoLinesAndWrapsWithin
   for (int w : wrapped->line_widths) EXPECT_LE(w, 200);
 }
 
+TEST_F(TextCacheTest, TrailingSpacesMoveNoCentredOrRightAlignedLineButStayInALeftAlignedOne) {
+  TextCache cache(renderer_);
+  struct Case {
+    TextAlign align;
+    bool same_width;
+  } cases[] = {{TextAlign::center, true}, {TextAlign::right, true}, {TextAlign::left, false}};
+  for (const Case& c : cases) {
+    const TextBlock* bare = cache.get("3 STAGE", 40, 0, c.align);
+    const TextBlock* spaced = cache.get("3 STAGE  ", 40, 0, c.align);
+    ASSERT_NE(bare, nullptr);
+    ASSERT_NE(spaced, nullptr);
+    EXPECT_EQ(spaced->width == bare->width, c.same_width) << static_cast<int>(c.align);
+  }
+}
+
 TEST_F(TextCacheTest, KeepsBlocksUsedThisFrameAndDropsTheOldestBeyondItsCapacity) {
   TextCache cache(renderer_, 2);
   cache.begin_frame();

@@ -178,7 +178,8 @@ TEST_F(ShopPanelTest, ReadyLocksThePanelUntilPressedAgain) {
   ready(0);
   c_game_shop& p0 = panel(0);
   EXPECT_TRUE(p0.bo_ready);
-  EXPECT_EQ(p0.i_ready->widget->color, (Color{1, 0.618f, 0.618f, 1}));
+  EXPECT_EQ(p0.i_ready->widget->color, (Color{0.3f, 0.78f, 0.38f, 1})) << "a green that says done";
+  EXPECT_TRUE(shown(t, "g_shop0/b_ready/i_ready_tick"));
   EXPECT_FALSE(p0.i_ready->animator->playing);
   ASSERT_TRUE(press("g_shop0/g_sell/i_sell_s_2"));
   EXPECT_EQ(p0.i_sell_sel, 1) << "no new selection while ready";
@@ -189,6 +190,7 @@ TEST_F(ShopPanelTest, ReadyLocksThePanelUntilPressedAgain) {
   ready(0);
   EXPECT_FALSE(p0.bo_ready);
   EXPECT_EQ(p0.i_ready->widget->color, (Color{0.87f, 1, 0.765f, 1}));
+  EXPECT_FALSE(shown(t, "g_shop0/b_ready/i_ready_tick"));
   EXPECT_TRUE(p0.i_ready->animator->playing);
   give_back(0, 0);
   EXPECT_EQ(p0.in_coin, 1000);
@@ -201,7 +203,8 @@ TEST_F(ShopPanelTest, SellingShowsTheDescriptionAndPriceAndMarksTheFrame) {
   EXPECT_EQ(in_panel(1, "t_sell_info"), "When you press the button, the laser drops out of the sky.");
   EXPECT_EQ(in_panel(1, "t_price"), "350");
   for (int i = 0; i < 8; ++i)
-    EXPECT_EQ(panel(1).i_sell_fs[i]->widget->color, i == 6 ? (Color{1, 0.5f, 0, 1}) : (Color{0, 0, 0, 1})) << i;
+    EXPECT_EQ(panel(1).i_sell_fs[i]->widget->color, i == 6 ? (Color{1, 0.5f, 0, 1}) : (Color{0.86f, 0.89f, 0.96f, 1}))
+        << i;
   EXPECT_EQ(panel(0).i_sell_sel, -1) << "each panel has its own selection";
 
   open("zezaduduvo", 2, 0, "Korean");
@@ -210,6 +213,18 @@ TEST_F(ShopPanelTest, SellingShowsTheDescriptionAndPriceAndMarksTheFrame) {
   EXPECT_EQ(in_panel(0, "t_price"), "500");
   EXPECT_EQ(ShopCatalogue::description("zezaduduvo", 8, false), "zezaduduvo");
   EXPECT_EQ(ShopCatalogue::description("", 0, true), "");
+}
+
+TEST_F(ShopPanelTest, EveryCardShowsItsPriceBeforeATap) {
+  for (const char* game : {"jewel", "zezaduduvo"}) {
+    open(game, 2, 0);
+    auto prices = ShopCatalogue::prices(game);
+    for (int n : {0, 1})
+      for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(in_panel(n, "g_sell/t_sell_price_" + std::to_string(i)), std::to_string(prices[i])) << game << i;
+    ASSERT_TRUE(press("g_shop0/g_sell/i_sell_f_3")) << "the whole card takes the tap";
+    EXPECT_EQ(panel(0).i_sell_sel, 3);
+  }
 }
 
 TEST_F(ShopPanelTest, CataloguePicturesComeFromThePictureStore) {
@@ -259,26 +274,33 @@ bool overlap(const PanelRect& a, const PanelRect& b) {
 }
 
 TEST_F(ShopPanelTest, ThePartsOfAPanelKeepClearOfEachOther) {
-  open("duck", 2, 0);
+  for (const char* game : {"duck", "jewel"})
   for (int n : {0, 1}) {
-    SCOPED_TRACE(panel_name(n));
+    open(game, 2, 0);
+    SCOPED_TRACE(std::string(game) + " " + panel_name(n));
     SceneObject& shop = *t.find(panel_name(n));
     std::vector<PanelRect> parts;
     for (const auto& c : shop.children())
       if (c->widget && c->name != "i_panel") parts.push_back(rect_in_panel(*c, shop));
-    for (const char* row : {"g_sell", "g_buy"})
-      for (const auto& c : shop.find(row)->children())
-        if (c->name.rfind("i_sell_f_", 0) == 0 || c->name.rfind("i_buy_f_", 0) == 0)
-          parts.push_back(rect_in_panel(*c, shop));
+    for (const auto* frames : {&panel(n).i_sell_fs, &panel(n).i_buy_fs})
+      for (const SceneObject* f : *frames) parts.push_back(rect_in_panel(*f, shop));
     for (size_t i = 0; i < parts.size(); ++i)
       for (size_t j = i + 1; j < parts.size(); ++j)
         EXPECT_FALSE(overlap(parts[i], parts[j])) << parts[i].name << " and " << parts[j].name;
     PanelRect inside = rect_in_panel(*shop.find("i_panel"), shop);
     for (const PanelRect& r : parts) {
       SceneObject* o = shop.find(r.name);
-      if (!o || o->widget->kind != WidgetKind::text) continue;
+      bool kept_in = o && (o->widget->kind == WidgetKind::text || r.name.rfind("i_buy_f_", 0) == 0 ||
+                           r.name.rfind("i_sell_f_", 0) == 0);
+      if (!kept_in) continue;
       EXPECT_TRUE(r.left >= inside.left + 15 && r.right <= inside.right - 15) << r.name << " reaches the border";
     }
+    // The bought row stands centred in the panel, its tray around it.
+    const auto& slots = panel(n).i_buy_fs;
+    PanelRect first = rect_in_panel(*slots.front(), shop), last = rect_in_panel(*slots.back(), shop);
+    EXPECT_NEAR(first.left + last.right, 0, 0.5f);
+    PanelRect tray = rect_in_panel(*shop.find("i_buy_tray"), shop);
+    EXPECT_TRUE(tray.left < first.left && tray.right > last.right && tray.left >= inside.left + 15) << game;
   }
 }
 

@@ -88,10 +88,14 @@ void line_piece(P& p, int index) {
       default: return {kSize + 4.0f, 64};
     }
   };
-  for (float width : {22.0f, 10.0f}) {
-    Color c = width > 20 ? Color{1, 1, 1, 0.35f} : Color{1, 1, 1, 1};
-    p.fill(P::join(P::segment(end(joins[0]), {64, 64}, width / 2), P::segment({64, 64}, end(joins[1]), width / 2)), c);
-  }
+  // A soft glow about a thick bright band: it reads across the board at a glance.
+  struct Layer {
+    float width;
+    Color color;
+  };
+  const Layer layers[] = {{76, {1, 1, 1, 0.12f}}, {58, {1, 1, 1, 0.22f}}, {40, {1, 1, 1, 0.45f}}, {28, {1, 1, 1, 1}}};
+  for (const Layer& l : layers)
+    p.fill(P::join(P::segment(end(joins[0]), {64, 64}, l.width / 2), P::segment({64, 64}, end(joins[1]), l.width / 2)), l.color);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Frames and fills: backgrounds "back..." (vertical gradients, the hue picked by the name's
 // numbers), buttons "button..." / "btn..." (rounded rectangles), panels "panel" / "popup" /
 // "window", input fields "field", gauges "gauge..." / "bar..." (rounded bars drawn by their scale), the empty slot
-// "rect", a round "dot", and plain "white". Most are white or light so the widget's colour tints them.
+// "rect", a round "dot", plain "white" and the see-through "alpha" (a picture slot left empty).
+// Most are white or light so the widget's colour tints them.
 #include <cmath>
 
 #include "platform/render/LookRules.h"
@@ -31,7 +32,7 @@ void button(P& p) {
 
 void panel(P& p) {
   P::Sdf b = P::rounded_rect(2, 2, p.width() - 2, p.height() - 2, 26);
-  p.fill(b, {1, 1, 1, 0.96f});
+  p.fill(b, {1, 1, 1, 1});  // opaque: a see-through panel is its widget's colour
   p.outline(b, 5, {0.6f, 0.62f, 0.7f, 1});
 }
 
@@ -64,6 +65,7 @@ void add_frame_looks(LookRules& rules) {
   rules.add("fills", R"((?:^|/)dot$)", 64, 64, [](P& p, const std::vector<int>&) { p.fill(P::circle(32, 32, 31), {1, 1, 1, 1}); });
   rules.add("slots", R"((?:^|/)rect$)", 128, 128, [](P& p, const std::vector<int>&) { empty_slot(p); });
   rules.add("fills", R"((?:^|/)white$)", 8, 8, [](P& p, const std::vector<int>&) { p.clear({1, 1, 1, 1}); });
+  rules.add("fills", R"((?:^|/)alpha$)", 8, 8, [](P& p, const std::vector<int>&) { p.clear({1, 1, 1, 0}); });
 }
 
 }  // namespace pv

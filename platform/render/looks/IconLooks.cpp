@@ -1,4 +1,4 @@
-// Icons: "heart", "coin" / "coin0".."coin3", "lock", "star", medals "rank0".."rank3" (0 is
+// Icons: the window's "app_icon", "heart", "coin" / "coin0".."coin3", "lock", "star", medals "rank0".."rank3" (0 is
 // the hall of fame), "circle" / "ring", "check", "arrow_left" / "arrow_right".
 #include <string>
 
@@ -64,9 +64,23 @@ void arrow(P& p, bool left) {
   p.fill(a, kWhite);
 }
 
+// The game's own mark: a heart, the price of every game, on a rounded tile with a coin.
+void app_icon(P& p) {
+  P::Sdf tile = P::rounded_rect(4, 4, 124, 124, 26);
+  p.fill_vertical(tile, {0.35f, 0.62f, 1.0f, 1}, {0.36f, 0.2f, 0.7f, 1});
+  p.outline(tile, 4, {1, 1, 1, 0.9f});
+  p.fill(P::heart(60, 63, 90), kWhite);
+  p.fill_vertical(P::heart(60, 62, 80), {1.0f, 0.45f, 0.5f, 1}, {0.88f, 0.06f, 0.18f, 1});
+  P::Sdf c = P::circle(94, 94, 20);
+  p.fill_vertical(c, {1.0f, 0.9f, 0.35f, 1}, {0.9f, 0.62f, 0.05f, 1});
+  p.outline(c, 3, {0.6f, 0.4f, 0.0f, 1});
+  p.fill(P::star(94, 95, 11, 5, 5), {0.7f, 0.45f, 0.0f, 1});
+}
+
 }  // namespace
 
 void add_icon_looks(LookRules& rules) {
+  rules.add("icons", R"(^app_icon$)", kSize, kSize, [](P& p, const std::vector<int>&) { app_icon(p); });
   rules.add("icons", R"((?:^|/|_)heart[a-z_]*$)", kSize, kSize, [](P& p, const std::vector<int>&) { heart(p); });
   rules.add("icons", R"((?:^|/|_)coin_?(\d*)$)", kSize, kSize, [](P& p, const std::vector<int>& n) { coin(p, n[0]); });
   rules.add("icons", R"((?:^|/|_)lock$)", kSize, kSize, [](P& p, const std::vector<int>&) { lock(p); });

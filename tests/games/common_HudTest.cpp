@@ -1,0 +1,174 @@
+// The head-up display pieces the games share: a drawn bar that follows a gauge, heart-letter
+// tokens that light up, and the panel on the unused half of a one-player game.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "games/common/c_hud_gauge.h"
+#include "games/common/c_hud_tokens.h"
+#include "platform/engine/ChangeTracker.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/store/PreferenceStore.h"
+#include "support/TestApp.h"
+
+namespace pv::test {
+namespace {
+
+using nlohmann::json;
+
+json image(const std::string& name, json extra = json::object()) {
+  json o = {{"name", name}, {"widget", {{"kind", "image"}, {"size", {100, 20}}, {"color", {0.2, 0.8, 0.4, 0.9}}}}};
+  o.update(extra);
+  return o;
+}
+
+json text(const std::string& name, const std::string& value = "", json extra = json::object()) {
+  json o = {{"name", name}, {"widget", {{"kind", "text"}, {"size", {100, 40}}, {"text", value}}}};
+  o.update(extra);
+  return o;
+}
+
+json letters() {
+  json children = json::array();
+  for (int k = 0; k < 5; ++k) {
+    std::string n = std::to_string(k);
+    children.push_back(image("i_hglow_" + n));
+    children.push_back(image("i_htoken_" + n));
+    children.push_back(text("t_h" + n, std::string("HEART").substr(k, 1), {{"widget", {{"kind", "text"}, {"color", {0, 0, 0, 1}}}}}));
+  }
+  return {{"name", "g_hearttext"}, {"behaviours", {"c_hud_tokens"}}, {"children", children}};
+}
+
+json cover() {
+  json fields = {{"st_game", "jewel"}, {"st_title_english", "Zeriv Ivavavur"}, {"st_title_korean", "보석맞추기"}};
+  return {{"name", "i_black"},
+          {"widget", {{"kind", "image"}}},
+          {"behaviours", {{{"class", "c_solo_panel"}, {"fields", fields}}}},
+          {"children", {text("t_black"), text("t_solo_stage"), text("t_solo_goal"), text("t_solo_goal_label", "GOAL")}}};
+}
+
+class Hud : public ::testing::Test {
+protected:
+  Hud() {
+    json bar = image("i_time_bar", {{"behaviours", {{{"class", "c_hud_gauge"}, {"fields", {{"g_source", "g_0/i_time"}}}}}}});
+    json tall = image("i_score_bar", {{"scale", {1, 0, 1}},
+                                      {"behaviours", {{{"class", "c_hud_gauge"},
+                                                       {"fields", {{"g_source", "g_0/i_score"}, {"bo_vertical", true}}}}}}});
+    json g0 = {{"name", "g_0"},
+               {"children", {image("i_time"), bar, image("i_score", {{"scale", {1, 0, 1}}}), tall, letters()}}};
+    folder.write("screens/hud.json", json{{"objects", {g0, cover()}}}.dump());
+  }
+  void open(const std::string& lang = "", int stage = 0, const std::string& mission = "") {
+    app = std::make_unique<TestApp>(folder.path());
+    PreferenceStore& prefs = *app->engine().services().prefs;
+    prefs.set_text("lang", lang);
+    prefs.set_int("jewel_single_stage", stage);
+    prefs.set_text("jewel_single_mission", mission);
+    ASSERT_TRUE(app->engine().open_screen_now("hud"));
+    app->frames(1);
+  }
+  SceneObject& find(const std::string& name) { return *app->find(name); }
+  Color colour(const std::string& name) { return find(name).widget->color; }
+  // True when a frame would be drawn: something visible changed since the last call.
+  bool changed() { return app->engine().changes().take(app->engine().screen(), 0); }
+
+  TempFolder folder;
+  std::unique_ptr<TestApp> app;
+};
+
+TEST(HudGaugeFollow, ClosesSmallGapsAtOnceAndLargeOnesByAShareWithoutOvershooting) {
+  struct Case {
+    float shown, target, expected;
+  } cases[] = {
+      {1.0f, 0.9995f, 0.9995f},  // the clock's tick
+      {0.2f, 0.21f, 0.21f},      // within the snap
+      {0.2f, 1.0f, 0.36f},       // a refill: a fifth of the gap
+      {1.0f, 0.5f, 0.9f},        // a loss runs down the same way
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c_hud_gauge::follow(c.shown, c.target, 0.2f), c.expected, 1e-5f) << c.shown << "→" << c.target;
+  float shown = 0;
+  for (int i = 0; i < 40; ++i) {
+    shown = c_hud_gauge::follow(shown, 1, 0.2f);
+    EXPECT_LE(shown, 1.0f);
+  }
+  EXPECT_EQ(shown, 1.0f) << "it arrives exactly";
+}
+
+TEST_F(Hud, ABarRunsUpToAJumpOfItsGaugeLighterWhileItFillsThenRestsOnItInItsColour) {
+  open();
+  EXPECT_FLOAT_EQ(find("i_time_bar").scale.x, 1) << "the first frame takes the gauge as it is";
+  find("i_time").scale.x = 0.2f;
+  find("i_time").widget->color = {1, 0, 0.5f, 0};
+  app->frames(1);
+  float partway = find("i_time_bar").scale.x;
+  EXPECT_GT(partway, 0.2f);
+  EXPECT_LT(partway, 1.0f);
+  find("i_time").scale.x = 0.9f;
+  app->frames(1);
+  EXPECT_GT(colour("i_time_bar").g, 0.2f) << "lighter while it fills";
+  app->frames(40);
+  EXPECT_FLOAT_EQ(find("i_time_bar").scale.x, 0.9f);
+  Color c = colour("i_time_bar");
+  EXPECT_FLOAT_EQ(c.r, 1);
+  EXPECT_FLOAT_EQ(c.g, 0);
+  EXPECT_FLOAT_EQ(c.a, 0.9f) << "its own opacity, not the hidden gauge's";
+  changed();
+  app->frames(3);
+  EXPECT_FALSE(changed()) << "a settled bar changes nothing";
+}
+
+TEST_F(Hud, AnUprightBarFollowsItsGaugesHeight) {
+  open();
+  find("i_score").scale.y = 0.5f;
+  app->frames(60);
+  EXPECT_FLOAT_EQ(find("i_score_bar").scale.y, 0.5f);
+  EXPECT_FLOAT_EQ(find("i_score_bar").scale.x, 1);
+}
+
+TEST_F(Hud, ALetterCollectedInPlayLightsItsTokenWithAPopThatEnds) {
+  open();
+  EXPECT_EQ(colour("i_htoken_2").r, c_hud_tokens::unlit.r);
+  EXPECT_FLOAT_EQ(colour("i_hglow_2").a, 0);
+  find("t_h2").widget->color = {0.6f, 0.8f, 0, 1};
+  app->frames(8);
+  EXPECT_GT(find("i_htoken_2").scale.x, 1.1f) << "it pops";
+  EXPECT_GT(colour("i_htoken_2").g, c_hud_tokens::unlit.g) << "lit in the letter's colour";
+  EXPECT_GT(colour("i_hglow_2").a, 0.5f);
+  app->frames(30);
+  EXPECT_FLOAT_EQ(find("i_htoken_2").scale.x, 1);
+  EXPECT_FLOAT_EQ(find("t_h2").scale.x, 1);
+  EXPECT_FLOAT_EQ(find("i_htoken_0").scale.x, 1) << "the others stay still";
+  changed();
+  app->frames(3);
+  EXPECT_FALSE(changed()) << "a lit token at rest changes nothing";
+  find("t_h2").widget->color = {0, 0, 0, 1};
+  app->frames(1);
+  EXPECT_EQ(colour("i_htoken_2").r, c_hud_tokens::unlit.r) << "letters spent for a heart go dark again";
+  EXPECT_FLOAT_EQ(colour("i_hglow_2").a, 0);
+}
+
+TEST(HudTokensPop, SwellsAndComesBackToRest) {
+  EXPECT_FLOAT_EQ(c_hud_tokens::pop_scale(0, 24), 1);
+  EXPECT_FLOAT_EQ(c_hud_tokens::pop_scale(24, 24), 1);
+  EXPECT_GT(c_hud_tokens::pop_scale(12, 24), 1.3f);
+}
+
+TEST_F(Hud, TheCoverOfAOnePlayerGameShowsTheTitleTheStageAndItsMissionInThePlayersLanguage) {
+  struct Case {
+    std::string lang;
+    const char* title;
+  } cases[] = {{"Korean", "보석맞추기"}, {"eng", "Zeriv Ivavavur"}};
+  for (const Case& c : cases) {
+    open(c.lang, 4, "There is a part that is blocked.");
+    EXPECT_EQ(find("t_black").widget->text, c.title);
+    EXPECT_EQ(find("t_solo_stage").widget->text, "5 STAGE");
+    EXPECT_EQ(find("t_solo_goal").widget->text, "There is a part that is blocked.");
+    EXPECT_TRUE(find("t_solo_goal_label").active_in_hierarchy());
+  }
+  open("eng", 0, "");
+  EXPECT_FALSE(find("t_solo_goal").active_in_hierarchy()) << "no mission text, no goal line";
+  EXPECT_FALSE(find("t_solo_goal_label").active_in_hierarchy());
+}
+
+}  // namespace
+}  // namespace pv::test
