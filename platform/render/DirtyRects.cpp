@@ -25,7 +25,7 @@ bool touch(const SDL_Rect& a, const SDL_Rect& b) {
 // The most rectangles ever held at once, taken up front: a frame never allocates for them.
 DirtyRects::DirtyRects() { rects_.reserve(4 * kMost + 1); }
 
-const std::vector<SDL_Rect>& DirtyRects::between(const DrawList& before, const DrawList& after) {
+const std::vector<SDL_Rect>& DirtyRects::between(const DrawList& before, const DrawList& after, bool whole_copies) {
   rects_.clear();
   if (before.width() != after.width() || before.height() != after.height()) {
     rects_.push_back({0, 0, after.width(), after.height()});
@@ -56,7 +56,7 @@ const std::vector<SDL_Rect>& DirtyRects::between(const DrawList& before, const D
     else latest = was_at_[k];
   }
   merge();
-  for (int pass = 0; pass < 8 && take_whole(after); ++pass) merge();
+  for (int pass = 0; whole_copies && pass < 8 && take_whole(after); ++pass) merge();
   return rects_;
 }
 

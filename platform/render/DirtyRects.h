@@ -12,7 +12,7 @@ namespace pv {
 // Where two recorded frames differ: the places of the pieces that only one of them draws,
 // and of those drawn in both whose order changed. Pieces are matched by what they draw,
 // wherever they stand in the list, so a change in one corner leaves the rest of the picture
-// alone. A rectangle that reaches into a copied piece
+// alone. For SDL's drawing, a rectangle that reaches into a copied piece
 // (DrawList::Piece::copied) grows to hold all of it, so that piece is drawn exactly as a
 // whole frame would draw it.
 class DirtyRects {
@@ -20,8 +20,9 @@ public:
   DirtyRects();
 
   // The rectangles to draw again (none when the frames look alike); a few at most, merged
-  // where they meet, and the whole target when the sizes differ.
-  const std::vector<SDL_Rect>& between(const DrawList& before, const DrawList& after);
+  // where they meet, and the whole target when the sizes differ. `whole_copies`: grown to
+  // hold every copied piece they reach (for drawing through SDL).
+  const std::vector<SDL_Rect>& between(const DrawList& before, const DrawList& after, bool whole_copies = true);
 
 private:
   void add(const SDL_Rect& r);

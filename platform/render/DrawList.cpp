@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/SoftwarePainter.h"
+
 namespace pv {
 
 namespace {
@@ -221,6 +223,19 @@ void DrawList::play(SDL_Renderer* renderer, const SDL_Rect& area) {
   }
   send(renderer, texture, opaque);
   SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void DrawList::paint(SDL_Surface* surface, SDL_Point offset, const SDL_Rect& area) const {
+  SoftwarePainter painter(surface, area, offset);
+  for (const Piece& p : pieces_) {
+    if (p.hidden || !SDL_HasIntersection(&p.bounds, &area)) continue;
+    SDL_Rect cut = area;
+    if (p.clip >= 0 && !SDL_IntersectRect(&clips_[p.clip], &area, &cut)) continue;
+    painter.clip(cut);
+    if (!painter.use(p.texture)) continue;
+    const SDL_Vertex* v = &vertices_[p.first];
+    for (int i = 1; i + 1 < p.count; ++i) painter.triangle(v[0], v[i], v[i + 1], !p.opaque);
+  }
 }
 
 }  // namespace pv

@@ -55,6 +55,9 @@ public:
   // Draws, in order, the pieces that reach into `area`, cut to it; pieces sharing a texture
   // and a clip go to SDL in one call.
   void play(SDL_Renderer* renderer, const SDL_Rect& area);
+  // The same straight into a 32-bit surface (SoftwarePainter), the picture at `offset` in it;
+  // the textures must be streaming ones of a software renderer, so their pixels can be read.
+  void paint(SDL_Surface* surface, SDL_Point offset, const SDL_Rect& area) const;
 
   const std::vector<Piece>& pieces() const { return pieces_; }
   // The band around the target that geometry is clipped to, in pixels.

@@ -59,12 +59,22 @@ const std::vector<SDL_Rect>& Renderer::draw(Engine& engine) {
   }
 
   list.hide_covered();
-  if (keeps_picture_ && have_previous_) drawn_ = dirty_.between(previous_, list);
+  const bool paint = keeps_picture_ && surface_ && view.x >= 0 && view.y >= 0 && view.x + w <= surface_->w &&
+                     view.y + h <= surface_->h && surface_->format->BytesPerPixel == 4;
+  // Painted pixels come out the same through any clip; SDL's copies need their whole rectangle.
+  if (keeps_picture_ && have_previous_) drawn_ = dirty_.between(previous_, list, !paint);
   else drawn_.assign(1, whole);
+  // Whatever SDL still holds (the window's bars) goes first, so it lies under the picture.
+  if (paint) {
+    SDL_RenderFlush(target_);
+    SDL_LockSurface(surface_);
+  }
   for (const SDL_Rect& r : drawn_) {
-    list.play(target_, r);
+    if (paint) list.paint(surface_, {view.x, view.y}, r);
+    else list.play(target_, r);
     drawn_pixels_ += static_cast<long>(r.w) * r.h;
   }
+  if (paint) SDL_UnlockSurface(surface_);
   std::swap(list, previous_);
   have_previous_ = true;
   return drawn_;

@@ -40,7 +40,9 @@ constexpr const char* kBoard = R"({"objects":[
 // A software renderer on a memory surface, kept from frame to frame as the window keeps it.
 struct Target {
   Target() : surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32)),
-             sdl(SDL_CreateSoftwareRenderer(surface)), renderer(std::make_unique<Renderer>(sdl)) {}
+             sdl(SDL_CreateSoftwareRenderer(surface)), renderer(std::make_unique<Renderer>(sdl)) {
+    renderer->paint_into(surface);
+  }
   ~Target() {
     renderer.reset();
     SDL_DestroyRenderer(sdl);
