@@ -51,6 +51,12 @@ std::string RankEntry::clean_nickname(const std::string& typed) {
     auto c = static_cast<unsigned char>(typed[i]);
     std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
     if (i + len > typed.size()) break;  // a letter cut short at the end of the text
+    bool whole = true;  // every byte after the lead is a continuation byte
+    for (std::size_t k = 1; k < len; ++k) whole = whole && (static_cast<unsigned char>(typed[i + k]) & 0xC0) == 0x80;
+    if (!whole) {
+      ++i;  // a broken letter: its lead byte goes, what follows is read on its own (a ";" too)
+      continue;
+    }
     bool control = c < 0x20 || c == 0x7F;
     if (!control && c != ';' && !(len == 1 && c >= 0x80)) {
       out.append(typed, i, len);

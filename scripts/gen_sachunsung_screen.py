@@ -77,12 +77,12 @@ def card():
     return {"name": "card02", "shape": {"kind": "box", "size": size},
             "material": {"color": WHITE, "texture": "texture/sachunsung/card/b_0"},
             "collider": {"kind": "box", "size": size}, "behaviours": ["c_game_sachunsung_card"],
-            "children": [glow("g_glow", [size[0] / 0.74, size[2] / 0.74], "fx/glow", [1, 0.93, 0.35, 1])]}
+            "children": [glow("g_glow", [size[0] / 0.74, size[2] / 0.74], "fx/glow", [1, 0.95, 0.4, 1], 0.4)]}
 
 
-def glow(name, size, picture, color):
-    """A flat picture under a card or jewel, shown while it is selected or moving."""
-    return {"name": name, "active": False, "position": [0, -0.4, 0], "rotation": [90, 0, 0],
+def glow(name, size, picture, color, height):
+    """A flat picture over (or under) a card, shown while it is selected."""
+    return {"name": name, "active": False, "position": [0, height, 0], "rotation": [90, 0, 0],
             "shape": {"kind": "quad", "size": [round(size[0], 2), round(size[1], 2), 1]},
             "material": {"color": color, "texture": picture}}
 

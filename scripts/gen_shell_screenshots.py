@@ -64,12 +64,12 @@ if which in ("all", "shop"):
     shop("sachunsung", 2, "Korean", "shop_heart_dialog", buys=(0,), heart=1)
     shop("jewel", 0, "eng", "shop_login_panel", login=True)
 if which in ("all", "result"):
-    result("dediduvuzev", 0, "eng", 0, "result_mission_won", {"dediduvuzev_single_reward_coin": 2.0, "dediduvuzev_single_turn": 30, "dediduvuzev_single_turn_last": 10, "_frames": 30})
-    result("sachunsung", 0, "Korean", 1, "result_mission_lost_korean")
-    result("jewel", 1, "Korean", 0, "result_coop_won_korean", {"jewel_single_reward_coin": 1.0, "jewel_single_turn_last": 4800, "_frames": 600})
-    result("sachunsung", 2, "eng", 1, "result_versus", {"sachunsung_score0": 1200})
-    result("zezaduduvo", 4, "Korean", 2, "result_free_for_all_korean")
-    result("ninja", 0, "eng", 0, "result_ninja_single", {"ninja_single_turn_last": 5200, "ninja_single_reward_coin": 0.5})
+    result("dediduvuzev", 0, "eng", 0, "result_mission_won", {"dediduvuzev_single_reward_coin": 2.0, "dediduvuzev_single_turn": 30, "dediduvuzev_single_turn_last": 10, "result_time": 12345, "result_score0": "", "_frames": 40})
+    result("sachunsung", 0, "Korean", 1, "result_mission_lost_korean", {"result_score0": "860", "result_time": 9050, "_frames": 40})
+    result("jewel", 1, "Korean", 0, "result_coop_won_korean", {"jewel_single_reward_coin": 1.0, "jewel_single_turn_last": 4800, "result_score0": "700", "result_score1": "500", "result_time": 6512, "_frames": 40})
+    result("sachunsung", 2, "eng", 1, "result_versus", {"result_score0": "1200", "result_score1": "1450", "result_time": 7020, "_frames": 40})
+    result("zezaduduvo", 4, "Korean", 2, "result_free_for_all_korean", {"result_score0": "", "result_score1": "", "result_time": 15000, "_frames": 40})
+    result("ninja", 0, "eng", 0, "result_ninja_single", {"ninja_single_turn_last": 5200, "ninja_single_reward_coin": 0.5, "result_score0": "5200", "result_time": 18000, "_frames": 40})
 if which in ("all", "back"):
     back("sachunsung", 2, "eng", "back_versus")
     back("jewel", 0, "Korean", "back_single_korean")

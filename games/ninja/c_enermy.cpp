@@ -68,7 +68,7 @@ void c_enermy::update() {
   SceneObject* l = look();
   if (l->material && l->material->color.r > 1) l->material->color = {l->material->color.r - 1, 1, 1, l->material->color.a};
   if (g_enermy_energy) g_enermy_energy->set_world_position(object().world_position());
-  f_look();
+  if (l != &object()) f_look(*l);
   float z = object().world_position().z;
   if (!bo_pos0 && z < 0) {
     bo_pos0 = true;
@@ -81,12 +81,10 @@ void c_enermy::update() {
 
 // The picture faces the players whatever the body's tumble, turning in its own plane: a
 // spinning enemy fast, letters and ducks not at all, so they stay readable.
-void c_enermy::f_look() {
-  SceneObject* l = object().find("look");
-  if (!l) return;
+void c_enermy::f_look(SceneObject& l) {
   float speed = type == spinning || no == kBurstPiece ? 14 : type == heart_letter || type == duck ? 0 : 3;
   roll_ = std::fmod(roll_ + speed, 360.0f);
-  l->set_world_euler({0, 0, roll_});
+  l.set_world_euler({0, 0, roll_});
 }
 
 void c_enermy::f_hit() {

@@ -45,7 +45,7 @@ private:
   void f_score(int n);
   void f_seperate_dagger();
   void f_boom();
-  void f_look();
+  void f_look(SceneObject& look);
   SceneObject* look() const;
 
   bool beaten_ = false;

@@ -65,8 +65,17 @@ SceneObject* SceneObject::find(const std::string& name_or_path) {
   return nullptr;
 }
 
+const Mat3& SceneObject::turn() const {
+  // Equal angles make equal matrices (0 and -0 alike), so the cache is exact.
+  if (!(rotation == turn_euler_)) {
+    turn_ = Mat3::from_euler(rotation);
+    turn_euler_ = rotation;
+  }
+  return turn_;
+}
+
 Affine SceneObject::local_matrix() const {
-  return {Mat3::from_euler(rotation) * Mat3::scale(scale), position};
+  return {turn() * Mat3::scale(scale), position};
 }
 
 Affine SceneObject::world_matrix() const {
@@ -84,8 +93,8 @@ void SceneObject::set_world_position(const Vec3& p) {
 }
 
 Mat3 SceneObject::world_rotation() const {
-  Mat3 r = Mat3::from_euler(rotation);
-  for (const SceneObject* p = parent_; p; p = p->parent_) r = Mat3::from_euler(p->rotation) * r;
+  Mat3 r = turn();
+  for (const SceneObject* p = parent_; p; p = p->parent_) r = p->turn() * r;
   return r;
 }
 
@@ -105,7 +114,7 @@ Vec3 SceneObject::lossy_scale() const {
 }
 
 void SceneObject::rotate(const Vec3& deg) {
-  rotation = (Mat3::from_euler(rotation) * Mat3::from_euler(deg)).to_euler();
+  rotation = (turn() * Mat3::from_euler(deg)).to_euler();
 }
 
 Behaviour* SceneObject::add_behaviour(std::unique_ptr<Behaviour> b) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,8 @@ public:
   SceneObject* find(const std::string& name_or_path);
 
   // Transforms.
+  // The matrix of `rotation`, made again only after it changed (most objects never turn).
+  const Mat3& turn() const;
   Affine local_matrix() const;
   Affine world_matrix() const;
   Vec3 world_position() const;
@@ -104,6 +107,8 @@ private:
   std::unique_ptr<SceneObject> detach_child(SceneObject* child);
 
   uint64_t id_;  // for ObjectRef
+  mutable Vec3 turn_euler_{NAN, NAN, NAN};  // the rotation that turn_ was made from
+  mutable Mat3 turn_;
   SceneObject* parent_ = nullptr;
   Engine* engine_ = nullptr;
   bool removed_ = false;

@@ -3,6 +3,7 @@
 #include <LinearMath/btVector3.h>
 
 #include "platform/engine/Mat3.h"
+#include "platform/engine/SceneObject.h"
 
 namespace pv {
 
@@ -22,8 +23,8 @@ inline Mat3 to_mat(const btMatrix3x3& b) {
   return m;
 }
 
-// The rotation of Euler angles, with the common unturned case made cheap (and just as exact).
-inline Mat3 turn_of(const Vec3& euler) { return euler == Vec3{} ? Mat3::identity() : Mat3::from_euler(euler); }
+// The rotation of an object's Euler angles, with the common unturned case made cheap (and just as exact).
+inline Mat3 turn_of(const SceneObject& o) { return o.rotation == Vec3{} ? Mat3::identity() : o.turn(); }
 
 inline bool same(const Mat3& a, const Mat3& b) {
   for (int r = 0; r < 3; ++r)

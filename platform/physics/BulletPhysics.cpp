@@ -11,6 +11,7 @@
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/PairDispatcher.h"
 #include "platform/physics/PartRayCallback.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TriggerSweep.h"
 
 namespace pv {
@@ -18,6 +19,19 @@ namespace pv {
 using Role = PhysicsProxy::Role;
 
 namespace {
+
+// Where an object stands in the tree: its child index on each level from the root down, so
+// that comparing two paths compares tree order (a parent comes before its children).
+std::vector<int> tree_path(const SceneObject& o) {
+  std::vector<int> path;
+  for (const SceneObject* c = &o; c->parent(); c = c->parent()) {
+    const auto& kids = c->parent()->children();
+    auto it = std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == c; });
+    path.push_back(static_cast<int>(it - kids.begin()));
+  }
+  std::reverse(path.begin(), path.end());
+  return path;
+}
 
 // A hidden body takes no pushes: they are dropped, not saved up for when it is shown.
 void drop_pushes(SceneObject& o) {
@@ -46,7 +60,7 @@ void BulletPhysics::make_world() {
   dispatcher_ = std::make_unique<PairDispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  world_ = std::make_unique<PhysicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   // Bounds of sleeping static colliders are refreshed by hand when they move.
   world_->setForceUpdateAllAabbs(false);
 }
@@ -61,7 +75,7 @@ void BulletPhysics::step(Screen& screen, float dt, std::vector<TriggerContact>& 
     for (PhysicsProxy* b : bodies_) b->after_step();
     for (PhysicsProxy* t : triggers_) t->follow_body();
   }
-  find_contacts(screen, began);
+  find_contacts(began);
 }
 
 std::optional<RayHit> BulletPhysics::raycast(Screen& screen, const Vec3& origin, const Vec3& direction, float max_distance) {
@@ -137,12 +151,13 @@ PhysicsProxy& BulletPhysics::proxy(std::unique_ptr<PhysicsProxy>& slot, SceneObj
 }
 
 void BulletPhysics::visit(SceneObject& o, const Frame& parent, Carrier carrier) {
-  if (o.removed()) return;
+  // A leaf with neither body nor collider has nothing for the physics world.
+  if (o.removed() || (!o.body && !o.collider && o.children().empty())) return;
   if (!o.active) {
     drop_pushes(o);
     return;
   }
-  Mat3 turn = turn_of(o.rotation);
+  Mat3 turn = turn_of(o);
   Affine local{turn, o.position};
   for (auto& row : local.linear.m) {
     row[0] *= o.scale.x;
@@ -204,7 +219,7 @@ void BulletPhysics::drop_unseen() {
   std::erase_if(slots_, [](const auto& entry) { return !entry.second.body && !entry.second.collider; });
 }
 
-void BulletPhysics::find_contacts(Screen& screen, std::vector<TriggerContact>& began) {
+void BulletPhysics::find_contacts(std::vector<TriggerContact>& began) {
   if (triggers_.empty()) {
     world_->updateAabbs();  // rays after the step see the bodies where they are now
   } else {
@@ -227,16 +242,20 @@ void BulletPhysics::find_contacts(Screen& screen, std::vector<TriggerContact>& b
   }
   auto fresh = contacts_.finish_step();
   if (fresh.empty()) return;
-  // Report in tree order, whatever order Bullet found them in.
-  std::unordered_map<const SceneObject*, int> order;
-  if (fresh.size() > 1) {
-    int n = 0;
-    screen.each([&](SceneObject& o) { order[&o] = n++; });
-  }
+  // Report in tree order, whatever order Bullet found them in. Only the objects in contact are
+  // placed, so a crowded screen costs no walk over all of it.
+  std::unordered_map<const SceneObject*, std::vector<int>> order;
+  auto at = [&](const SceneObject* o) -> const std::vector<int>& {
+    auto [it, made] = order.try_emplace(o);
+    if (made) it->second = tree_path(*o);
+    return it->second;
+  };
   for (auto& [x, y] : fresh)
-    if (order[x] > order[y]) std::swap(x, y);
+    if (at(y) < at(x)) std::swap(x, y);
   std::sort(fresh.begin(), fresh.end(), [&](const auto& p, const auto& q) {
-    return std::pair(order[p.first], order[p.second]) < std::pair(order[q.first], order[q.second]);
+    const auto& a = at(p.first);
+    const auto& b = at(q.first);
+    return a != b ? a < b : at(p.second) < at(q.second);
   });
   for (const auto& [x, y] : fresh) began.push_back({x, y});
 }

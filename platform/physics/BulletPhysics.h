@@ -65,7 +65,7 @@ private:
   void visit(SceneObject& o, const Frame& parent, Carrier carrier);
   PhysicsProxy& proxy(std::unique_ptr<PhysicsProxy>& slot, SceneObject& o, PhysicsProxy::Role role);
   void drop_unseen();
-  void find_contacts(Screen& screen, std::vector<TriggerContact>& began);
+  void find_contacts(std::vector<TriggerContact>& began);
   bool placeable(SceneObject& o, const Pose& pose);
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;

@@ -264,7 +264,7 @@ void PhysicsProxy::after_step() {
   note_sweep(bullet_, now, mode_.ccd);
   bullet_ = now;
   // The pose the next sync will compute for the object as it now stands.
-  placed_ = {parent_world_.apply(object_.position), parent_rotation_ * turn_of(object_.rotation)};
+  placed_ = {parent_world_.apply(object_.position), parent_rotation_ * turn_of(object_)};
   // Contacts may have spun it past the cap within the step.
   body_->setAngularVelocity(capped(body_->getAngularVelocity(), spin_cap()));
   RigidBody& rb = *object_.body;

@@ -267,6 +267,8 @@ void SceneDrawer::add_disc(const Vec3& centre, float radius, const Color& inner,
   if (r < 0.3f) return;
   float cx, cy;
   projector_->pixel(centre, cx, cy);
+  // A large glow keeps its round edge.
+  segments = std::clamp(static_cast<int>(r / 5), segments, 48);
   int first = static_cast<int>(vertices_.size());
   SDL_Color in = sdl_color(inner), out = sdl_color(rim);
   // The bright centre leans towards the light, up and to the left on screen.

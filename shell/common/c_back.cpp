@@ -1,10 +1,15 @@
 #include "shell/common/c_back.h"
 
+#include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
+#include "platform/store/PreferenceStore.h"
 #include "shell/common/Label.h"
 #include "shell/common/Language.h"
+#include "shell/handoff/PlayMode.h"
+#include "shell/profile/GameProfile.h"
+#include "shell/storage/PrefKeys.h"
 
 namespace pv {
 
@@ -29,12 +34,27 @@ void c_back::start() {
     return;
   }
   if (SceneObject* black = g->find("i_back_black"); black && black->widget) black->widget->color = kBackdrop;
-  if (Language::korean(prefs())) {
-    Label::set(g->find("t_back_title"), "메인메뉴로 돌아가기");
-    Label::set(g->find("b_ok"), "확인");
-    Label::set(g->find("b_cancel"), "취소");
-  }
+  SceneObject* lower = g->find("g_back_side0");
+  SceneObject* upper = g->find("g_back_side1");
+  // Either player may have pressed back, and either may answer: on a screen split between two
+  // players the dialog faces both halves; otherwise one copy stands in the middle.
+  bool split = both_halves();
+  if (lower && !split) lower->position = Vec3{Canvas::kWidth / 2, Canvas::kHeight / 2, 0};
+  if (upper) upper->set_active(split);
+  if (Language::korean(prefs()))
+    for (SceneObject* side : {lower ? lower : g, upper}) {
+      if (!side) continue;
+      Label::set(side->find("t_back_title"), "메인메뉴로 돌아가기");
+      Label::set(side->find("b_ok"), "확인");
+      Label::set(side->find("b_cancel"), "취소");
+    }
   g->set_active(false);
+}
+
+bool c_back::both_halves() {
+  const std::string& screen = engine().screen().name();
+  bool halves = screen == "shop" || GameProfile::of_screen(screen) != nullptr;
+  return halves && prefs().get_int(keys::gametype) != modes::single_mission;
 }
 
 void c_back::update() {

@@ -1,5 +1,10 @@
 #include "shell/result/c_result.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
@@ -20,16 +25,34 @@ namespace pv {
 namespace {
 
 constexpr int kCountStep = 10;
+constexpr int kStarPace = 8;  // frames between two stars popping in
+constexpr Color kStarLit{1, 1, 1, 1};
+constexpr Color kStarUnlit{0.55f, 0.57f, 0.65f, 0.45f};
+
+// Hundredths of a second as minutes, seconds and hundredths (6512 shows as 01:05:12).
+std::string time_text(int hundredths) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", hundredths / 6000, (hundredths / 100) % 60, hundredths % 100);
+  return text;
+}
 
 struct Texts {
   const char* win;
   const char* lose;
   const char* result;
   const char* named_winner;
+  const char* score;
+  const char* time;
+  const char* coin;
+  const char* heart;
 };
 
-constexpr Texts kEnglish{"WIN !!!", "LOSE..", "RESULT", "Player WIN !!!"};
-constexpr Texts kKorean{"승리 !!!", "패배..", "결과", "Player 승리 !!!"};
+constexpr Texts kEnglish{"WIN !!!", "LOSE..", "RESULT", "Player WIN !!!", "Score", "Time", "Coin", "Heart"};
+constexpr Texts kKorean{"승리 !!!", "패배..", "결과", "Player 승리 !!!", "점수", "시간", "코인", "하트"};
+
+const Texts& texts_for(PreferenceStore& prefs) {
+  return prefs.get_text(keys::lang) == keys::english ? kEnglish : kKorean;
+}
 
 }  // namespace
 
@@ -54,6 +77,7 @@ c_result::c_result() {
   field("in_coin", in_coin);
   field("in_coin_n", in_coin_n);
   field("bo_coinplus", bo_coinplus);
+  field("in_stars", in_stars);
   handler("f_press_next", [this] { f_press_next(); });
 }
 
@@ -122,6 +146,64 @@ void c_result::start() {
     hide_part(gain->find("text_heart"));
   }
   f_result();
+  f_show_stats();
+}
+
+void c_result::f_show_stats() {
+  if (modes::is_mission(gametype) && p == 1) return;  // hidden
+  // One player's result stands alone: in the middle of the screen, not in a half.
+  if (modes::is_mission(gametype)) object().position = Vec3{Canvas::kWidth / 2, Canvas::kHeight / 2, 0};
+
+  const Texts& texts = texts_for(prefs());
+  SceneObject* stats = object().find("g_stats");
+  SceneObject* gain = object().find("g_gain");
+  if (stats) {
+    Label::set(stats->find("text_score"), texts.score);
+    Label::set(stats->find("text_time"), texts.time);
+  }
+  if (gain) {
+    Label::set(gain->find("text_coin"), texts.coin);
+    Label::set(gain->find("text_heart"), texts.heart);
+  }
+
+  // A co-operative mission scores as a pair.
+  std::optional<int> score;
+  for (int player = 0; player < 2; ++player) {
+    if (player != p && gametype != modes::coop_mission) continue;
+    int value = 0;
+    std::string text = prefs().get_text(keys::result_score(player));
+    if (text.empty() || !GameData::parse(text, value)) continue;
+    score = GameData::add(score.value_or(0), value);
+  }
+  if (stats) {
+    if (score) Label::set(stats->find("t_score"), std::to_string(*score));
+    else for (const char* part : {"text_score", "t_score"}) hide_part(stats->find(part));
+    int hundredths = prefs().get_int(keys::result_time);
+    if (hundredths > 0) Label::set(stats->find("t_time"), time_text(hundredths));
+    else for (const char* part : {"text_time", "t_time"}) hide_part(stats->find(part));
+  }
+
+  in_stars = won_ ? 3 : 0;
+  if (SceneObject* stars = object().find("g_stars"))
+    for (int k = 0; k < 3; ++k)
+      if (SceneObject* star = stars->find("i_star_" + std::to_string(k)); star && star->widget) {
+        star->widget->color = k < in_stars ? kStarLit : kStarUnlit;
+        if (k < in_stars) star->scale = Vec3{0, 0, 0};  // pops in (update)
+      }
+}
+
+void c_result::pop_stars() {
+  if (in_stars <= 0 || star_frames_ > kStarPace * (in_stars + 1)) return;
+  ++star_frames_;
+  SceneObject* stars = object().find("g_stars");
+  for (int k = 0; k < in_stars && stars; ++k) {
+    SceneObject* star = stars->find("i_star_" + std::to_string(k));
+    int age = star_frames_ - kStarPace * (k + 1);
+    if (!star || age < 0) continue;
+    // Comes in half as large again and settles in a few frames.
+    float grow = 1 + 0.5f * std::max(0.0f, 1 - age / 8.0f);
+    star->scale = Vec3{grow, grow, 1};
+  }
 }
 
 void c_result::f_reward() {
@@ -133,7 +215,7 @@ void c_result::f_reward() {
 }
 
 void c_result::f_result() {
-  const Texts& texts = prefs().get_text(keys::lang) == keys::english ? kEnglish : kKorean;
+  const Texts& texts = texts_for(prefs());
   std::string face = s_wins[engine().random_int(0, 1)];
   std::string title = texts.win;
   bool won = true;
@@ -162,6 +244,7 @@ void c_result::f_result() {
   if (i_face && i_face->widget) i_face->widget->picture = face;
 
   // Only a won mission shows hearts: a loss pays none.
+  won_ = won;
   if (mission_won()) {
     auto hearts = MissionReward::hearts(prefs().get_int(keys::single_turn(nametogo)),
                                         prefs().get_int(keys::single_turn_last(nametogo)),
@@ -176,6 +259,7 @@ void c_result::f_touch() {
 }
 
 void c_result::update() {
+  pop_stars();
   if (in_coin_n < in_coin && bo_coinplus) {
     in_coin_n = in_coin - in_coin_n > kCountStep ? in_coin_n + kCountStep : in_coin;
     Label::set(t_coin, std::to_string(in_coin_n));

@@ -35,6 +35,7 @@ public:
   int in_coin = 0;
   int in_coin_n = 0;
   bool bo_coinplus = true;
+  int in_stars = 0;  // stars lit: three for a win, none for a loss
 
 private:
   // The game ranks by score: no stage list, no hearts (GameProfile).
@@ -44,9 +45,14 @@ private:
   void f_reward();
   void play(const std::string& sound);
   void hide_part(SceneObject* o);
+  // Stars, the score and the time, and the one-player panel in the middle of the screen.
+  void f_show_stats();
+  void pop_stars();
 
   c_file* cfile_ = nullptr;
   bool leaving_ = false;
+  bool won_ = false;
+  int star_frames_ = 0;
 };
 
 }  // namespace pv

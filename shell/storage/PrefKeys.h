@@ -15,6 +15,9 @@ inline constexpr char start[] = "start";
 inline constexpr char auto0[] = "auto0";
 inline constexpr char nickname[] = "nickname";
 inline constexpr char turn[] = "turn";
+// What the result screen shows: how long the game ran (hundredths of a second) and each player's
+// score as text, empty when the game keeps none for that player.
+inline constexpr char result_time[] = "result_time";
 
 // Values of "lang".
 inline constexpr char korean[] = "Korean";
@@ -26,6 +29,7 @@ inline std::string pw(int n) { return "pw" + std::to_string(n); }  // credential
 inline std::string coin(int n) { return "coin" + std::to_string(n); }
 inline std::string win(int n) { return "win" + std::to_string(n); }
 inline std::string item(int n) { return "item" + std::to_string(n); }
+inline std::string result_score(int n) { return "result_score" + std::to_string(n); }
 
 // Per game: GAME is a game name as held in "nametogo".
 inline std::string checkrankdate(const std::string& game) { return game + "checkrankdate"; }

@@ -230,6 +230,30 @@ TEST(TransformTest, ChildrenFollowParentsAndWorldPositionsRoundTrip) {
   EXPECT_NEAR(back.y, 4, 1e-4);
 }
 
+TEST(TransformTest, AxesFollowEveryNewRotationHoweverOftenTheyAreRead) {
+  SceneObject parent("p"), *child;
+  child = parent.add_child(std::make_unique<SceneObject>("c"));
+  struct Case {
+    Vec3 parent_turn, child_turn, forward;
+  };
+  const Case cases[] = {
+      {{0, 90, 0}, {0, 0, 0}, {1, 0, 0}},
+      {{0, 90, 0}, {0, 90, 0}, {0, 0, -1}},
+      {{0, 0, 0}, {0, -90, 0}, {-1, 0, 0}},
+      {{-0.0f, 0, 0}, {0, 0, 0}, {0, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    parent.rotation = c.parent_turn;
+    child->rotation = c.child_turn;
+    for (int read = 0; read < 2; ++read) {
+      Vec3 f = child->forward();
+      EXPECT_NEAR(f.x, c.forward.x, 1e-5) << c.child_turn.y;
+      EXPECT_NEAR(f.z, c.forward.z, 1e-5) << c.child_turn.y;
+    }
+    EXPECT_NEAR(child->world_euler().y, Mat3::from_euler(c.parent_turn + c.child_turn).to_euler().y, 1e-3);
+  }
+}
+
 TEST(RandomTest, IntegerDrawsIncludeBothEnds) {
   Random r(7);
   bool low = false, high = false;

@@ -164,6 +164,44 @@ TEST(JewelSwipeOnScreen, ASwapThatFormsARunStandsAndScores) {
   EXPECT_EQ(s.g().score, 3);
 }
 
+TEST(JewelSwipeOnScreen, ARefusedSwapGlowsRedOnItsWayBackAndShakesOnceHome) {
+  JewelScreen s({});
+  s.set_kinds(kQuiet);
+  s.skip_show();
+  c_game_jewel_card& a = s.at(3, 4);
+  c_game_jewel_card& b = s.at(4, 4);
+  SceneObject* glow_a = a.object().find("g_glow");
+  SceneObject* glow_b = b.object().find("g_glow");
+  s.swipe(3, 4, 40, 0);
+  EXPECT_TRUE(glow_a->active && glow_b->active) << "both glow while they slide";
+  Color going = glow_a->material->color;
+  for (int i = 0; i < 60 && a.sliding() && !a.bo_return; ++i) s.app.frames(1);
+  EXPECT_TRUE(glow_a->active && glow_b->active);
+  EXPECT_GT(glow_a->material->color.r - glow_a->material->color.g, going.r - going.g) << "redder on the way back";
+  for (int i = 0; i < 60 && a.sliding(); ++i) s.app.frames(1);
+  EXPECT_FALSE(glow_a->active || glow_b->active);
+  for (const auto* j : {&a, &b}) {
+    EXPECT_EQ(j->object().animator->animation, "shake");
+    EXPECT_TRUE(j->object().animator->playing);
+  }
+  EXPECT_EQ(a.object().position, s.board().f_restpos(3, 4)) << "the shake is in the look only";
+}
+
+TEST(JewelSwipeOnScreen, ASwapThatStandsPopsTheJewelThatStays) {
+  JewelScreen s({});
+  std::vector<std::string> rows = kQuiet;
+  rows[3] = "3012300";
+  rows[2][6] = '1';
+  s.set_kinds(rows);
+  s.skip_show();
+  c_game_jewel_card& stays = s.at(4, 3);  // goes down to (4, 4); the swiped 0 is taken in its run
+  s.swipe(4, 4, 0, 40);
+  s.app.frames(12);
+  ASSERT_EQ(s.g().score, 3);
+  EXPECT_EQ(stays.object().animator->animation, "pop");
+  EXPECT_FALSE(stays.object().find("g_glow")->active);
+}
+
 TEST(JewelSwipeOnScreen, AJewelRemovedAndFreedWhileTheFingerIsDownMovesNothingWhenItLifts) {
   JewelScreen s({});
   s.set_kinds(kQuiet);

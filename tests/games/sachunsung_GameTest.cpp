@@ -32,6 +32,20 @@ TEST(SachunsungSelection, ASecondTouchDropsItAndAnotherKindMovesIt) {
   EXPECT_EQ(s.g().g_cards.size(), 4u);
 }
 
+TEST(SachunsungSelection, ASelectedCardStandsInItsGlowUntilTheSelectionDrops) {
+  SachunsungScreen s({}, Board{{"1.1.1"}, {0, 1, 0}});
+  s.play();
+  auto glowing = [&](int x) { return s.card(x, 0)->find("g_glow")->active; };
+  EXPECT_FALSE(glowing(0));
+  s.press(0, 0);
+  EXPECT_TRUE(glowing(0));
+  s.press(2, 0);  // another kind: the selection moves
+  EXPECT_FALSE(glowing(0));
+  EXPECT_TRUE(glowing(2));
+  s.press(2, 0);
+  EXPECT_FALSE(glowing(2));
+}
+
 TEST(SachunsungSelection, APulsingCardSwellsToAFifthMoreAndStartsAgain) {
   SachunsungScreen s({}, Board{{"1.1"}, {0, 0}});
   s.play();

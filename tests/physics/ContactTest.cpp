@@ -24,6 +24,7 @@ struct PairCase {
   bool still_trigger;
   bool mover_has_body;
   bool reported;
+  bool mover_kinematic = false;
 };
 
 class TriggerPairs : public ::testing::TestWithParam<PairCase> {};
@@ -33,7 +34,7 @@ TEST_P(TriggerPairs, ReportedOnceWhileTouchingAndAgainAfterParting) {
   PhysicsScene s;
   SceneObject* still = s.box("still", {0, 0, 0}, {1, 1, 1}, c.still_trigger);
   SceneObject* mover = s.sphere("mover", {-5, 0, 0}, 0.5f, c.mover_trigger);
-  if (c.mover_has_body) PhysicsScene::body(mover);
+  if (c.mover_has_body) PhysicsScene::body(mover).kinematic = c.mover_kinematic;
   ContactLog* still_log = log_on(still);
   ContactLog* mover_log = log_on(mover);
   //          apart  touch  inside touch  apart  apart  touch
@@ -59,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TriggerPairs,
                                            PairCase{"TriggerMeetsTrigger", true, true, false, true},
                                            PairCase{"TriggerBodyMeetsStaticSolid", true, false, true, true},
                                            PairCase{"SolidBodyMeetsStaticTrigger", false, true, true, true},
+                                           PairCase{"KinematicBodyMeetsStaticTrigger", false, true, true, true, true},
+                                           PairCase{"KinematicTriggerBodyMeetsStaticSolid", true, false, true, true, true},
                                            PairCase{"SolidsAreNoTriggerContact", false, false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -165,6 +168,20 @@ TEST(TriggerContacts, ReportedInTreeOrder) {
   ContactLog* log = log_on(a);
   s.frames(1);
   EXPECT_EQ(log->met, (Names{"b", "c"}));
+}
+
+TEST(TriggerContacts, ReportedInTreeOrderAtEveryDepth) {
+  PhysicsScene s;
+  SceneObject* a = s.sphere("a", {0, 0, 0}, 0.5f, true);
+  SceneObject* group = s.engine().create("group");
+  SceneObject* inner = s.engine().create("inner", group);
+  s.sphere("d", {0, 0, 0}, 0.5f);
+  s.sphere("c", {0, 0, 0}, 0.5f, false, inner);
+  s.sphere("b", {0, 0, 0}, 0.5f, false, group);
+  ContactLog* log = log_on(a);
+  s.frames(1);
+  // Tree order: a parent's subtree comes before its later siblings, its children in order.
+  EXPECT_EQ(log->met, (Names{"c", "b", "d"}));
 }
 
 TEST(TriggerContacts, NoneAfterTheScreenIsCleared) {

@@ -94,6 +94,7 @@ TEST(RankEntryNickname, RemovesSemicolonsAndControlsAndCutsToSixteenLetters) {
   EXPECT_EQ(RankEntry::clean_nickname("가나다라마바사아자차카타파하가나다라"), "가나다라마바사아자차카타파하가나");
   EXPECT_EQ(RankEntry::clean_nickname(";;\x01"), "");
   EXPECT_EQ(RankEntry::clean_nickname("say \"hi\\\""), "say \"hi\\\"");
+  EXPECT_EQ(RankEntry::clean_nickname("a\xC5;b\xE4\x01\x80" "c"), "abc") << "a broken letter never carries a \";\" or a control";
 }
 
 }  // namespace

@@ -100,10 +100,12 @@ TEST_F(ServiceTest, ScoresAreThousandLessTheTimeOrTheScoreItself) {
   EXPECT_EQ(stored("jewel"), std::vector<std::string>{"-234;1234;kim;20200305;20200301;device-me"});
   EXPECT_EQ(db_get("quorvel_rank/jewel/max"), "1");
 
-  c_database_rank& ninja = load("ninja");
-  ninja.f_addrank(ninja.ranks, "z_rank", "max", 300, "kim");
-  EXPECT_EQ(ninja.f_addrank(ninja.ranks, "z_rank", "max", 301, ""), 1) << "a higher score is better";
-  EXPECT_EQ(ninja.ranks.front().score, 300);
+  for (const char* game : {"ninja", "duck"}) {
+    c_database_rank& by_score = load(game);
+    by_score.f_addrank(by_score.ranks, "z_rank", "max", 300, "kim");
+    EXPECT_EQ(by_score.f_addrank(by_score.ranks, "z_rank", "max", 301, ""), 1) << game << ": a higher score is better";
+    EXPECT_EQ(by_score.ranks.front().score, 300) << game;
+  }
 }
 
 TEST_F(ServiceTest, EnteringAResultTakesTheDevicesEntryOutOfTheShownHallOfFame) {

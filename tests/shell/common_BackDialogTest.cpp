@@ -17,11 +17,13 @@ protected:
     static ShellAssets assets;
     assets.screen("some_game", {{{"template", "prefab/shell/back"}},
                                 {{"name", "probe"}, {"behaviours", {{{"class", "c_autodestroy"}, {"fields", {{"max", 100000}}}}}}}});
+    assets.screen("jewel_game", {{{"template", "prefab/shell/back"}}});
     return assets.path();
   }
-  void open(const std::string& lang = "eng") {
+  void open(const std::string& lang = "eng", const std::string& screen = "some_game", int mode = 0) {
     app.cmd({{"cmd", "pref_set"}, {"key", "lang"}, {"text", lang}});
-    ASSERT_TRUE(app.cmd({{"cmd", "open"}, {"screen", "some_game"}})["ok"]);
+    app.cmd({{"cmd", "pref_set"}, {"key", "gametype"}, {"int", mode}});
+    ASSERT_TRUE(app.cmd({{"cmd", "open"}, {"screen", screen}})["ok"]);
   }
   void back_key() {
     app.cmd({{"cmd", "key"}, {"key", "escape"}});
@@ -98,6 +100,34 @@ TEST_F(BackDialogTest, TheRightButtonWorksOffThePhoneOnly) {
   right_click();
   EXPECT_TRUE(shown(app, "g_back"));
   EXPECT_FLOAT_EQ(scale(), 0.01f);
+}
+
+struct SidesCase {
+  const char* screen;
+  int mode;
+  bool both;
+};
+
+TEST_F(BackDialogTest, OnAScreenSharedByTwoPlayersBothHalvesSeeItAndEitherAnswers) {
+  const SidesCase cases[] = {{"jewel_game", 2, true}, {"jewel_game", 1, true}, {"jewel_game", 0, false}, {"some_game", 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " mode " + std::to_string(c.mode));
+    open("Korean", c.screen, c.mode);
+    back_key();
+    SceneObject* lower = app.find("g_back_side0");
+    EXPECT_TRUE(shown(app, "g_back_side0"));
+    EXPECT_EQ(shown(app, "g_back_side1"), c.both);
+    EXPECT_EQ(lower->position.y, c.both ? 320 : 640) << "player 1's half, or the middle";
+    if (!c.both) continue;
+    EXPECT_EQ(app.find("g_back_side1")->rotation, (Vec3{0, 0, 180})) << "turned to the player opposite";
+    EXPECT_EQ(shown_text(app, "g_back_side1/t_back_title"), "메인메뉴로 돌아가기");
+    ASSERT_TRUE(app.cmd({{"cmd", "press"}, {"object", "g_back_side1/b_cancel"}})["ok"]);
+    EXPECT_FALSE(shown(app, "g_back")) << "one answer closes both";
+    back_key();
+    ASSERT_TRUE(app.cmd({{"cmd", "press"}, {"object", "g_back_side1/b_ok"}})["ok"]);
+    app.frames(1);
+    EXPECT_EQ(app.engine().screen().name(), "main");
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ public:
   t_handoff_game() : c_game_base("jewel") {
     field("bo_fail", bo_fail);
     field("in_hearts_seen", in_hearts_seen);
+    field("score", score);
   }
   bool f_setup() override {
     c_file& file = c_file::on(object());
@@ -30,6 +31,7 @@ public:
   using c_game_base::handoff;
   bool bo_fail = false;
   int in_hearts_seen = 0;
+  int score = 0;
   HandoffKeys seen;
 };
 
@@ -185,6 +187,41 @@ TEST_F(GameHandoffTest, AScoredFinishSubmitsTheScoreAndTheFlatReward) {
   EXPECT_EQ(prefs().get_int("jewel_single_reward_heart"), 0);
   app().frames(1);
   EXPECT_EQ(app().engine().screen().name(), "result");
+}
+
+TEST_F(GameHandoffTest, FinishLeavesEachPlayersScoreAndHowLongTheGameRan) {
+  start_game();
+  game("g_0").score = 120;
+  game("g_1").score = 340;
+  app().frames(30);
+  game("g_1").handoff().finish(0, 12, std::nullopt);
+  EXPECT_EQ(prefs().get_text("result_score0"), "120");
+  EXPECT_EQ(prefs().get_text("result_score1"), "340");
+  EXPECT_NEAR(prefs().get_int("result_time"), 50, 2) << "30 frames at 60 a second, in hundredths";
+}
+
+TEST_F(GameHandoffTest, APlayerWithoutAScoreLeavesNoneNotAnOldOne) {
+  screen("jewel_game", {{{"name", "cfile"}, {"behaviours", {"c_file"}}}, controller("g_0")});
+  prefs().set_text("result_score1", "999");
+  start_game();
+  game("g_0").score = 7;
+  game("g_0").handoff().finish_scored(0, 7);
+  EXPECT_EQ(prefs().get_text("result_score0"), "7");
+  EXPECT_EQ(prefs().get_text("result_score1"), "");
+}
+
+TEST_F(GameHandoffTest, AGameWithOneScoreShowsItForAMissionOnly) {
+  // The players' objects carry no score; the finishing controller (a camera) keeps the one.
+  screen("jewel_game", {{{"name", "cfile"}, {"behaviours", {"c_file"}}}, {{"name", "g_0"}}, {{"name", "g_1"}},
+                        controller("cam")});
+  for (int mode : {0, 2}) {
+    prefs().set_int("gametype", mode);
+    start_game();
+    game("cam").score = 15;
+    game("cam").handoff().finish(0, 15, 900);
+    EXPECT_EQ(prefs().get_text("result_score0"), mode == 0 ? "15" : "") << "mode " << mode;
+    EXPECT_EQ(prefs().get_text("result_score1"), "");
+  }
 }
 
 TEST_F(GameHandoffTest, AGrantedHeartIsAddedToTheFileAsItIsNow) {
