@@ -26,8 +26,27 @@ void BoardMessage::find(SceneObject& controller) {
   g_exp_ = controller.find("g_exp");
   t_exp_ = controller.find("t_exp");
   t_exp2_ = controller.find("t_exp2");
-  if (!t_exp_ || !t_exp_->widget || !t_exp2_ || !t_exp2_->widget)
+  if (!t_exp_ || !t_exp_->widget || !t_exp2_ || !t_exp2_->widget) {
     log_line("\"" + controller.name + "\": message texts t_exp and t_exp2 are missing; messages stay unseen");
+    return;
+  }
+  shadow_size_ = t_exp_->widget->font_size;
+  size_ = t_exp2_->widget->font_size;
+}
+
+float BoardMessage::size_share(const std::string& text) {
+  float units = 0, pending_spaces = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) continue;  // inside a character
+    if (c == ' ') {
+      ++pending_spaces;
+      continue;
+    }
+    units += pending_spaces + (c < 0x80 ? 1 : 2);
+    pending_spaces = 0;
+  }
+  return units <= short_width ? 1.0f : std::max(least_share, short_width / units);
 }
 
 void BoardMessage::hide() {
@@ -38,6 +57,11 @@ void BoardMessage::hide() {
 void BoardMessage::show(const std::string& text, const Color& c) {
   write(t_exp_, text);
   write(t_exp2_, text);
+  if (size_ > 0) {
+    float share = size_share(text);
+    t_exp_->widget->font_size = shadow_size_ * share;
+    t_exp2_->widget->font_size = size_ * share;
+  }
   paint(t_exp2_, c);
   paint(t_exp_, kShadow);
 }

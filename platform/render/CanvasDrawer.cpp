@@ -66,6 +66,8 @@ void CanvasDrawer::walk(const SceneObject& o, const Affine& parent, float parent
 
 void CanvasDrawer::draw_widget(const SceneObject& o, const CanvasXform& x, const Color& base) {
   const Widget& w = *o.widget;
+  // A widget scaled to nothing on one axis (an empty gauge) shows nothing, not a hairline.
+  if (x.area_scale() <= 1e-3f) return;
   float hw = w.width / 2, hh = w.height / 2;
   Color color = base;
   if (!w.interactable && w.kind != WidgetKind::text && w.kind != WidgetKind::image) color = shade(color, 0.6f);

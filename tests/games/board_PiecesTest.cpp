@@ -1,8 +1,9 @@
 // The pieces both card-board games share that need no engine: the clock step, the play time
-// text, item numbers from picture names and the number lines of stage texts.
+// text, item numbers from picture names, the number lines of stage texts and the size of a message.
 #include <gtest/gtest.h>
 
 #include "games/board/BoardClock.h"
+#include "games/board/BoardMessage.h"
 #include "games/board/ItemPanel.h"
 #include "games/common/PlayTime.h"
 #include "games/board/StageText.h"
@@ -61,6 +62,21 @@ TEST(ItemPanel, TheItemNumberIsTheSmallestNumberInThePictureName) {
   EXPECT_EQ(ItemPanel::item_number("item12"), 1);  // "1" occurs before 12 is tried
   EXPECT_EQ(ItemPanel::item_number("item19"), 1);
   EXPECT_EQ(ItemPanel::item_number("no digits"), 0);
+}
+
+TEST(BoardMessage, ShortMessagesShowFullSizeAndLongerOnesSmallerButNotTiny) {
+  struct Case {
+    const char* text;
+    float share;
+  } cases[] = {
+      {"5 STAGE  ", 1},                                   // trailing spaces take no room
+      {"12COMBO!", 1},
+      {"실패!!", 1},                                      // two syllables count as four
+      {"없앨카드를 터치!  ", 12.0f / 16},                 // five syllables, a space, a syllable pair and "!"
+      {"맞는 짝이 없습니다.", 12.0f / 19},
+      {"Touch the card to remove!", BoardMessage::least_share},  // 25 units
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(BoardMessage::size_share(c.text), c.share) << c.text;
 }
 
 TEST(StageText, CutsAtLineFeedsKeepingCarriageReturns) {
