@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
+#include "shell/handoff/PlayMode.h"
 #include "shell/storage/GameData.h"
 #include "shell/storage/PrefKeys.h"
 #include "shell/storage/c_file.h"
@@ -55,9 +56,11 @@ void GameHandoff::finish(int winner, int measure, std::optional<int> playtime) {
 
 void GameHandoff::record_for_result() {
   PreferenceStore& prefs = owner_.prefs();
+  // A game that keeps one score (the tank battle's camera) keeps it for a mission, not a player.
+  bool mission = modes::is_mission(prefs.get_int(keys::gametype));
   for (int p = 0; p < 2; ++p) {
     std::optional<int> score = score_on(owner_.find("g_" + std::to_string(p)));
-    if (!score && p == 0) score = score_on(&owner_.object());  // a game that keeps one score
+    if (!score && p == 0 && mission) score = score_on(&owner_.object());
     prefs.set_text(keys::result_score(p), score ? std::to_string(*score) : "");
   }
   double seconds = owner_.engine().time_since_load();

@@ -25,7 +25,8 @@ class c_game_base;
 // that rank by score: "playtime" is the score, and the stage rewards are set to the flat ones
 // (coin multiplier 1, no hearts) that the result screen pays those games.
 // Both also leave what the result screen shows: each player's score (the integer field "score"
-// of the controller on "g_0" and "g_1", or of the finishing behaviour for a game with one) and
+// of the controller on "g_0" and "g_1", or in a mission of the finishing behaviour for a game
+// with one) and
 // how long the game screen ran, in hundredths of a second.
 // The back dialog leaves without any of this; a heart already spent stays spent.
 class GameHandoff {

@@ -210,6 +210,20 @@ TEST_F(GameHandoffTest, APlayerWithoutAScoreLeavesNoneNotAnOldOne) {
   EXPECT_EQ(prefs().get_text("result_score1"), "");
 }
 
+TEST_F(GameHandoffTest, AGameWithOneScoreShowsItForAMissionOnly) {
+  // The players' objects carry no score; the finishing controller (a camera) keeps the one.
+  screen("jewel_game", {{{"name", "cfile"}, {"behaviours", {"c_file"}}}, {{"name", "g_0"}}, {{"name", "g_1"}},
+                        controller("cam")});
+  for (int mode : {0, 2}) {
+    prefs().set_int("gametype", mode);
+    start_game();
+    game("cam").score = 15;
+    game("cam").handoff().finish(0, 15, 900);
+    EXPECT_EQ(prefs().get_text("result_score0"), mode == 0 ? "15" : "") << "mode " << mode;
+    EXPECT_EQ(prefs().get_text("result_score1"), "");
+  }
+}
+
 TEST_F(GameHandoffTest, AGrantedHeartIsAddedToTheFileAsItIsNow) {
   start_game();
   set_file("6,90");  // changed by another writer since the game started
