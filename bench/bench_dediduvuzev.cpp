@@ -62,6 +62,7 @@ void BM_DrawBothViewports(benchmark::State& state) {
   SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
   {
     pv::Renderer renderer(target);
+    renderer.paint_into(surface);
     renderer.draw(app.engine());  // looks and text made once, as in a running window
     for (auto _ : state) {
       renderer.draw(app.engine());

@@ -54,6 +54,7 @@ void draw_busy(benchmark::State& state, Change change) {
   SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
   {
     pv::Renderer renderer(target);
+    renderer.paint_into(surface);
     renderer.draw(engine);  // looks and text made once, as in a running window
     long frame = 0, pixels = 0;
     for (auto _ : state) {

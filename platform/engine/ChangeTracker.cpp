@@ -45,14 +45,8 @@ void widget(Hasher& h, const SceneObject& o, const Widget& w, long frame) {
   h.word(w.focused && Widget::caret_shown(frame)), q.n(w.scroll.x, 1), q.n(w.scroll.y, 1), h.word(w.pressed);
 }
 
-void parts(Hasher& h, Hasher& exact, const SceneObject& o, long frame) {
-  exact.v(o.position), exact.v(o.rotation), exact.v(o.scale);
-  if (o.widget) {
-    exact.c(o.widget->color), exact.f(o.widget->width), exact.f(o.widget->height), exact.v(o.widget->scroll);
-    widget(h, o, *o.widget, frame);
-  } else {
-    h.v(o.position), h.v(o.rotation), h.v(o.scale);
-  }
+// The parts the world is drawn from, besides the transform.
+void drawn_parts(Hasher& h, const SceneObject& o) {
   h.s(o.name);  // particles are scattered by a seed made from it
   if (o.shape) h.word(1 + static_cast<int>(o.shape->kind)), h.v(o.shape->size), h.s(o.shape->text), h.f(o.shape->font_size);
   if (o.material) h.word(11), h.c(o.material->color), h.s(o.material->texture);
@@ -65,15 +59,17 @@ void parts(Hasher& h, Hasher& exact, const SceneObject& o, long frame) {
   if (const auto& p = o.particles) h.word(14), h.s(p->style), h.word(p->count), h.f(p->lifetime), h.f(p->speed), h.f(p->size), h.c(p->color), h.f(p->age);
 }
 
-void subtree(Hasher& h, Hasher& exact, const SceneObject& o, long frame) {
+// Shown objects in tree order, the tree's shape mixed into `h`.
+template <class Visit>
+void walk(Hasher& h, const SceneObject& o, const Visit& visit) {
   for (const auto& child : o.children()) {
     const SceneObject& c = *child;
     if (c.removed()) continue;
     h.word(c.active);
     if (!c.active) continue;  // nothing below a hidden object draws
-    parts(h, exact, c, frame);
+    visit(c);
     h.word(0xC0);  // children open and close, so moving an object to another parent counts
-    subtree(h, exact, c, frame);
+    walk(h, c, visit);
     h.word(0xC1);
   }
 }
@@ -82,8 +78,27 @@ void subtree(Hasher& h, Hasher& exact, const SceneObject& o, long frame) {
 
 ChangeTracker::Fingerprint ChangeTracker::fingerprint(Screen& screen, long frame) {
   Hasher h, exact;
-  subtree(h, exact, screen.root(), frame);
+  walk(h, screen.root(), [&](const SceneObject& o) {
+    exact.v(o.position), exact.v(o.rotation), exact.v(o.scale);
+    if (o.widget) {
+      exact.c(o.widget->color), exact.f(o.widget->width), exact.f(o.widget->height), exact.v(o.widget->scroll);
+      widget(h, o, *o.widget, frame);
+    } else {
+      h.v(o.position), h.v(o.rotation), h.v(o.scale);
+    }
+    drawn_parts(h, o);
+  });
   return {h.h, exact.h};
+}
+
+uint64_t ChangeTracker::world_fingerprint(Screen& screen) {
+  // Every transform counts exactly, a widget's too: objects below it inherit it.
+  Hasher h;
+  walk(h, screen.root(), [&](const SceneObject& o) {
+    h.v(o.position), h.v(o.rotation), h.v(o.scale), h.word(o.widget != nullptr);
+    drawn_parts(h, o);
+  });
+  return h.h;
 }
 
 bool ChangeTracker::take(Screen& screen, long frame) {

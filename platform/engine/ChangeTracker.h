@@ -16,7 +16,15 @@ class Screen;
 // by itself, from state the fingerprint does not see, calls mark() when its look changes.
 class ChangeTracker {
 public:
-  void mark() { marked_ = true; }
+  void mark() {
+    marked_ = true;
+    ++marks_;
+  }
+  // How many times mark() was called: a drawing kept from before a mark is out of date.
+  uint64_t marks() const { return marks_; }
+  // Everything the world's drawing (cameras, shapes, particles; not the canvas widgets)
+  // reads from shown objects, so a renderer can keep that part of a frame while it stands.
+  static uint64_t world_fingerprint(Screen& screen);
   // True when the screen changed (or mark() was called) since the last call that returned
   // true, and always on the first call. `frame` is the engine's frame count (the caret of a
   // focused field blinks by it).
@@ -34,6 +42,7 @@ private:
   static Fingerprint fingerprint(Screen& screen, long frame);
 
   bool marked_ = true;
+  uint64_t marks_ = 0;
   Fingerprint drawn_;
   int settling_ = 0;
 };

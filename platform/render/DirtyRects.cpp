@@ -11,7 +11,8 @@ constexpr size_t kMost = 8;  // more separate rectangles than this are drawn as 
 void gather(const DrawList& list, std::vector<std::pair<uint64_t, int>>& out) {
   out.clear();
   const auto& pieces = list.pieces();
-  for (size_t i = 0; i < pieces.size(); ++i) out.emplace_back(pieces[i].hash, static_cast<int>(i));
+  for (size_t i = 0; i < pieces.size(); ++i)
+    if (!pieces[i].hidden) out.emplace_back(pieces[i].hash, static_cast<int>(i));
   std::sort(out.begin(), out.end());
 }
 
@@ -24,7 +25,7 @@ bool touch(const SDL_Rect& a, const SDL_Rect& b) {
 // The most rectangles ever held at once, taken up front: a frame never allocates for them.
 DirtyRects::DirtyRects() { rects_.reserve(4 * kMost + 1); }
 
-const std::vector<SDL_Rect>& DirtyRects::between(const DrawList& before, const DrawList& after) {
+const std::vector<SDL_Rect>& DirtyRects::between(const DrawList& before, const DrawList& after, bool whole_copies) {
   rects_.clear();
   if (before.width() != after.width() || before.height() != after.height()) {
     rects_.push_back({0, 0, after.width(), after.height()});
@@ -32,6 +33,10 @@ const std::vector<SDL_Rect>& DirtyRects::between(const DrawList& before, const D
   }
   gather(before, before_);
   gather(after, after_);
+  // Pieces found in both frames are matched; each of the others is drawn again where it is
+  // or was.
+  was_at_.reserve(after.pieces().capacity());  // grows with the list, never on its own
+  was_at_.assign(after.pieces().size(), -1);
   size_t i = 0, j = 0;
   while (i < before_.size() || j < after_.size()) {
     if (j == after_.size() || (i < before_.size() && before_[i].first < after_[j].first)) {
@@ -39,11 +44,19 @@ const std::vector<SDL_Rect>& DirtyRects::between(const DrawList& before, const D
     } else if (i == before_.size() || after_[j].first < before_[i].first) {
       add(after.pieces()[after_[j++].second].bounds);
     } else {
-      ++i, ++j;
+      was_at_[after_[j++].second] = before_[i++].second;
     }
   }
+  // A matched piece now drawn after one that came after it before may show differently where
+  // the two overlap: it is drawn again.
+  int latest = -1;
+  for (size_t k = 0; k < was_at_.size(); ++k) {
+    if (was_at_[k] < 0) continue;
+    if (was_at_[k] < latest) add(after.pieces()[k].bounds);
+    else latest = was_at_[k];
+  }
   merge();
-  for (int pass = 0; pass < 8 && take_whole(after); ++pass) merge();
+  for (int pass = 0; whole_copies && pass < 8 && take_whole(after); ++pass) merge();
   return rects_;
 }
 
@@ -51,7 +64,7 @@ bool DirtyRects::take_whole(const DrawList& list) {
   bool grew = false;
   for (SDL_Rect& r : rects_)
     for (const auto& p : list.pieces()) {
-      if (!p.copied || !SDL_HasIntersection(&p.bounds, &r)) continue;
+      if (!p.copied || p.hidden || !SDL_HasIntersection(&p.bounds, &r)) continue;
       SDL_Rect both;
       SDL_UnionRect(&r, &p.bounds, &both);
       if (both.x == r.x && both.y == r.y && both.w == r.w && both.h == r.h) continue;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/SoftwarePainter.h"
+
 namespace pv {
 
 namespace {
@@ -35,10 +37,55 @@ void DrawList::begin(int width, int height, bool snap) {
   band_ = {-guard, -guard, static_cast<float>(width) + 2 * guard, static_cast<float>(height) + 2 * guard};
   snap_ = snap;
   clip_ = -1;
-  previous_ = 0;
   vertices_.clear();
   pieces_.clear();
   clips_.clear();
+  world_ = {};
+}
+
+void DrawList::end_world() {
+  clip_ = -1;
+  world_ = {vertices_.size(), pieces_.size(), clips_.size()};
+}
+
+void DrawList::keep_world(const DrawList& last) {
+  const World& w = last.world_;
+  vertices_.assign(last.vertices_.begin(), last.vertices_.begin() + static_cast<long>(w.vertices));
+  pieces_.assign(last.pieces_.begin(), last.pieces_.begin() + static_cast<long>(w.pieces));
+  clips_.assign(last.clips_.begin(), last.clips_.begin() + static_cast<long>(w.clips));
+  clip_ = -1;
+  world_ = w;
+}
+
+namespace {
+
+bool inside(const SDL_Rect& r, const SDL_Rect& outer) {
+  return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
+}
+
+}  // namespace
+
+void DrawList::hide_covered() {
+  constexpr size_t kCovers = 8;  // the largest covers seen so far; more would cost more than they save
+  covers_.clear();
+  for (size_t i = pieces_.size(); i-- > 0;) {
+    Piece& p = pieces_[i];
+    p.hidden = false;
+    for (const SDL_Rect& c : covers_)
+      if (inside(p.bounds, c)) {
+        p.hidden = true;
+        break;
+      }
+    if (p.hidden || p.cover.w <= 0) continue;
+    if (covers_.size() < kCovers) {
+      covers_.push_back(p.cover);
+      continue;
+    }
+    auto area = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
+    auto smallest = std::min_element(covers_.begin(), covers_.end(),
+                                      [&](const SDL_Rect& a, const SDL_Rect& b) { return area(a) < area(b); });
+    if (area(*smallest) < area(p.cover)) *smallest = p.cover;
+  }
 }
 
 void DrawList::clip(const SDL_Rect* rect) {
@@ -116,15 +163,18 @@ void DrawList::fan(SDL_Texture* texture, const SDL_Vertex* v, int count, uint64_
     const SDL_Rect& c = clips_[clip_];
     h = mix(mix(h, static_cast<uint64_t>(c.x) << 32 | static_cast<uint32_t>(c.y)), static_cast<uint64_t>(c.w) << 32 | static_cast<uint32_t>(c.h));
   }
-  // What was drawn just before counts too, so two pieces that swap places are both redrawn.
-  uint64_t own = h;
   const SDL_Vertex* c = &vertices_[first];
   bool upright = count == 4 && ((c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x &&
                                  c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y) ||
                                 (c[0].position.y == c[3].position.y && c[1].position.y == c[2].position.y &&
                                  c[0].position.x == c[1].position.x && c[2].position.x == c[3].position.x));
-  pieces_.push_back({texture, opaque, texture && upright && !traits.uniform, clip_, first, count, bounds, mix(own, previous_)});
-  previous_ = own;
+  // An opaque upright rectangle with whole-pixel corners paints exactly the pixels inside.
+  SDL_Rect cover{0, 0, 0, 0};
+  if (snap_ && opaque && upright) {
+    SDL_Rect inner{static_cast<int>(minx), static_cast<int>(miny), static_cast<int>(maxx - minx), static_cast<int>(maxy - miny)};
+    if (!SDL_IntersectRect(&inner, clip_ < 0 ? &screen : &clips_[clip_], &cover)) cover = {0, 0, 0, 0};
+  }
+  pieces_.push_back({texture, opaque, texture && upright && !traits.uniform, clip_, first, count, bounds, h, cover, false});
 }
 
 void DrawList::fill(const SDL_Rect& r, SDL_Color c) {
@@ -151,7 +201,7 @@ void DrawList::play(SDL_Renderer* renderer, const SDL_Rect& area) {
   int clip = -2;
   indices_.clear();
   for (const Piece& p : pieces_) {
-    if (!SDL_HasIntersection(&p.bounds, &area)) continue;
+    if (p.hidden || !SDL_HasIntersection(&p.bounds, &area)) continue;
     if (p.texture != texture || p.opaque != opaque || p.clip != clip) {
       send(renderer, texture, opaque);
       if (p.clip != clip) {
@@ -173,6 +223,19 @@ void DrawList::play(SDL_Renderer* renderer, const SDL_Rect& area) {
   }
   send(renderer, texture, opaque);
   SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void DrawList::paint(SDL_Surface* surface, SDL_Point offset, const SDL_Rect& area) const {
+  SoftwarePainter painter(surface, area, offset);
+  for (const Piece& p : pieces_) {
+    if (p.hidden || !SDL_HasIntersection(&p.bounds, &area)) continue;
+    SDL_Rect cut = area;
+    if (p.clip >= 0 && !SDL_IntersectRect(&clips_[p.clip], &area, &cut)) continue;
+    painter.clip(cut);
+    if (!painter.use(p.texture)) continue;
+    const SDL_Vertex* v = &vertices_[p.first];
+    for (int i = 1; i + 1 < p.count; ++i) painter.triangle(v[0], v[i], v[i + 1], !p.opaque);
+  }
 }
 
 }  // namespace pv

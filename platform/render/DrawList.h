@@ -23,7 +23,9 @@ public:
     int clip;          // index into clips(), -1 for none
     int first, count;  // vertices
     SDL_Rect bounds;   // pixels it can touch, within its clip
-    uint64_t hash;     // what it draws, and what was drawn just before it
+    uint64_t hash;     // what it draws
+    SDL_Rect cover;    // pixels it surely paints over whole (opaque upright rectangles), or empty
+    bool hidden;       // wholly under a later cover: neither compared nor drawn
   };
 
   // Software renderers draw axis-aligned quads as rectangles, cutting position and size to
@@ -40,9 +42,22 @@ public:
   }
   void fill(const SDL_Rect& rect, SDL_Color color);
 
+  // The world's part of a frame (everything recorded so far) ends here; a later frame whose
+  // world stands as it was takes that part over with keep_world() instead of recording it.
+  void end_world();
+  // Right after begin(): the world's part of `last`, recorded at the same size and snap.
+  void keep_world(const DrawList& last);
+  // Leaves out the pieces that a later opaque rectangle paints over whole (the cover over the
+  // second player's half of a single-player board): they cannot show, so their changes are
+  // not drawn. Only with `snap`, where rectangles fill exactly their whole pixels.
+  void hide_covered();
+
   // Draws, in order, the pieces that reach into `area`, cut to it; pieces sharing a texture
   // and a clip go to SDL in one call.
   void play(SDL_Renderer* renderer, const SDL_Rect& area);
+  // The same straight into a 32-bit surface (SoftwarePainter), the picture at `offset` in it;
+  // the textures must be streaming ones of a software renderer, so their pixels can be read.
+  void paint(SDL_Surface* surface, SDL_Point offset, const SDL_Rect& area) const;
 
   const std::vector<Piece>& pieces() const { return pieces_; }
   // The band around the target that geometry is clipped to, in pixels.
@@ -61,12 +76,15 @@ private:
   int width_ = 0, height_ = 0;
   bool snap_ = false;
   int clip_ = -1;
-  uint64_t previous_ = 0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<Piece> pieces_;
   std::vector<SDL_Rect> clips_;
   std::vector<int> indices_;  // of the call being gathered in play(), from vertex base_
   int base_ = 0, end_ = 0;
+  struct World {
+    size_t vertices = 0, pieces = 0, clips = 0;
+  } world_;
+  std::vector<SDL_Rect> covers_;
 };
 
 }  // namespace pv

@@ -37,6 +37,18 @@ uint32_t texture_format(SDL_Renderer* renderer, bool opaque) {
   return SDL_PIXELFORMAT_RGBA32;
 }
 
+SDL_Texture* texture_from(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+    return SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_Texture* t = SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+  if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) != 0) {
+    SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+  return t;
+}
+
 LookTextures::~LookTextures() {
   for (auto& [name, t] : textures_)
     if (t) SDL_DestroyTexture(t);
@@ -49,7 +61,7 @@ SDL_Texture* LookTextures::get(const std::string& name) {
   if (SDL_Surface* s = looks_.surface(name)) {
     TextureTraits traits = traits_of(s);
     if (SDL_Surface* native = SDL_ConvertSurfaceFormat(s, texture_format(renderer_, traits.opaque), 0)) {
-      t = SDL_CreateTextureFromSurface(renderer_, native);
+      t = texture_from(renderer_, native);
       SDL_FreeSurface(native);
     }
     if (t) {

@@ -5,6 +5,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace pv {
@@ -21,6 +22,10 @@ struct TextureTraits {
 // software renderer copies them without converting each pixel (with an alpha channel unless
 // `opaque`); RGBA32 when the renderer draws into a memory surface.
 uint32_t texture_format(SDL_Renderer* renderer, bool opaque);
+
+// A texture holding the surface's pixels. On a software renderer it is a streaming one, whose
+// pixels the drawing reads in place (SoftwarePainter); null when it cannot be made.
+SDL_Texture* texture_from(SDL_Renderer* renderer, SDL_Surface* surface);
 
 // The looks uploaded as textures of one renderer, by name.
 class LookTextures {

@@ -36,10 +36,19 @@ const std::vector<SDL_Rect>& Renderer::draw(Engine& engine) {
   DrawList& list = kit_->list;
   const SDL_Rect whole{0, 0, w, h};
   list.begin(w, h, keeps_picture_);
-  list.fill(whole, {0, 0, 0, 255});
-
-  SceneDrawer::collect(engine.screen(), drawables_, cameras_);
-  for (const SceneObject* camera : cameras_) scene_->draw(*camera, drawables_, w, h);
+  // The world is recorded again only when something it is drawn from changed. Text meshes'
+  // blocks may leave the text cache while unused, so a world holding them is always recorded.
+  uint64_t world = ChangeTracker::world_fingerprint(engine.screen()) ^ engine.changes().marks();
+  if (have_previous_ && world == world_ && !scene_->drew_text() && previous_.width() == w && previous_.height() == h) {
+    list.keep_world(previous_);
+  } else {
+    list.fill(whole, {0, 0, 0, 255});
+    SceneDrawer::collect(engine.screen(), drawables_, cameras_);
+    scene_->begin_frame();
+    for (const SceneObject* camera : cameras_) scene_->draw(*camera, drawables_, w, h);
+    list.end_world();
+    world_ = world;
+  }
 
   Canvas canvas(w, h);
   CanvasDrawer(*kit_, canvas, h, engine.frame_count()).draw(engine.screen());
@@ -49,12 +58,23 @@ const std::vector<SDL_Rect>& Renderer::draw(Engine& engine) {
     AdvertOverlayView::draw(pen, house->overlay(), w, h);
   }
 
-  if (keeps_picture_ && have_previous_) drawn_ = dirty_.between(previous_, list);
+  list.hide_covered();
+  const bool paint = keeps_picture_ && surface_ && view.x >= 0 && view.y >= 0 && view.x + w <= surface_->w &&
+                     view.y + h <= surface_->h && surface_->format->BytesPerPixel == 4;
+  // Painted pixels come out the same through any clip; SDL's copies need their whole rectangle.
+  if (keeps_picture_ && have_previous_) drawn_ = dirty_.between(previous_, list, !paint);
   else drawn_.assign(1, whole);
+  // Whatever SDL still holds (the window's bars) goes first, so it lies under the picture.
+  if (paint) {
+    SDL_RenderFlush(target_);
+    SDL_LockSurface(surface_);
+  }
   for (const SDL_Rect& r : drawn_) {
-    list.play(target_, r);
+    if (paint) list.paint(surface_, {view.x, view.y}, r);
+    else list.play(target_, r);
     drawn_pixels_ += static_cast<long>(r.w) * r.h;
   }
+  if (paint) SDL_UnlockSurface(surface_);
   std::swap(list, previous_);
   have_previous_ = true;
   return drawn_;

@@ -20,7 +20,9 @@ struct RenderKit;
 //
 // Each frame is first recorded (DrawList) and compared with the one before: a software
 // target keeps its picture between frames, so only the rectangles where the two differ are
-// drawn again; other targets are drawn whole. Buffers are kept, so a frame allocates nothing.
+// drawn again; other targets are drawn whole. The world's part (the cameras' views) is only
+// recorded again when what it is drawn from changed. Buffers are kept, so a frame allocates
+// nothing.
 class Renderer {
 public:
   explicit Renderer(SDL_Renderer* target);
@@ -34,6 +36,10 @@ public:
   const std::vector<SDL_Rect>& draw(Engine& engine);
   // The next frame is drawn whole (the window lost its picture).
   void draw_whole() { have_previous_ = false; }
+  // The surface a software target draws into (the window's, or a memory surface): given, the
+  // drawing is written into it directly (SoftwarePainter) instead of through SDL's software
+  // triangle filler. It may change with the window's size, so the window gives it each frame.
+  void paint_into(SDL_Surface* surface) { surface_ = surface; }
   // Whether only the returned rectangles need presenting.
   bool keeps_picture() const { return keeps_picture_; }
   // Pixels drawn by the last draw(), to see how much a change cost.
@@ -41,6 +47,7 @@ public:
 
 private:
   SDL_Renderer* target_;
+  SDL_Surface* surface_ = nullptr;
   bool keeps_picture_ = false;  // software: what is not drawn again stays as it was
   std::unique_ptr<RenderKit> kit_;  // made at the first frame, for the engine's asset folder
   std::unique_ptr<SceneDrawer> scene_;
@@ -49,6 +56,7 @@ private:
   std::vector<const SceneObject*> cameras_;
   DrawList previous_;
   bool have_previous_ = false;
+  uint64_t world_ = 0;  // ChangeTracker::world_fingerprint of the world part in previous_
   DirtyRects dirty_;
   std::vector<SDL_Rect> drawn_;
   long drawn_pixels_ = 0;

@@ -174,6 +174,7 @@ void SceneDrawer::add_quad(const Drawable& d, const Surface& s, float width, flo
 
 void SceneDrawer::add_text(const Drawable& d, Color color) {
   const Shape& shape = *d.object->shape;
+  drew_text_ = true;
   const TextBlock* block = kit_.texts.get(shape.text, 64, 0, TextAlign::center, true);
   if (!block || block->line_height <= 0) return;
   float per_line = shape.font_size;
@@ -266,6 +267,8 @@ void SceneDrawer::add_disc(const Vec3& centre, float radius, const Color& inner,
   if (r < 0.3f) return;
   float cx, cy;
   projector_->pixel(centre, cx, cy);
+  // A large glow keeps its round edge.
+  segments = std::clamp(static_cast<int>(r / 5), segments, 48);
   int first = static_cast<int>(vertices_.size());
   SDL_Color in = sdl_color(inner), out = sdl_color(rim);
   // The bright centre leans towards the light, up and to the left on screen.

@@ -28,6 +28,9 @@ public:
 
   explicit SceneDrawer(RenderKit& kit) : kit_(kit) {}
   void draw(const SceneObject& camera, const std::vector<Drawable>& drawables, int screen_w, int screen_h);
+  // Whether the views drawn since begin_frame() held a text mesh.
+  void begin_frame() { drew_text_ = false; }
+  bool drew_text() const { return drew_text_; }
 
 private:
   struct Piece {
@@ -60,6 +63,7 @@ private:
   std::vector<SDL_Vertex> vertices_;
   std::vector<Piece> pieces_;
   std::vector<ParticleLook::Particle> particles_;
+  bool drew_text_ = false;
 };
 
 }  // namespace pv

@@ -29,6 +29,7 @@ SDL_Surface* Screenshot::capture(Engine& engine) {
   }
   {
     Renderer renderer(target);
+    renderer.paint_into(surface);
     renderer.draw(engine);
     SDL_RenderPresent(target);
   }

@@ -70,7 +70,7 @@ TextBlock TextCache::render(const std::string& utf8, int pixel_size, int wrap_wi
     SDL_BlitSurface(glyphs, nullptr, canvas, &at);
     SDL_FreeSurface(glyphs);
   }
-  block.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+  block.texture = texture_from(renderer_, canvas);
   block.serial = ++serial_;
   SDL_FreeSurface(canvas);
   if (block.texture) SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);

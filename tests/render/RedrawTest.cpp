@@ -34,12 +34,15 @@ constexpr const char* kBoard = R"({"objects":[
   {"name":"ball","position":[1.5,1,0],"shape":{"kind":"sphere","size":[1,1,1]},"material":{"color":[0.2,0.4,0.9,1]}},
   {"name":"i_time","position":[60,100,0],"widget":{"kind":"image","size":[400,30],"pivot":[0,0.5],"color":[0.1,0.9,0.5,1]}},
   {"name":"t_score","position":[360,1200,0],"widget":{"kind":"text","size":[300,60],"text":"0","font_size":40}},
-  {"name":"b_item","position":[600,100,0],"widget":{"kind":"button","size":[160,80],"text":"ITEM"}}]})";
+  {"name":"b_item","position":[600,100,0],"widget":{"kind":"button","size":[160,80],"text":"ITEM"}},
+  {"name":"i_cover","active":false,"position":[360,930,0],"widget":{"kind":"image","size":[720,700],"color":[0,0,0,1]}}]})";
 
 // A software renderer on a memory surface, kept from frame to frame as the window keeps it.
 struct Target {
   Target() : surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32)),
-             sdl(SDL_CreateSoftwareRenderer(surface)), renderer(std::make_unique<Renderer>(sdl)) {}
+             sdl(SDL_CreateSoftwareRenderer(surface)), renderer(std::make_unique<Renderer>(sdl)) {
+    renderer->paint_into(surface);
+  }
   ~Target() {
     renderer.reset();
     SDL_DestroyRenderer(sdl);
@@ -106,6 +109,18 @@ TEST_F(Redraw, OnlyThePlaceOfAChangeIsDrawnAgain) {
   kept.renderer->draw(scene.engine());
   EXPECT_GT(kept.renderer->drawn_pixels(), 0);
   EXPECT_LT(kept.renderer->drawn_pixels(), 720 * 1280 / 50) << "about the score's own box";
+}
+
+TEST_F(Redraw, ChangesUnderAnOpaqueCoverDrawNothingAndTheCoverLeavesThemRight) {
+  find("i_cover").active = true;
+  EXPECT_EQ(wrong_pixels(), 0) << "the cover shows";
+  find("ball").position.x = 1.2f;
+  find("t_score").widget->text = "12345";
+  kept.renderer->draw(scene.engine());
+  EXPECT_EQ(kept.renderer->drawn_pixels(), 0);
+  EXPECT_EQ(wrong_pixels(), 0) << "under the cover";
+  find("i_cover").active = false;
+  EXPECT_EQ(wrong_pixels(), 0) << "the cover goes";
 }
 
 TEST_F(Redraw, AFrameOfMovesAndFadesAllocatesNothing) {

@@ -1,0 +1,194 @@
+#include "platform/render/SoftwarePainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+namespace pv {
+
+namespace {
+
+int64_t floor_div(int64_t n, int64_t d) {
+  int64_t q = n / d;
+  return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
+}
+
+int64_t ceil_div(int64_t n, int64_t d) { return -floor_div(-n, d); }
+
+Uint8 tint(Uint32 channel, Uint32 by) { return static_cast<Uint8>((channel * by + 127) / 255); }
+
+// One attribute across a triangle: its value at a pixel's centre is row + step * x.
+struct Plane {
+  float dx = 0, dy = 0, at = 0, ax = 0, ay = 0;
+  Plane() = default;
+  Plane(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, float fa, float fb, float fc, float det)
+      : dx(((fb - fa) * (c.y - a.y) - (fc - fa) * (b.y - a.y)) / det),
+        dy(((fc - fa) * (b.x - a.x) - (fb - fa) * (c.x - a.x)) / det), at(fa), ax(a.x), ay(a.y) {}
+  float row(int y) const { return at + dx * (0.5f - ax) + dy * (static_cast<float>(y) + 0.5f - ay); }
+};
+
+}  // namespace
+
+SoftwarePainter::SoftwarePainter(SDL_Surface* target, const SDL_Rect& clip, SDL_Point offset)
+    : target_(target), clip_(clip), offset_(offset) {
+  const SDL_PixelFormat* f = target->format;
+  out_ = {f->Rshift, f->Gshift, f->Bshift, f->Ashift, f->Amask != 0};
+}
+
+SoftwarePainter::~SoftwarePainter() { release(); }
+
+void SoftwarePainter::release() {
+  if (texture_) SDL_UnlockTexture(texture_);
+  texture_ = nullptr;
+  texels_ = nullptr;
+}
+
+bool SoftwarePainter::use(SDL_Texture* texture) {
+  if (texture == texture_) return texture_ == nullptr || texels_ != nullptr;
+  release();
+  if (!texture) return true;
+  Uint32 format = 0;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_QueryTexture(texture, &format, nullptr, &tex_w_, &tex_h_) != 0 || SDL_BITSPERPIXEL(format) != 32 ||
+      SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+    return false;
+  texture_ = texture;
+  texels_ = static_cast<const Uint32*>(pixels);
+  tex_pitch_ = pitch / 4;
+  SDL_PixelFormat* f = SDL_AllocFormat(format);
+  if (!f) {
+    release();
+    return false;
+  }
+  in_ = {f->Rshift, f->Gshift, f->Bshift, f->Ashift, f->Amask != 0};
+  SDL_FreeFormat(f);
+  return true;
+}
+
+void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const SDL_Vertex& c0, bool blend) {
+  const SDL_Vertex* v[3] = {&a0, &b0, &c0};
+  // Whole-pixel corners (the draw list snaps them), doubled so that pixel centres are whole too.
+  auto px = [](float f) { return 2 * static_cast<int64_t>(std::lround(f)); };
+  int64_t x[3], y[3];
+  for (int i = 0; i < 3; ++i) x[i] = px(v[i]->position.x), y[i] = px(v[i]->position.y);
+  int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
+  if (area == 0) return;
+  if (area < 0) {
+    std::swap(v[1], v[2]), std::swap(x[1], x[2]), std::swap(y[1], y[2]);
+    area = -area;
+  }
+  // Rows and columns whose centres can lie inside, cut to the clip.
+  int64_t low_y = std::min({y[0], y[1], y[2]}) / 2, high_y = std::max({y[0], y[1], y[2]}) / 2;
+  int64_t low_x = std::min({x[0], x[1], x[2]}) / 2, high_x = std::max({x[0], x[1], x[2]}) / 2;
+  int y0 = static_cast<int>(std::max<int64_t>(low_y, clip_.y)), y1 = static_cast<int>(std::min<int64_t>(high_y, clip_.y + clip_.h));
+  int cx0 = static_cast<int>(std::max<int64_t>(low_x, clip_.x)), cx1 = static_cast<int>(std::min<int64_t>(high_x, clip_.x + clip_.w));
+  if (y0 >= y1 || cx0 >= cx1) return;
+
+  // Edge i runs from corner i to the next; a centre exactly on an edge belongs to the
+  // triangle on one side only, so neighbours meet without gaps or double blending.
+  struct Edge {
+    int64_t dx, dy, x, y, bias;
+  } edges[3];
+  for (int i = 0; i < 3; ++i) {
+    int j = (i + 1) % 3;
+    int64_t dx = x[j] - x[i], dy = y[j] - y[i];
+    edges[i] = {dx, dy, x[i], y[i], (dy > 0 || (dy == 0 && dx < 0)) ? 0 : 1};
+  }
+
+  const SDL_FPoint& pa = v[0]->position;
+  const SDL_FPoint& pb = v[1]->position;
+  const SDL_FPoint& pc = v[2]->position;
+  float det = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
+  auto plane = [&](auto get) { return Plane(pa, pb, pc, get(*v[0]), get(*v[1]), get(*v[2]), det); };
+  const bool textured = texels_ != nullptr;
+  Plane u, w;
+  if (textured) {
+    u = plane([](const SDL_Vertex& p) { return p.tex_coord.x; });
+    w = plane([](const SDL_Vertex& p) { return p.tex_coord.y; });
+  }
+  auto same = [](const SDL_Color& p, const SDL_Color& q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
+  const bool flat = same(v[0]->color, v[1]->color) && same(v[0]->color, v[2]->color);
+  Plane cr, cg, cb, ca;
+  if (!flat) {
+    cr = plane([](const SDL_Vertex& p) { return static_cast<float>(p.color.r); });
+    cg = plane([](const SDL_Vertex& p) { return static_cast<float>(p.color.g); });
+    cb = plane([](const SDL_Vertex& p) { return static_cast<float>(p.color.b); });
+    ca = plane([](const SDL_Vertex& p) { return static_cast<float>(p.color.a); });
+  }
+  const SDL_Color k = v[0]->color;
+  auto pack = [this](Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+    return r << out_.r | g << out_.g | b << out_.b | (out_.alpha ? a << out_.a : 0);
+  };
+  auto channel = [](float f) { return static_cast<Uint32>(std::clamp(static_cast<int>(f + 0.5f), 0, 255)); };
+
+  for (int row = y0; row < y1; ++row) {
+    int64_t cy = 2 * row + 1;
+    int64_t left = cx0, right = cx1 - 1;
+    for (const Edge& e : edges) {
+      // Inside where dx * (cy - y) - dy * (cx - x) >= bias, cx = 2 * col + 1.
+      int64_t k2 = -e.dy, m = e.dx * (cy - e.y) + e.dy * e.x;
+      int64_t n = e.bias - m - k2;
+      if (k2 > 0) left = std::max(left, ceil_div(n, 2 * k2));
+      else if (k2 < 0) right = std::min(right, floor_div(n, 2 * k2));
+      else if (m < e.bias) right = left - 1;
+    }
+    if (left > right) continue;
+    int from = static_cast<int>(left), to = static_cast<int>(right) + 1;
+    auto* line = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + (row + offset_.y) * target_->pitch) + offset_.x;
+    if (!textured && flat && (!blend || k.a == 255)) {
+      std::fill(line + from, line + to, pack(k.r, k.g, k.b, k.a));
+      continue;
+    }
+    float u0 = textured ? u.row(row) : 0, w0 = textured ? w.row(row) : 0;
+    float r0 = flat ? 0 : cr.row(row), g0 = flat ? 0 : cg.row(row), b0 = flat ? 0 : cb.row(row), a0 = flat ? 0 : ca.row(row);
+    // The common kinds get loops of their own, with nothing asked per pixel that the kind fixes.
+    auto run = [&](auto textured_k, auto flat_k, auto blend_k) {
+      constexpr bool kTextured = decltype(textured_k)::value, kFlat = decltype(flat_k)::value, kBlend = decltype(blend_k)::value;
+      const Channels in = in_, out = out_;
+      const Uint32* texels = texels_;
+      const int tw = tex_w_, th = tex_h_, pitch = tex_pitch_;
+      // Texture coordinates in texels, 16.16 fixed point: whole steps, so each pixel gets the
+      // same texel wherever its span starts.
+      const float fw = static_cast<float>(tw) * 65536.0f, fh = static_cast<float>(th) * 65536.0f;
+      const int64_t su = std::llround(u.dx * fw), sv = std::llround(w.dx * fh);
+      int64_t fu = std::llround(u0 * fw) + su * from, fv = std::llround(w0 * fh) + sv * from;
+      const int64_t top_u = static_cast<int64_t>(tw - 1) << 16, top_v = static_cast<int64_t>(th - 1) << 16;
+      for (int col = from; col < to; ++col, fu += su, fv += sv) {
+        float fx = static_cast<float>(col);
+        Uint32 r = k.r, g = k.g, b = k.b, a = k.a;
+        if constexpr (!kFlat) {
+          r = channel(r0 + cr.dx * fx), g = channel(g0 + cg.dx * fx), b = channel(b0 + cb.dx * fx), a = channel(a0 + ca.dx * fx);
+        }
+        if constexpr (kTextured) {
+          int tx = static_cast<int>(std::clamp<int64_t>(fu, 0, top_u) >> 16);
+          int ty = static_cast<int>(std::clamp<int64_t>(fv, 0, top_v) >> 16);
+          Uint32 t = texels[ty * pitch + tx];
+          r = tint(t >> in.r & 0xFF, r), g = tint(t >> in.g & 0xFF, g), b = tint(t >> in.b & 0xFF, b);
+          a = in.alpha ? tint(t >> in.a & 0xFF, a) : a;
+        }
+        Uint32& px = line[col];
+        if constexpr (kBlend) {
+          if (a == 0) continue;
+          if (a < 255) {
+            Uint32 keep = 255 - a;
+            auto mix = [&](Uint32 src, int shift) { return (src * a + (px >> shift & 0xFF) * keep + 127) / 255; };
+            Uint32 da = out.alpha ? a + ((px >> out.a & 0xFF) * keep + 127) / 255 : 255;
+            r = mix(r, out.r), g = mix(g, out.g), b = mix(b, out.b), a = da;
+          }
+        }
+        px = r << out.r | g << out.g | b << out.b | (out.alpha ? a << out.a : 0);
+      }
+    };
+    using yes = std::true_type;
+    using no = std::false_type;
+    if (textured && flat && !blend) run(yes{}, yes{}, no{});
+    else if (textured && flat) run(yes{}, yes{}, yes{});
+    else if (textured) run(yes{}, no{}, yes{});
+    else if (flat) run(no{}, yes{}, yes{});
+    else run(no{}, no{}, yes{});
+  }
+}
+
+}  // namespace pv

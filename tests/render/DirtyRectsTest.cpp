@@ -1,0 +1,70 @@
+// Where two recorded frames differ: what is drawn again, and what is left alone.
+#include "platform/render/DirtyRects.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace pv {
+namespace {
+
+struct Rect {
+  SDL_Rect r;
+  SDL_Color c;
+};
+
+// A frame of opaque rectangles, drawn in order on a 100 × 100 target.
+void record(DrawList& list, std::initializer_list<Rect> rects) {
+  list.begin(100, 100, true);
+  for (const Rect& x : rects) list.fill(x.r, x.c);
+  list.hide_covered();
+}
+
+bool covers(const std::vector<SDL_Rect>& rects, const SDL_Rect& area) {
+  for (const SDL_Rect& r : rects)
+    if (r.x <= area.x && r.y <= area.y && r.x + r.w >= area.x + area.w && r.y + r.h >= area.y + area.h) return true;
+  return false;
+}
+
+long area(const std::vector<SDL_Rect>& rects) {
+  long sum = 0;
+  for (const SDL_Rect& r : rects) sum += static_cast<long>(r.w) * r.h;
+  return sum;
+}
+
+constexpr SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGrey{90, 90, 90, 255};
+constexpr SDL_Rect kBack{0, 0, 100, 100}, kA{10, 10, 20, 20}, kB{20, 20, 20, 20}, kFar{70, 70, 10, 10},
+                   kRight{50, 0, 50, 100};
+
+TEST(DirtyRects, FindEveryPlaceThatShowsDifferentlyAndLittleElse) {
+  struct Case {
+    const char* what;
+    std::initializer_list<Rect> before, after;
+    SDL_Rect must;  // drawn again
+    long most;      // pixels at most
+  };
+  const Case cases[] = {
+      {"nothing changes", {{kBack, kGrey}, {kA, kRed}}, {{kBack, kGrey}, {kA, kRed}}, {0, 0, 0, 0}, 0},
+      {"one piece changes colour", {{kBack, kGrey}, {kA, kRed}, {kFar, kRed}}, {{kBack, kGrey}, {kA, kBlue}, {kFar, kRed}},
+       kA, 24 * 24},
+      {"two overlapping pieces swap", {{kBack, kGrey}, {kA, kRed}, {kB, kBlue}}, {{kBack, kGrey}, {kB, kBlue}, {kA, kRed}},
+       {20, 20, 10, 10}, 24 * 24},
+      {"a change just before a large piece leaves the large one alone",
+       {{kA, kRed}, {kRight, kGrey}}, {{kA, kBlue}, {kRight, kGrey}}, kA, 24 * 24},
+      {"a change under an opaque piece is not drawn", {{kA, kRed}, {kBack, kGrey}}, {{kA, kBlue}, {kBack, kGrey}},
+       {0, 0, 0, 0}, 0},
+      {"a piece appears", {{kBack, kGrey}}, {{kBack, kGrey}, {kFar, kBlue}}, kFar, 14 * 14},
+  };
+  for (const Case& c : cases) {
+    DrawList before, after;
+    record(before, c.before);
+    record(after, c.after);
+    DirtyRects dirty;
+    const std::vector<SDL_Rect>& rects = dirty.between(before, after);
+    if (c.must.w > 0) EXPECT_TRUE(covers(rects, c.must)) << c.what;
+    EXPECT_LE(area(rects), c.most) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,136 @@
+// Triangles written straight into a surface: each covered pixel once, the same through any
+// clip, and looking as SDL's own software drawing does.
+#include "platform/render/SoftwarePainter.h"
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace pv {
+namespace {
+
+constexpr int kSize = 64;
+
+struct Surface {
+  Surface() : s(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32)) {
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 255));
+  }
+  ~Surface() { SDL_FreeSurface(s); }
+  Uint32 at(int x, int y) const { return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]; }
+  SDL_Surface* s;
+};
+
+SDL_Vertex vertex(float x, float y, SDL_Color c, float u = 0, float v = 0) { return {{x, y}, c, {u, v}}; }
+
+// A square of two triangles sharing the diagonal from (4, 4) to (60, 60), which runs through
+// pixel centres.
+void quad(SoftwarePainter& p, SDL_Color c, bool blend) {
+  SDL_Vertex a = vertex(4, 4, c, 0, 0), b = vertex(60, 4, c, 1, 0), d = vertex(60, 60, c, 1, 1), e = vertex(4, 60, c, 0, 1);
+  p.triangle(a, b, d, blend);
+  p.triangle(a, d, e, blend);
+}
+
+TEST(SoftwarePainter, TwoTrianglesOfAQuadCoverEachPixelOnceWithNoGapOnTheirEdge) {
+  Surface target;
+  SoftwarePainter painter(target.s, {0, 0, kSize, kSize}, {0, 0});
+  quad(painter, {255, 255, 255, 128}, true);  // half over black: a pixel blended twice would be brighter
+  const Uint32 inside = target.at(10, 40), black = SDL_MapRGBA(target.s->format, 0, 0, 0, 255);
+  EXPECT_NE(inside, black);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      bool in = x >= 4 && x < 60 && y >= 4 && y < 60;
+      ASSERT_EQ(target.at(x, y), in ? inside : black) << x << "," << y;
+    }
+}
+
+TEST(SoftwarePainter, APicturePaintedThroughClipsEqualsOnePaintedWhole) {
+  SDL_Surface* look = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int i = 0; i < 35; ++i) static_cast<Uint32*>(look->pixels)[i] = SDL_MapRGBA(look->format, 30 * (i % 7), 50 * (i / 7), 90, 100 + 4 * i);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(look);  // only to own a streaming texture
+  SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, 7, 5);
+  ASSERT_EQ(SDL_UpdateTexture(texture, nullptr, look->pixels, look->pitch), 0);
+  auto paint = [&](Surface& target, const SDL_Rect& clip) {
+    SoftwarePainter painter(target.s, clip, {0, 0});
+    painter.use(nullptr);
+    painter.triangle(vertex(2, 3, {200, 40, 40, 255}), vertex(61, 20, {40, 200, 40, 160}), vertex(20, 62, {40, 40, 200, 255}), true);
+    ASSERT_TRUE(painter.use(texture));
+    painter.triangle(vertex(5, 60, {255, 255, 255, 255}, 0, 1), vertex(33, 1, {255, 220, 180, 255}, 0.5f, 0),
+                     vertex(63, 45, {255, 255, 255, 255}, 1, 1), true);
+  };
+  Surface whole;
+  paint(whole, {0, 0, kSize, kSize});
+  Surface pieced;
+  for (SDL_Rect clip : {SDL_Rect{0, 0, 17, 64}, SDL_Rect{17, 0, 47, 29}, SDL_Rect{17, 29, 30, 35}, SDL_Rect{47, 29, 17, 35}})
+    paint(pieced, clip);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) ASSERT_EQ(pieced.at(x, y), whole.at(x, y)) << x << "," << y;
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(look);
+}
+
+TEST(SoftwarePainter, EachKindOfPieceLooksAsSdlDrawsIt) {
+  SDL_Surface* look = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int i = 0; i < 64; ++i) static_cast<Uint32*>(look->pixels)[i] = SDL_MapRGBA(look->format, 32 * (i % 8), 32 * (i / 8), 200, i < 32 ? 255 : 90);
+  struct Case {
+    const char* what;
+    bool textured, blend;
+    SDL_Color corner[3];
+  };
+  const Case cases[] = {
+      {"one colour", false, false, {{200, 120, 40, 255}, {200, 120, 40, 255}, {200, 120, 40, 255}}},
+      {"one colour, see-through", false, true, {{200, 120, 40, 120}, {200, 120, 40, 120}, {200, 120, 40, 120}}},
+      {"shaded between corners", false, true, {{255, 0, 0, 255}, {0, 255, 0, 200}, {0, 0, 255, 255}}},
+      {"a tinted texture", true, true, {{255, 200, 120, 255}, {255, 200, 120, 255}, {255, 200, 120, 255}}},
+  };
+  for (const Case& c : cases) {
+    Surface ours, theirs;
+    SCOPED_TRACE(c.what);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs.s);
+    SDL_Texture* texture = nullptr;
+    if (c.textured) {
+      texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, 8, 8);
+      SDL_UpdateTexture(texture, nullptr, look->pixels, look->pitch);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderDrawBlendMode(sdl, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const SDL_Vertex v[3] = {vertex(3, 3, c.corner[0], 0, 0), vertex(60, 10, c.corner[1], 1, 0), vertex(12, 61, c.corner[2], 0, 1)};
+    auto painter = std::make_unique<SoftwarePainter>(ours.s, SDL_Rect{0, 0, kSize, kSize}, SDL_Point{0, 0});
+    ASSERT_TRUE(painter->use(texture));
+    if (texture) {
+      // Textures are compared as SDL copies a picture: stretched evenly over its rectangle.
+      const SDL_Color k = c.corner[0];
+      SDL_SetTextureColorMod(texture, k.r, k.g, k.b);
+      const SDL_Rect to{4, 4, 56, 56};
+      SDL_RenderCopy(sdl, texture, nullptr, &to);
+      quad(*painter, k, true);
+    } else {
+      SDL_RenderGeometry(sdl, texture, v, 3, nullptr, 0);
+      painter->triangle(v[0], v[1], v[2], c.blend);
+    }
+    painter.reset();  // lets go of the texture
+    SDL_RenderFlush(sdl);
+    // Alike inside; along the edges the two may round a pixel to either side.
+    long far = 0, covered = 0;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        Uint8 a[4], b[4];
+        SDL_GetRGBA(ours.at(x, y), ours.s->format, &a[0], &a[1], &a[2], &a[3]);
+        SDL_GetRGBA(theirs.at(x, y), theirs.s->format, &b[0], &b[1], &b[2], &b[3]);
+        int most = 0;
+        for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(a[k] - b[k]));
+        covered += a[0] + a[1] + a[2] > 0;
+        far += most > 40;
+      }
+    EXPECT_GT(covered, 1000) << c.what;
+    EXPECT_LT(far, covered / 20) << c.what;
+    if (texture) SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(sdl);
+  }
+  SDL_FreeSurface(look);
+}
+
+}  // namespace
+}  // namespace pv
