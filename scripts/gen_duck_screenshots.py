@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Takes the Zevudo Dera screenshots docs/screens/duck_mode0.png (one player in stage 3) and
+"""Takes the Zevudo Dera screenshots docs/screens/duck_mode0.png (one player in stage 3;
+duck_mode0_korean.png the same in Korean) and
 duck_mode2.png (the match in stage 2) in the middle of play, through the headless driver: an
 autopilot charges a jump whenever a duck sinks below the middle of its world.
 
@@ -39,18 +40,20 @@ def stage(c, p, n):
     c(cmd="set_field", object="g_%d" % p, component="c_game_duck", field="phase_back", value="fadeout")
 
 
-c = session(3)
-c(cmd="pref_set", key="gametype", int=0)
-c(cmd="pref_set", key="item0", text="2345")
-c(cmd="open", screen="duck_game")
-c(cmd="set_field", object="g_0", component="c_game_duck", field="in_shield", value=100000)
-stage(c, 0, 3)
-fly(c, [0], 1000)
-c(cmd="set_field", object="g_0", component="c_game_duck", field="in_shield", value=1)
-fly(c, [0], 700)
-print(c(cmd="inspect", object="g_0")["components"]["c_game_duck"]["score"])
-print(c(cmd="screenshot", path=sys.argv[2] + "/duck_mode0.png"))
-c(cmd="quit")
+for lang, name in (("English", "duck_mode0"), ("Korean", "duck_mode0_korean")):
+    c = session(3)
+    c(cmd="pref_set", key="lang", text=lang)
+    c(cmd="pref_set", key="gametype", int=0)
+    c(cmd="pref_set", key="item0", text="2345")
+    c(cmd="open", screen="duck_game")
+    c(cmd="set_field", object="g_0", component="c_game_duck", field="in_shield", value=100000)
+    stage(c, 0, 3)
+    fly(c, [0], 1000)
+    c(cmd="set_field", object="g_0", component="c_game_duck", field="in_shield", value=1)
+    fly(c, [0], 700)
+    print(c(cmd="inspect", object="g_0")["components"]["c_game_duck"]["score"])
+    print(c(cmd="screenshot", path=sys.argv[2] + "/%s.png" % name))
+    c(cmd="quit")
 
 c = session(5)
 c(cmd="pref_set", key="gametype", int=2)
