@@ -89,14 +89,19 @@ def sachunsung(c, mode):
 
 def jewel(c, mode):
     boards = (0, 1) if mode == 2 else (0,)
-    c(cmd="frames", n=150)
+    for _ in range(60):  # until every board has settled into play
+        if all(c.fields("g_%d" % p, "c_game_jewel")["phase"] == "play" for p in boards):
+            break
+        c(cmd="frames", n=5)
     for p in boards:
         c(cmd="press", object="g_%d/g_buy/i_buy_s_0" % p)
     c(cmd="frames", n=11)
     for p in boards:
-        cards = c.fields("g_%d" % p, "c_game_jewel")["g_cards"]
-        c(cmd="touch", id=p, phase="began", **{k: v for k, v in c(cmd="project", object=cards[len(cards) // 2]).items()
-                                               if k in ("x", "y")})
+        # a jewel in the middle that no block covers: the touch removes its kind
+        blocked = {n.replace("block_", "card_", 1) for n in c(cmd="find", prefix="block_%d_" % p)["names"]}
+        cards = [n for n in c.fields("g_%d" % p, "c_game_jewel")["g_cards"] if n not in blocked]
+        at = c(cmd="project", object=cards[len(cards) // 2])
+        c(cmd="touch", id=p, phase="began", x=at["x"], y=at["y"])
     c(cmd="frames", n=1)
     for p in boards:
         c(cmd="touch", id=p, phase="ended", x=360, y=30 + 1220 * p)
