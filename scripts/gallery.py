@@ -26,7 +26,8 @@ class Driver:
         self.dir = tempfile.mkdtemp()
         self.p = subprocess.Popen([EXE, "--headless", "--data-dir", self.dir, "--seed", "3"],
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        self("pref_set", key="lang", text=lang)
+        # The game reads Korean only from "lang" = "Korean".
+        self("pref_set", key="lang", text="Korean" if lang == "kor" else "English")
 
     def __call__(self, cmd, **args):
         self.p.stdin.write(json.dumps(dict(cmd=cmd, **args)) + "\n")

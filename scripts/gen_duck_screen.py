@@ -14,13 +14,12 @@ Canvas: each player's half (720 x 640) is "g_0" centred at (360, 320) and "g_1" 
 item slots and their timer bars; along the middle of the screen the energy bar, the heart
 letters and the score; the stage text in the middle; a red edge flash over the whole half.
 """
-from screen_parts import WHITE, image, text, widget, write
+from screen_parts import WHITE, heart_tokens, hud_gauge, image, solo_cover, text, widget, write
 
 INK = [0.1, 0.12, 0.18, 1]
 BAND = [0.05, 0.08, 0.14, 0.55]
 ITEM_PICTURES = ["item/duck/" + n for n in
                  ("s_item0", "s_item1", "missilb5", "item7", "missilb7", "s_item5", "s_item6", "s_item7")]
-LETTERS = "HEART"
 SLOTS = 10
 SKY = [0.42, 0.7, 0.95, 1]
 
@@ -41,20 +40,18 @@ def half(p):
     bars = [image("i_buy_b_%d" % k, [x0 + step * k - 29, -36], [58, 7], "gauge", [1, 0.8, 0.2, 1],
                   pivot=[0, 0.5], scale=[0, 1, 1])
             for k in range(SLOTS)]
-    letters = [text("t_h%d" % k, [-64 + 32 * k, 0], [30, 40], LETTERS[k], 30, [0, 0, 0, 1], font="font/display")
-               for k in range(5)]
+    letters = heart_tokens([[-76 + 38 * k, 0] for k in range(5)], 34, 24)
     return [
         image("i_edge", [0, 0], [720, 640], "white", [0.75, 0, 0, 0]),
         image("i_band", [0, -280], [720, 86], "white", BAND),
         widget("g_buy", [0, -276], "image", [10, 10], picture="", color=[0, 0, 0, 0], raycast=False,
                children=[group("i_buy_s", [0, 0], slots), group("i_buy_b", [0, 0], bars)]),
         image("i_top", [0, 291], [720, 58], "white", BAND),
-        image("i_energy_frame", [-190, 290], [300, 26], "gauge_frame", [0, 0, 0, 0.55]),
         # The energy bar empties towards its left end, where it is pinned.
-        image("i_energy", [-336, 290], [292, 18], "gauge_energy", [0, 2, 0.5, 1], pivot=[0, 0.5]),
-        image("i_heart_icon", [-20, 290], [34, 34], "icon/heart"),
-        widget("g_hearttext", [110, 290], "image", [176, 44], picture="ui/letters_panel", color=[1, 0.93, 0.95, 0.9],
-               raycast=False, children=letters),
+        *hud_gauge("i_energy", me, [-306, 290], [270, 16], "gauge_energy", [0, 1, 0.5, 1],
+                   icon="icon/heart", icon_at=[-336, 290], icon_size=32),
+        widget("g_hearttext", [95, 290], "image", [200, 54], picture="hud/trough", color=WHITE, raycast=False,
+               children=letters, behaviours=[{"class": "c_hud_tokens"}]),
         text("t_score", [270, 290], [140, 48], "0", 38, align="right", font="font/display"),
         text("t_text", [0, 60], [640, 110], "", 76, [0.8, 1, 0.9, 0], font="font/display"),
     ]
@@ -130,9 +127,20 @@ def screen():
                                     "as_gain_heart", "as_gain_heart_part")]
     objects += [controller(0), controller(1),
                 image("i_rect", [-200, -200], [58, 58], "rect", active=False),
+                cover(),
                 {"template": "prefab/shell/heart_dialog", "name": "g_convert_heart"},
                 {"template": "prefab/shell/back"}]
     return {"objects": objects}
+
+
+def cover():
+    """The sky cover of player 2's half in the one-player game (its camera still looks at player
+    1's world)."""
+    return solo_cover("duck", ("Zevudo Dera", "오리날다"), 3,
+                      ["texture/duck/duck0", "texture/duck/block/block1", "texture/duck/item/coin", "texture/duck/duck1"],
+                      stage_message="g_0/t_text",
+                      goal=("Keep the duck flying: shoot the blocks or pass through their gaps",
+                            "블록을 쏘거나 틈으로 빠져나가며 오리를 계속 날게 하세요"))
 
 
 def block():

@@ -12,10 +12,9 @@ Canvas: each player's half (720 x 640) is "g_0" centred at (360, 320) and "g_1" 
 (360, 960) turned 180 degrees, with the same children: the stage text, the score, the heart
 letters, the energy bar, the ten item slots with their timer bars, and the red edge.
 """
-from screen_parts import WHITE, image, text, widget, write
+from screen_parts import WHITE, heart_tokens, hud_gauge, image, solo_cover, text, widget, write
 
 SKY = [0.05, 0.06, 0.12, 1]
-LETTERS = "HEART"
 SLOTS = 10
 ITEMS = ["item/ninja/item%d" % n for n in range(8)]
 CAMERA_AT = [0, 110, -160]
@@ -63,7 +62,7 @@ def half(p):
     # The timer bars run down toward their left end, under their slot.
     bars = [image("i_buy_b_%d" % k, [first + step * k - 27, -36], [54, 7], "bar", [1, 0.8, 0.2, 1],
                   pivot=[0, 0.5]) for k in range(SLOTS)]
-    letters = [text("t_h%d" % k, [-64 + 32 * k, 0], [30, 40], LETTERS[k], 30, [0, 0, 0, 1]) for k in range(5)]
+    letters = heart_tokens([[-76 + 38 * k, 0] for k in range(5)], 34, 24)
     return [
         image("i_edge", [0, 0], [720, 640], "ui/edge_frame", [0.75, 0, 0, 0]),
         image("i_band", [0, -276], [720, 88], "white", [0.02, 0.03, 0.06, 0.55]),
@@ -71,12 +70,12 @@ def half(p):
             {"name": "i_buy_s", "children": slots},
             {"name": "i_buy_b", "children": bars},
         ]),
-        image("i_energy_frame", [-130, 292], [412, 26], "ui/gauge_frame", [0, 0, 0, 0.6]),
         # The energy bar empties toward its left end, where it is pinned.
-        image("i_energy", [-330, 292], [400, 16], "ui/gauge_energy", [0, 1, 0.5, 1], pivot=[0, 0.5]),
+        *hud_gauge("i_energy", me, [-304, 292], [384, 16], "ui/gauge_energy", [0, 1, 0.5, 1],
+                   icon="icon/heart", icon_at=[-334, 292], icon_size=32),
         text("t_score", [260, 292], [180, 44], "0", 36, align="right"),
-        widget("g_hearttext", [-252, 246], "image", [176, 44], picture="ui/letters_panel",
-               color=[1, 0.9, 0.93, 0.85], raycast=False, children=letters),
+        widget("g_hearttext", [-242, 246], "image", [200, 54], picture="hud/trough", color=WHITE, raycast=False,
+               children=letters, behaviours=[{"class": "c_hud_tokens"}]),
         text("t_player", [0, 120], [600, 90], "", 64, [0.8, 1, 0.9, 0], font="font/display"),
     ]
 
@@ -120,13 +119,20 @@ def screen():
         controller(0),
         controller(1),
         image("i_rect", [-200, -200], [58, 58], "rect", active=False),
-        widget("i_black", [360, 960], "image", [720, 640], picture="", color=[0, 0, 0, 1], raycast=True,
-               rotation=[0, 0, 180], active=False,
-               children=[dict(text("t_black", [0, 0], [600, 80], "Ninja Suricket", 44, [0.3, 0.32, 0.36, 1]))]),
+        cover(),
         {"template": "prefab/shell/heart_dialog", "name": "g_convert_heart"},
         {"template": "prefab/shell/back"},
     ]
     return {"objects": objects}
+
+
+def cover():
+    """The dusk cover of player 2's half in the one-player game."""
+    return solo_cover("ninja", ("Ninja Suricket", "닌자수리검"), 2,
+                      ["texture/ninja/enermy/" + n for n in ("ninja_red", "star_blue", "bomb", "ninja_gold")],
+                      stage_message="g_0/t_player",
+                      goal=("Knock down the enemies and beat the boss at the end of each stage",
+                            "적을 쓰러뜨리고 스테이지 끝의 보스를 물리치세요"))
 
 
 def look(texture, size, color=WHITE):

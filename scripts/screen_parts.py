@@ -102,9 +102,11 @@ def zoom_icon(offset, turn=0):
     return image("i_zoom_icon", [offset, 0], [30, 30], "hud/zoom", rotation=[0, 0, turn])
 
 
-def solo_cover(game, titles, theme, pieces, goal_label=("GOAL", "목표")):
+def solo_cover(game, titles, theme, pieces, goal_label=("GOAL", "목표"), stage_message=None, goal=None):
     """"i_black", the cover of player 2's half in a one-player game: a themed backdrop with the
-    game's title, the stage and its mission (c_solo_panel), upright for player 1."""
+    game's title, the stage and its mission (c_solo_panel), upright for player 1. A game whose
+    stage advances in play names its stage message (`stage_message`, "g_0/t_text") for the stage
+    to follow, and a game without stage missions gives its own `goal` (english, korean)."""
     row = [image("i_solo_piece_%d" % k, [-150 + 100 * k, 150], [84, 84], pic) for k, pic in enumerate(pieces)]
     inner = {"name": "g_solo", "position": [0, 0, 0], "rotation": [0, 0, 180], "children": row + [
         text("t_black", [0, 50], [640, 80], titles[0], 56, [1, 0.93, 0.7, 1], font=MESSAGE_FONT),
@@ -114,8 +116,12 @@ def solo_cover(game, titles, theme, pieces, goal_label=("GOAL", "목표")):
     ]}
     cover = widget("i_black", [360, 960], "image", [720, 640], picture="hud/cover_%d" % theme, color=WHITE, raycast=True,
                    rotation=[0, 0, 180], active=False, children=[inner])
-    cover["behaviours"] = [{"class": "c_solo_panel",
-                            "fields": {"st_game": game, "st_title_english": titles[0], "st_title_korean": titles[1]}}]
+    fields = {"st_game": game, "st_title_english": titles[0], "st_title_korean": titles[1]}
+    if stage_message:
+        fields["g_stage"] = stage_message
+    if goal:
+        fields.update({"st_goal_english": goal[0], "st_goal_korean": goal[1]})
+    cover["behaviours"] = [{"class": "c_solo_panel", "fields": fields}]
     return cover
 
 

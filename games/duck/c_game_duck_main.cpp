@@ -46,6 +46,8 @@ bool c_game_duck_main::f_setup() {
         if (auto* c = g->get<c_game_duck>()) c->playing = false;
       remove("duck_1");
       remove("g_1");
+      // Player 2's camera would show player 1's world upside down: the game's cover hides it.
+      if (SceneObject* cover = find("i_black")) cover->set_active(true);
     }
   }
   shake.pos0 = object().position;

@@ -58,7 +58,7 @@ void c_dagger::update() {
   float s = object().body ? object().body->angular_velocity.length() : 0;
   if (SceneObject* look = object().find("look")) {
     roll_ = std::fmod(roll_ + s * 57.2958f / static_cast<float>(std::max(1, engine().frame_rate())), 360.0f);
-    look->set_world_euler({0, 0, roll_});
+    look->set_world_rotation(Mat3::rotation_z(roll_));
   }
 }
 

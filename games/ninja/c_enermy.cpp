@@ -84,7 +84,7 @@ void c_enermy::update() {
 void c_enermy::f_look(SceneObject& l) {
   float speed = type == spinning || no == kBurstPiece ? 14 : type == heart_letter || type == duck ? 0 : 3;
   roll_ = std::fmod(roll_ + speed, 360.0f);
-  l.set_world_euler({0, 0, roll_});
+  l.set_world_rotation(Mat3::rotation_z(roll_));
 }
 
 void c_enermy::f_hit() {

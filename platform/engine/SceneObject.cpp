@@ -88,8 +88,12 @@ Vec3 SceneObject::world_position() const {
   return parent_ ? parent_->world_matrix().apply(position) : position;
 }
 
+bool SceneObject::plain_root() const {
+  return !parent_ && position == Vec3{} && rotation == Vec3{} && scale == Vec3{1, 1, 1};
+}
+
 void SceneObject::set_world_position(const Vec3& p) {
-  position = parent_ ? parent_->world_matrix().inverse().apply(p) : p;
+  position = parent_ && !parent_->plain_root() ? parent_->world_matrix().inverse().apply(p) : p;
 }
 
 Mat3 SceneObject::world_rotation() const {
@@ -101,6 +105,10 @@ Mat3 SceneObject::world_rotation() const {
 void SceneObject::set_world_euler(const Vec3& deg) {
   Mat3 target = Mat3::from_euler(deg);
   rotation = parent_ ? (parent_->world_rotation().transposed() * target).to_euler() : deg;
+}
+
+void SceneObject::set_world_rotation(const Mat3& r) {
+  rotation = (parent_ && !parent_->plain_root() ? parent_->world_rotation().transposed() * r : r).to_euler();
 }
 
 Vec3 SceneObject::forward() const { return world_rotation().column(2); }

@@ -68,6 +68,8 @@ public:
   Mat3 world_rotation() const;  // orthonormal, scale removed
   Vec3 world_euler() const { return world_rotation().to_euler(); }
   void set_world_euler(const Vec3& deg);
+  // Turns the object to a world rotation given as an orthonormal matrix (no Euler round trip).
+  void set_world_rotation(const Mat3& r);
   Vec3 forward() const;  // local +z in world space
   Vec3 up() const;       // local +y
   Vec3 right() const;    // local +x
@@ -105,6 +107,8 @@ private:
   void attach_engine(Engine* engine);
   void mark_removed();
   std::unique_ptr<SceneObject> detach_child(SceneObject* child);
+  // The screen's root in its untouched pose: world and local coincide under it.
+  bool plain_root() const;
 
   uint64_t id_;  // for ObjectRef
   mutable Vec3 turn_euler_{NAN, NAN, NAN};  // the rotation that turn_ was made from

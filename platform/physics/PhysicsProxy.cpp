@@ -260,7 +260,7 @@ void PhysicsProxy::after_step() {
   const btTransform& t = body_->getWorldTransform();
   Pose now{to_vec(t.getOrigin()), to_mat(t.getBasis())};
   if (!(now.position == bullet_.position)) object_.set_world_position(now.position);
-  if (!same(now.rotation, bullet_.rotation)) object_.set_world_euler(now.rotation.to_euler());
+  if (!same(now.rotation, bullet_.rotation)) object_.set_world_rotation(now.rotation);
   note_sweep(bullet_, now, mode_.ccd);
   bullet_ = now;
   // The pose the next sync will compute for the object as it now stands.

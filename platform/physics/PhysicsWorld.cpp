@@ -5,11 +5,12 @@
 namespace pv {
 
 void PhysicsWorld::updateAabbs() {
+  // Everything else is refreshed as Bullet would: an object left alone for two passes would be
+  // moved to the broadphase's static set and back again when it next moves, which costs more.
   for (int i = 0; i < m_collisionObjects.size(); ++i) {
     btCollisionObject* o = m_collisionObjects[i];
-    if (o->isStaticOrKinematicObject() || !o->isActive()) continue;
     const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
-    if (proxy && proxy->m_collisionFilterMask != 0) updateSingleAabb(o);
+    if ((m_forceUpdateAllAabbs || o->isActive()) && proxy && proxy->m_collisionFilterMask != 0) updateSingleAabb(o);
   }
 }
 

@@ -45,10 +45,11 @@ struct Texts {
   const char* time;
   const char* coin;
   const char* heart;
+  const char* next;
 };
 
-constexpr Texts kEnglish{"WIN !!!", "LOSE..", "RESULT", "Player WIN !!!", "Score", "Time", "Coin", "Heart"};
-constexpr Texts kKorean{"승리 !!!", "패배..", "결과", "Player 승리 !!!", "점수", "시간", "코인", "하트"};
+constexpr Texts kEnglish{"WIN !!!", "LOSE..", "RESULT", "Player WIN !!!", "Score", "Time", "Coin", "Heart", "Next"};
+constexpr Texts kKorean{"승리 !!!", "패배..", "결과", "Player 승리 !!!", "점수", "시간", "코인", "하트", "다음"};
 
 const Texts& texts_for(PreferenceStore& prefs) {
   return prefs.get_text(keys::lang) == keys::english ? kEnglish : kKorean;
@@ -161,6 +162,7 @@ void c_result::f_show_stats() {
     Label::set(stats->find("text_score"), texts.score);
     Label::set(stats->find("text_time"), texts.time);
   }
+  Label::set(object().find("b_next"), texts.next);
   if (gain) {
     Label::set(gain->find("text_coin"), texts.coin);
     Label::set(gain->find("text_heart"), texts.heart);

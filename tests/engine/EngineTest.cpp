@@ -254,6 +254,23 @@ TEST(TransformTest, AxesFollowEveryNewRotationHoweverOftenTheyAreRead) {
   }
 }
 
+TEST(TransformTest, AWorldRotationGivenAsAMatrixReadsBackUnderAnyParent) {
+  SceneObject root("");
+  SceneObject* top = root.add_child(std::make_unique<SceneObject>("top"));
+  SceneObject* turned = root.add_child(std::make_unique<SceneObject>("turned"));
+  turned->rotation = {0, 90, 30};
+  SceneObject* child = turned->add_child(std::make_unique<SceneObject>("child"));
+  const Vec3 wanted[] = {{20, -40, 60}, {0, 0, 170}, {-10, 120, 0}};
+  for (SceneObject* o : {top, child})
+    for (const Vec3& w : wanted) {
+      o->set_world_rotation(Mat3::from_euler(w));
+      Vec3 back = o->world_euler();
+      EXPECT_NEAR(back.x, w.x, 1e-3) << o->name;
+      EXPECT_NEAR(back.y, w.y, 1e-3) << o->name;
+      EXPECT_NEAR(back.z, w.z, 1e-3) << o->name;
+    }
+}
+
 TEST(RandomTest, IntegerDrawsIncludeBothEnds) {
   Random r(7);
   bool low = false, high = false;

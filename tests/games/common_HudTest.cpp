@@ -39,8 +39,9 @@ json letters() {
   return {{"name", "g_hearttext"}, {"behaviours", {"c_hud_tokens"}}, {"children", children}};
 }
 
-json cover() {
+json cover(json more = json::object()) {
   json fields = {{"st_game", "jewel"}, {"st_title_english", "Zeriv Ivavavur"}, {"st_title_korean", "보석맞추기"}};
+  fields.update(more);
   return {{"name", "i_black"},
           {"widget", {{"kind", "image"}}},
           {"behaviours", {{{"class", "c_solo_panel"}, {"fields", fields}}}},
@@ -57,14 +58,19 @@ protected:
     json g0 = {{"name", "g_0"},
                {"children", {image("i_time"), bar, image("i_score", {{"scale", {1, 0, 1}}}), tall, letters()}}};
     folder.write("screens/hud.json", json{{"objects", {g0, cover()}}}.dump());
+    // A game whose stage advances during play, with a goal of its own.
+    json goal = {{"g_stage", "g_0/t_stage"}, {"st_goal_english", "Beat the boss"}, {"st_goal_korean", "보스를 물리치세요"}};
+    json player = {{"name", "g_0"}, {"children", {text("t_stage", "1 STAGE")}}};
+    folder.write("screens/hud_action.json", json{{"objects", {player, cover(goal)}}}.dump());
   }
-  void open(const std::string& lang = "", int stage = 0, const std::string& mission = "") {
+  void open(const std::string& lang = "", int stage = 0, const std::string& mission = "",
+            const std::string& screen = "hud") {
     app = std::make_unique<TestApp>(folder.path());
     PreferenceStore& prefs = *app->engine().services().prefs;
     prefs.set_text("lang", lang);
     prefs.set_int("jewel_single_stage", stage);
     prefs.set_text("jewel_single_mission", mission);
-    ASSERT_TRUE(app->engine().open_screen_now("hud"));
+    ASSERT_TRUE(app->engine().open_screen_now(screen));
     app->frames(1);
   }
   SceneObject& find(const std::string& name) { return *app->find(name); }
@@ -168,6 +174,20 @@ TEST_F(Hud, TheCoverOfAOnePlayerGameShowsTheTitleTheStageAndItsMissionInThePlaye
   open("eng", 0, "");
   EXPECT_FALSE(find("t_solo_goal").active_in_hierarchy()) << "no mission text, no goal line";
   EXPECT_FALSE(find("t_solo_goal_label").active_in_hierarchy());
+}
+
+TEST_F(Hud, TheCoverOfAGameWhoseStagesAdvanceInPlayFollowsItsStageMessageAndShowsTheGamesOwnGoal) {
+  open("Korean", 0, "", "hud_action");
+  EXPECT_EQ(find("t_solo_goal").widget->text, "보스를 물리치세요");
+  EXPECT_TRUE(find("t_solo_goal_label").active_in_hierarchy());
+  find("t_stage").widget->text = "3 STAGE";
+  app->frames(1);
+  EXPECT_EQ(find("t_solo_stage").widget->text, "3 STAGE");
+  find("t_stage").widget->text = "";
+  app->frames(1);
+  EXPECT_EQ(find("t_solo_stage").widget->text, "3 STAGE") << "an emptied message leaves the stage shown";
+  open("eng", 0, "Clear every block", "hud_action");
+  EXPECT_EQ(find("t_solo_goal").widget->text, "Clear every block") << "a stage's own mission comes first";
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ TEST_F(ResultStatsTest, AResultNoGameLeftShowsNoTimeAndLabelsFollowTheLanguage) 
   EXPECT_FALSE(stat_shown(0, "text_time"));
   EXPECT_EQ(stat(1, "text_time"), "시간");
   EXPECT_EQ(shown_text(t, "g_result0/g_gain/text_coin"), "코인");
+  EXPECT_EQ(shown_text(t, "g_result0/b_next"), "다음");
   ASSERT_TRUE(open("jewel", 2, 1, 0, "eng"));
   EXPECT_EQ(stat(1, "text_score"), "Score");
 }
