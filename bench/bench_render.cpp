@@ -1,6 +1,7 @@
 // Cost of drawing a busy screen (600 boxes, 100 text widgets) into a 720 × 1280 memory
 // surface with the software renderer, as the window does: still, with a small change per
-// frame, and with the camera moving so that all of it is drawn again.
+// frame, and with the camera moving so that all of it is drawn again; and what a frame of
+// the still card board costs the window, logic included.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -12,6 +13,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/store/MemoryCredentialStore.h"
 #include "platform/store/MemoryPreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
+#include "support/TestApp.h"
 
 namespace {
 
@@ -88,6 +91,41 @@ void BM_RenderBusyScreenCameraMoves(benchmark::State& state) {
     e.screen().find("Main Camera")->position.x = static_cast<float>(frame % 2) * 0.1f;
   });
 }
+
+// One frame as the window runs it; apart, so a profiler can count this alone.
+[[gnu::noinline]] bool window_frame(pv::Engine& engine, pv::Renderer& renderer) {
+  engine.frame();
+  if (!engine.changes().take(engine.screen(), engine.frame_count())) return false;
+  renderer.draw(engine);
+  return true;
+}
+
+// The largest card board once its cards are dealt, as the window runs it: every frame the
+// logic, the look's fingerprint, and a drawing when that changed (its clock gauges shrink).
+// Time per iteration is one frame's share at the frame rate.
+void BM_StillCardBoardFrame(benchmark::State& state) {
+  pv::test::TestApp app;
+  pv::PreferenceStore& prefs = *app.engine().services().prefs;
+  prefs.set_int("gametype", 0);
+  prefs.set_int("sachunsung_single_stage", 35);
+  prefs.set_text("nametogo", "sachunsung");
+  prefs.set_text("lang", "eng");
+  app.engine().open_screen_now("sachunsung_game");
+  app.frames(1300);  // dealt
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+  {
+    pv::Renderer renderer(target);
+    renderer.paint_into(surface);
+    renderer.draw(app.engine());
+    long drawn = 0;
+    for (auto _ : state) drawn += window_frame(app.engine(), renderer);
+    state.counters["drawn_share"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+  }
+  SDL_DestroyRenderer(target);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_StillCardBoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);  // ten seconds of play
 
 // Time per iteration is the time per frame.
 BENCHMARK(BM_RenderBusyScreen)->Unit(benchmark::kMillisecond);
