@@ -5,7 +5,7 @@ the looks change, so every run writes the same set under the same names.
 
     scripts/gallery.py build/parvello docs/screens/all [eng|kor] [GAME ...]
 """
-import json, os, subprocess, sys, tempfile
+import json, os, shutil, subprocess, sys, tempfile
 
 EXE, OUT = sys.argv[1], sys.argv[2]
 LANGS = ("kor", "eng")
@@ -27,7 +27,7 @@ class Driver:
         self.p = subprocess.Popen([EXE, "--headless", "--data-dir", self.dir, "--seed", "3"],
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         # The game reads Korean only from "lang" = "Korean".
-        self("pref_set", key="lang", text="Korean" if lang == "kor" else "English")
+        self("pref_set", key="lang", text="Korean" if lang == "kor" else "eng")
 
     def __call__(self, cmd, **args):
         self.p.stdin.write(json.dumps(dict(cmd=cmd, **args)) + "\n")
@@ -43,6 +43,7 @@ class Driver:
     def close(self):
         self("quit")
         self.p.wait()
+        shutil.rmtree(self.dir, ignore_errors=True)
 
 
 def tap(d, x, y, finger=0):
