@@ -8,6 +8,15 @@ namespace {
 const std::vector<std::string> kQuiet = {"0123012", "1230123", "2301230", "3012301", "0123012",
                                          "1230123", "2301230", "3012301", "0123012"};
 
+// The quiet board but for row 3, which ends in 3 0 0: moving the 0 of (4, 4) up into (4, 3)
+// makes it 0 0 0.
+std::vector<std::string> one_swap_from_a_run() {
+  std::vector<std::string> rows = kQuiet;
+  rows[3] = "3012300";
+  rows[2][6] = '1';
+  return rows;
+}
+
 TEST(JewelScreenStart, ReadsTheStageSpendsAHeartAndShowsTheBoard) {
   JewelScreen s({});
   c_game_jewel& g = s.g();
@@ -152,11 +161,7 @@ TEST(JewelSwipeOnScreen, FifteenPixelsDoNothingSixteenSwapAndReturn) {
 
 TEST(JewelSwipeOnScreen, ASwapThatFormsARunStandsAndScores) {
   JewelScreen s({});
-  std::vector<std::string> rows = kQuiet;
-  // Row 3 ends in 3 0 0; moving the 0 of (4, 4) up into (4, 3) makes it 0 0 0.
-  rows[3] = "3012300";
-  rows[2][6] = '1';
-  s.set_kinds(rows);
+  s.set_kinds(one_swap_from_a_run());
   s.skip_show();
   ASSERT_EQ(s.g().score, 0);
   s.swipe(4, 4, 0, 40);
@@ -189,10 +194,7 @@ TEST(JewelSwipeOnScreen, ARefusedSwapGlowsRedOnItsWayBackAndShakesOnceHome) {
 
 TEST(JewelSwipeOnScreen, ASwapThatStandsPopsTheJewelThatStays) {
   JewelScreen s({});
-  std::vector<std::string> rows = kQuiet;
-  rows[3] = "3012300";
-  rows[2][6] = '1';
-  s.set_kinds(rows);
+  s.set_kinds(one_swap_from_a_run());
   s.skip_show();
   c_game_jewel_card& stays = s.at(4, 3);  // goes down to (4, 4); the swiped 0 is taken in its run
   s.swipe(4, 4, 0, 40);
