@@ -91,13 +91,35 @@ ChangeTracker::Fingerprint ChangeTracker::fingerprint(Screen& screen, long frame
   return {h.h, exact.h};
 }
 
+namespace {
+
+// The world's part of the shown objects below `o`, in tree order; true when there is any.
+// Every transform counts exactly, a widget's too when objects of the world lie below it (they
+// inherit it), but a widget with only widgets below is the canvas's alone: a shrinking gauge
+// leaves the world's drawing as it was.
+bool world_walk(Hasher& h, const SceneObject& o) {
+  bool any = false;
+  for (const auto& child : o.children()) {
+    const SceneObject& c = *child;
+    if (c.removed() || !c.active) continue;
+    Hasher below;
+    bool world_below = world_walk(below, c);
+    if (c.widget && !world_below) continue;
+    h.word(0xC0);  // children open and close, so moving an object to another parent counts
+    h.v(c.position), h.v(c.rotation), h.v(c.scale), h.word(c.widget != nullptr);
+    drawn_parts(h, c);
+    h.word(below.h);
+    h.word(0xC1);
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace
+
 uint64_t ChangeTracker::world_fingerprint(Screen& screen) {
-  // Every transform counts exactly, a widget's too: objects below it inherit it.
   Hasher h;
-  walk(h, screen.root(), [&](const SceneObject& o) {
-    h.v(o.position), h.v(o.rotation), h.v(o.scale), h.word(o.widget != nullptr);
-    drawn_parts(h, o);
-  });
+  world_walk(h, screen.root());
   return h.h;
 }
 

@@ -227,7 +227,12 @@ void DrawList::play(SDL_Renderer* renderer, const SDL_Rect& area) {
 
 void DrawList::paint(SDL_Surface* surface, SDL_Point offset, const SDL_Rect& area) const {
   SoftwarePainter painter(surface, area, offset);
-  for (const Piece& p : pieces_) {
+  // What lies under the last piece that paints over all of the area never shows there.
+  size_t start = pieces_.size();
+  while (start > 0 && (pieces_[start - 1].hidden || !inside(area, pieces_[start - 1].cover))) --start;
+  if (start > 0) --start;
+  for (size_t k = start; k < pieces_.size(); ++k) {
+    const Piece& p = pieces_[k];
     if (p.hidden || !SDL_HasIntersection(&p.bounds, &area)) continue;
     SDL_Rect cut = area;
     if (p.clip >= 0 && !SDL_IntersectRect(&clips_[p.clip], &area, &cut)) continue;

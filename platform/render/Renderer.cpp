@@ -36,10 +36,10 @@ const std::vector<SDL_Rect>& Renderer::draw(Engine& engine) {
   DrawList& list = kit_->list;
   const SDL_Rect whole{0, 0, w, h};
   list.begin(w, h, keeps_picture_);
-  // The world is recorded again only when something it is drawn from changed. Text meshes'
-  // blocks may leave the text cache while unused, so a world holding them is always recorded.
+  // The world is recorded again only when something it is drawn from changed (or a text
+  // mesh's block left the text cache meanwhile).
   uint64_t world = ChangeTracker::world_fingerprint(engine.screen()) ^ engine.changes().marks();
-  if (have_previous_ && world == world_ && !scene_->drew_text() && previous_.width() == w && previous_.height() == h) {
+  if (have_previous_ && world == world_ && previous_.width() == w && previous_.height() == h && scene_->keep_texts()) {
     list.keep_world(previous_);
   } else {
     list.fill(whole, {0, 0, 0, 255});
@@ -48,6 +48,7 @@ const std::vector<SDL_Rect>& Renderer::draw(Engine& engine) {
     for (const SceneObject* camera : cameras_) scene_->draw(*camera, drawables_, w, h);
     list.end_world();
     world_ = world;
+    ++worlds_recorded_;
   }
 
   Canvas canvas(w, h);

@@ -44,6 +44,8 @@ public:
   bool keeps_picture() const { return keeps_picture_; }
   // Pixels drawn by the last draw(), to see how much a change cost.
   long drawn_pixels() const { return drawn_pixels_; }
+  // How many frames recorded the world's part anew rather than keeping the last one.
+  long worlds_recorded() const { return worlds_recorded_; }
 
 private:
   SDL_Renderer* target_;
@@ -60,6 +62,7 @@ private:
   DirtyRects dirty_;
   std::vector<SDL_Rect> drawn_;
   long drawn_pixels_ = 0;
+  long worlds_recorded_ = 0;
 };
 
 }  // namespace pv

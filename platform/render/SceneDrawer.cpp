@@ -174,13 +174,28 @@ void SceneDrawer::add_quad(const Drawable& d, const Surface& s, float width, flo
 
 void SceneDrawer::add_text(const Drawable& d, Color color) {
   const Shape& shape = *d.object->shape;
-  drew_text_ = true;
-  const TextBlock* block = kit_.texts.get(shape.text, 64, 0, TextAlign::center, true);
-  if (!block || block->line_height <= 0) return;
+  const TextBlock* block = text_block(shape.text);
+  if (!block) return;
+  if (texts_used_ == texts_.size()) texts_.emplace_back();
+  texts_[texts_used_].text.assign(shape.text);
+  texts_[texts_used_++].serial = block->serial;
+  if (block->line_height <= 0) return;
   float per_line = shape.font_size;
   float height = per_line * block->height / block->line_height;
   float width = per_line * block->width / block->line_height;
   add_quad(d, Surface{color, block->texture, 0, block->serial}, width, height, false);
+}
+
+const TextBlock* SceneDrawer::text_block(const std::string& text) {
+  return kit_.texts.get(text, 64, 0, TextAlign::center, true);
+}
+
+bool SceneDrawer::keep_texts() {
+  for (size_t i = 0; i < texts_used_; ++i) {
+    const TextBlock* block = text_block(texts_[i].text);
+    if (!block || block->serial != texts_[i].serial) return false;
+  }
+  return true;
 }
 
 void SceneDrawer::add_sphere(const Drawable& d, Color color) {

@@ -28,9 +28,11 @@ public:
 
   explicit SceneDrawer(RenderKit& kit) : kit_(kit) {}
   void draw(const SceneObject& camera, const std::vector<Drawable>& drawables, int screen_w, int screen_h);
-  // Whether the views drawn since begin_frame() held a text mesh.
-  void begin_frame() { drew_text_ = false; }
-  bool drew_text() const { return drew_text_; }
+  void begin_frame() { texts_used_ = 0; }
+  // The text blocks the views drawn since begin_frame() used, kept in the text cache for one
+  // more frame; false when one of them is no longer the block they were drawn with, so a
+  // drawing kept from them would be out of date.
+  bool keep_texts();
 
 private:
   struct Piece {
@@ -49,6 +51,7 @@ private:
   void add_box(const Drawable& d, const Surface& s);
   void add_quad(const Drawable& d, const Surface& s, float width, float height, bool scroll);
   void add_text(const Drawable& d, Color color);
+  const TextBlock* text_block(const std::string& text);
   void add_sphere(const Drawable& d, Color color);
   void add_particles(const Drawable& d);
   // A planar four-cornered face (camera space, corners in texture order TL TR BR BL).
@@ -63,7 +66,12 @@ private:
   std::vector<SDL_Vertex> vertices_;
   std::vector<Piece> pieces_;
   std::vector<ParticleLook::Particle> particles_;
-  bool drew_text_ = false;
+  struct TextUse {
+    std::string text;  // strings are reused from frame to frame, so recording them allocates nothing
+    uint64_t serial;
+  };
+  std::vector<TextUse> texts_;
+  size_t texts_used_ = 0;
 };
 
 }  // namespace pv

@@ -144,8 +144,9 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
     float u0 = textured ? u.row(row) : 0, w0 = textured ? w.row(row) : 0;
     float r0 = flat ? 0 : cr.row(row), g0 = flat ? 0 : cg.row(row), b0 = flat ? 0 : cb.row(row), a0 = flat ? 0 : ca.row(row);
     // The common kinds get loops of their own, with nothing asked per pixel that the kind fixes.
-    auto run = [&](auto textured_k, auto flat_k, auto blend_k) {
+    auto run = [&](auto textured_k, auto flat_k, auto blend_k, auto white_k) {
       constexpr bool kTextured = decltype(textured_k)::value, kFlat = decltype(flat_k)::value, kBlend = decltype(blend_k)::value;
+      constexpr bool kWhite = decltype(white_k)::value;  // texels as they are: tinting by white changes nothing
       const Channels in = in_, out = out_;
       const Uint32* texels = texels_;
       const int tw = tex_w_, th = tex_h_, pitch = tex_pitch_;
@@ -165,8 +166,13 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
           int tx = static_cast<int>(std::clamp<int64_t>(fu, 0, top_u) >> 16);
           int ty = static_cast<int>(std::clamp<int64_t>(fv, 0, top_v) >> 16);
           Uint32 t = texels[ty * pitch + tx];
-          r = tint(t >> in.r & 0xFF, r), g = tint(t >> in.g & 0xFF, g), b = tint(t >> in.b & 0xFF, b);
-          a = in.alpha ? tint(t >> in.a & 0xFF, a) : a;
+          if constexpr (kWhite) {
+            r = t >> in.r & 0xFF, g = t >> in.g & 0xFF, b = t >> in.b & 0xFF;
+            a = in.alpha ? t >> in.a & 0xFF : 255;
+          } else {
+            r = tint(t >> in.r & 0xFF, r), g = tint(t >> in.g & 0xFF, g), b = tint(t >> in.b & 0xFF, b);
+            a = in.alpha ? tint(t >> in.a & 0xFF, a) : a;
+          }
         }
         Uint32& px = line[col];
         if constexpr (kBlend) {
@@ -183,11 +189,14 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
     };
     using yes = std::true_type;
     using no = std::false_type;
-    if (textured && flat && !blend) run(yes{}, yes{}, no{});
-    else if (textured && flat) run(yes{}, yes{}, yes{});
-    else if (textured) run(yes{}, no{}, yes{});
-    else if (flat) run(no{}, yes{}, yes{});
-    else run(no{}, no{}, yes{});
+    const bool white = flat && k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255;
+    if (textured && white && !blend) run(yes{}, yes{}, no{}, yes{});
+    else if (textured && white) run(yes{}, yes{}, yes{}, yes{});
+    else if (textured && flat && !blend) run(yes{}, yes{}, no{}, no{});
+    else if (textured && flat) run(yes{}, yes{}, yes{}, no{});
+    else if (textured) run(yes{}, no{}, yes{}, no{});
+    else if (flat) run(no{}, yes{}, yes{}, no{});
+    else run(no{}, no{}, yes{}, no{});
   }
 }
 

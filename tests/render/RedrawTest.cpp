@@ -32,6 +32,9 @@ constexpr const char* kBoard = R"({"objects":[
   {"name":"box","position":[-1,0,0],"rotation":[20,30,0],"shape":{"kind":"box","size":[1,1,1]},
    "material":{"color":[0.8,0.2,0.2,1],"texture":"texture/jewel/block/block1"}},
   {"name":"ball","position":[1.5,1,0],"shape":{"kind":"sphere","size":[1,1,1]},"material":{"color":[0.2,0.4,0.9,1]}},
+  {"name":"label","position":[0,-2,0],"shape":{"kind":"text","text":"READY","font_size":0.8},"material":{"color":[1,1,0,1]}},
+  {"name":"i_panel","position":[200,300,0],"widget":{"kind":"image","size":[200,100],"color":[0.3,0.3,0.6,1]},
+   "children":[{"name":"badge","position":[2,2,0],"shape":{"kind":"box","size":[0.6,0.6,0.6]},"material":{"color":[0.9,0.9,0.2,1]}}]},
   {"name":"i_time","position":[60,100,0],"widget":{"kind":"image","size":[400,30],"pivot":[0,0.5],"color":[0.1,0.9,0.5,1]}},
   {"name":"t_score","position":[360,1200,0],"widget":{"kind":"text","size":[300,60],"text":"0","font_size":40}},
   {"name":"b_item","position":[600,100,0],"widget":{"kind":"button","size":[160,80],"text":"ITEM"}},
@@ -93,6 +96,8 @@ TEST_F(Redraw, APictureMendedWhereItChangedEqualsOneDrawnWhole) {
       {"a ball moves across the box", [](Redraw& r) { r.find("ball").position = {-1, 0, -1}; }},
       {"a button hides", [](Redraw& r) { r.find("b_item").active = false; }},
       {"a colour fades", [](Redraw& r) { r.find("box").material->color.a = 0.3f; }},
+      {"a text mesh says something else", [](Redraw& r) { r.find("label").shape->text = "GO"; }},
+      {"a panel carries a box of the world", [](Redraw& r) { r.find("i_panel").position.x = 260; }},
       {"the camera moves", [](Redraw& r) { r.find("cam").position.x = 0.7f; }},
       {"the clear colour changes", [](Redraw& r) { r.find("cam").camera->clear = {0.5f, 0.1f, 0.1f, 1}; }},
   };
@@ -109,6 +114,28 @@ TEST_F(Redraw, OnlyThePlaceOfAChangeIsDrawnAgain) {
   kept.renderer->draw(scene.engine());
   EXPECT_GT(kept.renderer->drawn_pixels(), 0);
   EXPECT_LT(kept.renderer->drawn_pixels(), 720 * 1280 / 50) << "about the score's own box";
+}
+
+TEST_F(Redraw, TheWorldIsRecordedAgainOnlyWhenSomethingItIsDrawnFromChanged) {
+  struct Case {
+    const char* what;
+    std::function<void(Redraw&)> change;
+    bool world;
+  };
+  const Case cases[] = {
+      {"a gauge shrinks", [](Redraw& r) { r.find("i_time").scale.x = 0.6f; }, false},
+      {"a score counts", [](Redraw& r) { r.find("t_score").widget->text = "77"; }, false},
+      {"nothing", [](Redraw&) {}, false},
+      {"a box turns", [](Redraw& r) { r.find("box").rotation.y = 45; }, true},
+      {"a text mesh says something else", [](Redraw& r) { r.find("label").shape->text = "SET"; }, true},
+      {"a panel carrying a box of the world moves", [](Redraw& r) { r.find("i_panel").position.y = 340; }, true},
+  };
+  for (const Case& c : cases) {
+    long before = kept.renderer->worlds_recorded();
+    c.change(*this);
+    EXPECT_EQ(wrong_pixels(), 0) << c.what;
+    EXPECT_EQ(kept.renderer->worlds_recorded() - before, c.world ? 1 : 0) << c.what;
+  }
 }
 
 TEST_F(Redraw, ChangesUnderAnOpaqueCoverDrawNothingAndTheCoverLeavesThemRight) {

@@ -84,6 +84,7 @@ TEST(SoftwarePainter, EachKindOfPieceLooksAsSdlDrawsIt) {
       {"one colour, see-through", false, true, {{200, 120, 40, 120}, {200, 120, 40, 120}, {200, 120, 40, 120}}},
       {"shaded between corners", false, true, {{255, 0, 0, 255}, {0, 255, 0, 200}, {0, 0, 255, 255}}},
       {"a tinted texture", true, true, {{255, 200, 120, 255}, {255, 200, 120, 255}, {255, 200, 120, 255}}},
+      {"a texture as it is", true, true, {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}}},
   };
   for (const Case& c : cases) {
     Surface ours, theirs;
