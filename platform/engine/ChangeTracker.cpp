@@ -1,31 +1,13 @@
 #include "platform/engine/ChangeTracker.h"
 
 #include <cmath>
-#include <cstring>
-#include <string_view>
 
+#include "platform/engine/Hasher.h"
 #include "platform/engine/Screen.h"
 
 namespace pv {
 
 namespace {
-
-// Word-at-a-time mixing: cheap enough to run over every shown object each frame.
-struct Hasher {
-  uint64_t h = 0x9E3779B97F4A7C15ull;
-  void word(uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h *= 0xBF58476D1CE4E5B9ull;
-  }
-  void f(float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    word(bits);
-  }
-  void v(const Vec3& p) { f(p.x), f(p.y), f(p.z); }
-  void c(const Color& k) { f(k.r), f(k.g), f(k.b), f(k.a); }
-  void s(const std::string& text) { word(std::hash<std::string_view>{}(text)), word(text.size()); }
-};
 
 // Widgets by what can show on the canvas: whole reference pixels, colours in 8-bit steps, so
 // a gauge that creeps by a fifth of a pixel a frame is not drawn again every frame.

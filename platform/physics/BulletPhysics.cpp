@@ -6,6 +6,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/engine/Hasher.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/physics/BulletConvert.h"
@@ -42,6 +43,27 @@ void drop_pushes(SceneObject& o) {
   for (const auto& c : o.children()) drop_pushes(*c);
 }
 
+// Everything a sync reads from the shown objects below `o`. An inactive one has its pushes
+// dropped here as a sync would drop them.
+void standing(Hasher& h, SceneObject& o) {
+  for (const auto& child : o.children()) {
+    SceneObject& c = *child;
+    if (c.removed() || (!c.body && !c.collider && c.children().empty())) continue;
+    h.word(reinterpret_cast<uintptr_t>(&c));  // proxies belong to objects, not to what they hold
+    if (!c.active) {
+      drop_pushes(c);
+      h.word(0);
+      continue;
+    }
+    h.v(c.position), h.v(c.rotation), h.v(c.scale), h.word(c.body.has_value());
+    if (const auto& k = c.collider)
+      h.word(1 + static_cast<int>(k->kind)), h.f(k->radius), h.v(k->size), h.v(k->center), h.word(k->trigger), h.word(k->enabled);
+    h.word(0xC0);
+    standing(h, c);
+    h.word(0xC1);
+  }
+}
+
 }  // namespace
 
 BulletPhysics::BulletPhysics() { make_world(); }
@@ -66,6 +88,17 @@ void BulletPhysics::make_world() {
 }
 
 void BulletPhysics::step(Screen& screen, float dt, std::vector<TriggerContact>& began) {
+  // Without bodies or triggers nothing moves and nothing meets: while the colliders stand as
+  // the last step left them there is nothing to do (a ray syncs for itself).
+  if (bodies_.empty() && triggers_.empty()) {
+    Hasher h;
+    standing(h, screen.root());
+    if (standing_known_ && h.h == standing_) return;
+    standing_ = h.h;
+    standing_known_ = true;
+  } else {
+    standing_known_ = false;
+  }
   sync(screen);
   if (dt > 0 && std::isfinite(dt)) {
     for (PhysicsProxy* b : bodies_) b->before_step(dt);
@@ -94,6 +127,7 @@ std::optional<RayHit> BulletPhysics::raycast(Screen& screen, const Vec3& origin,
 }
 
 void BulletPhysics::forget(SceneObject* object) {
+  standing_known_ = false;
   auto it = slots_.find(object);
   if (it != slots_.end()) {
     auto drop = [&](PhysicsProxy* p) {
@@ -110,6 +144,7 @@ void BulletPhysics::forget(SceneObject* object) {
 }
 
 void BulletPhysics::clear() {
+  standing_known_ = false;
   bodies_.clear();
   triggers_.clear();
   slots_.clear();

@@ -37,6 +37,8 @@ public:
 
   // Objects in the Bullet world now: bodies, static solids and triggers.
   int world_size() const;
+  // How many times the Bullet world was brought up to date with a screen.
+  long syncs() const { return sync_count_; }
 
 private:
   // An object's world frame, computed from the root down.
@@ -84,6 +86,10 @@ private:
   long live_ = 0;       // proxies in slots_
   long met_ = 0;        // proxies met by the current sync
   long next_serial_ = 0;
+  // A fingerprint of the colliders as the last step synced them, while it is worth keeping:
+  // that sync found neither bodies nor triggers.
+  uint64_t standing_ = 0;
+  bool standing_known_ = false;
 };
 
 }  // namespace pv
