@@ -6,7 +6,7 @@ namespace pv {
 
 namespace {
 
-constexpr size_t kMost = 8;  // more separate rectangles than this are drawn as their union
+constexpr size_t kMost = 8;  // more separate rectangles than this are joined, the nearest first
 
 void gather(const DrawList& list, std::vector<std::pair<uint64_t, int>>& out) {
   out.clear();
@@ -16,8 +16,17 @@ void gather(const DrawList& list, std::vector<std::pair<uint64_t, int>>& out) {
   std::sort(out.begin(), out.end());
 }
 
-bool touch(const SDL_Rect& a, const SDL_Rect& b) {
-  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+// Two places are drawn as one where they meet and their union adds little: a small change
+// beside a long gauge is not drawn as the box round both. Places drawn apart may overlap;
+// what lies in both is painted twice, alike.
+bool join(const SDL_Rect& a, const SDL_Rect& b) {
+  constexpr long kSlack = 1024;  // pixels a join may add, for what one rectangle more costs
+  if (!(a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h)) return false;
+  SDL_Rect both;
+  SDL_UnionRect(&a, &b, &both);
+  return area(both) <= area(a) + area(b) + kSlack;
 }
 
 }  // namespace
@@ -77,18 +86,12 @@ bool DirtyRects::take_whole(const DrawList& list) {
 void DirtyRects::add(const SDL_Rect& r) {
   if (r.w <= 0 || r.h <= 0) return;
   for (SDL_Rect& have : rects_)
-    if (touch(have, r)) {
+    if (join(have, r)) {
       SDL_UnionRect(&have, &r, &have);
       return;
     }
   rects_.push_back(r);
-  if (rects_.size() > 4 * kMost) merge_all();
-}
-
-void DirtyRects::merge_all() {
-  SDL_Rect all = rects_[0];
-  for (const SDL_Rect& r : rects_) SDL_UnionRect(&all, &r, &all);
-  rects_.assign(1, all);
+  if (rects_.size() > 4 * kMost) merge();
 }
 
 void DirtyRects::merge() {
@@ -96,13 +99,27 @@ void DirtyRects::merge() {
     merged = false;
     for (size_t a = 0; a < rects_.size() && !merged; ++a)
       for (size_t b = a + 1; b < rects_.size() && !merged; ++b)
-        if (touch(rects_[a], rects_[b])) {
+        if (join(rects_[a], rects_[b])) {
           SDL_UnionRect(&rects_[a], &rects_[b], &rects_[a]);
           rects_.erase(rects_.begin() + static_cast<long>(b));
           merged = true;
         }
   }
-  if (rects_.size() > kMost) merge_all();
+  // Too many: the two whose union adds the least become one, until few enough are left (a
+  // spray of sparks is not drawn as the box round it and a gauge across the screen).
+  while (rects_.size() > kMost) {
+    size_t best_a = 0, best_b = 1;
+    long best = -1;
+    for (size_t a = 0; a < rects_.size(); ++a)
+      for (size_t b = a + 1; b < rects_.size(); ++b) {
+        SDL_Rect both;
+        SDL_UnionRect(&rects_[a], &rects_[b], &both);
+        long added = area(both) - area(rects_[a]) - area(rects_[b]);
+        if (best < 0 || added < best) best = added, best_a = a, best_b = b;
+      }
+    SDL_UnionRect(&rects_[best_a], &rects_[best_b], &rects_[best_a]);
+    rects_.erase(rects_.begin() + static_cast<long>(best_b));
+  }
 }
 
 }  // namespace pv

@@ -27,7 +27,6 @@ public:
 private:
   void add(const SDL_Rect& r);
   void merge();
-  void merge_all();
   bool take_whole(const DrawList& list);
 
   std::vector<std::pair<uint64_t, int>> before_, after_;

@@ -34,7 +34,7 @@ long area(const std::vector<SDL_Rect>& rects) {
 
 constexpr SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGrey{90, 90, 90, 255};
 constexpr SDL_Rect kBack{0, 0, 100, 100}, kA{10, 10, 20, 20}, kB{20, 20, 20, 20}, kFar{70, 70, 10, 10},
-                   kRight{50, 0, 50, 100};
+                   kRight{50, 0, 50, 100}, kWide{5, 5, 30, 30}, kCorner{36, 36, 30, 30};
 
 TEST(DirtyRects, FindEveryPlaceThatShowsDifferentlyAndLittleElse) {
   struct Case {
@@ -54,6 +54,8 @@ TEST(DirtyRects, FindEveryPlaceThatShowsDifferentlyAndLittleElse) {
       {"a change under an opaque piece is not drawn", {{kA, kRed}, {kBack, kGrey}}, {{kA, kBlue}, {kBack, kGrey}},
        {0, 0, 0, 0}, 0},
       {"a piece appears", {{kBack, kGrey}}, {{kBack, kGrey}, {kFar, kBlue}}, kFar, 14 * 14},
+      {"two changes meeting at a corner are drawn apart", {{kBack, kGrey}, {kWide, kRed}, {kCorner, kRed}},
+       {{kBack, kGrey}, {kWide, kBlue}, {kCorner, kBlue}}, kCorner, 2 * 32 * 32},
   };
   for (const Case& c : cases) {
     DrawList before, after;
@@ -64,6 +66,23 @@ TEST(DirtyRects, FindEveryPlaceThatShowsDifferentlyAndLittleElse) {
     if (c.must.w > 0) EXPECT_TRUE(covers(rects, c.must)) << c.what;
     EXPECT_LE(area(rects), c.most) << c.what;
   }
+}
+
+TEST(DirtyRects, ASprayOfSparksIsDrawnAsFewSmallPlacesNotTheBoxRoundThem) {
+  // Twelve sparks change, scattered over the target: more than are kept apart, so the
+  // nearest are joined until few are left.
+  DrawList before, after;
+  for (DrawList* list : {&before, &after}) {
+    list->begin(100, 100, true);
+    list->fill(kBack, kGrey);
+    for (int i = 0; i < 12; ++i) list->fill({5 + 30 * (i % 3) + (i / 3) * 3, 5 + 23 * (i / 3), 4, 4}, list == &before ? kRed : kBlue);
+    list->hide_covered();
+  }
+  DirtyRects dirty;
+  const std::vector<SDL_Rect>& rects = dirty.between(before, after);
+  EXPECT_LE(rects.size(), 8u);
+  EXPECT_LT(area(rects), 100 * 100 / 4);
+  for (int i = 0; i < 12; ++i) EXPECT_TRUE(covers(rects, {5 + 30 * (i % 3) + (i / 3) * 3, 5 + 23 * (i / 3), 4, 4})) << i;
 }
 
 }  // namespace
