@@ -13,7 +13,13 @@ namespace {
 // a gauge that creeps by a fifth of a pixel a frame is not drawn again every frame.
 struct Coarse {
   Hasher& h;
-  void n(float v, float steps) { h.word(static_cast<uint64_t>(std::lround(v * steps))); }
+  void n(float v, float steps) {
+    // Half away from zero, as lround rounds, without a call per number; huge ones and NaN by
+    // their bits.
+    float x = v * steps;
+    if (std::fabs(x) < 1e18f) h.word(static_cast<uint64_t>(static_cast<int64_t>(x + std::copysign(0.5f, x))));
+    else h.f(x);
+  }
   void c(const Color& k) { n(k.r, 255), n(k.g, 255), n(k.b, 255), n(k.a, 255); }
 };
 

@@ -72,7 +72,8 @@ void Engine::frame() {
   for (const auto& hook : start_hooks_) hook();
   input_.begin_frame();
   widgets_.dispatch();
-  auto order = screen_->objects();
+  std::vector<SceneObject*>& order = frame_order_;
+  screen_->objects(order);
   start_pending(order);
   // At most one world frame per displayed frame; the small slack absorbs float sums such as
   // a hundred steps of 0.01.

@@ -111,6 +111,7 @@ private:
   std::unique_ptr<Screen> screen_;
   std::string requested_screen_;
   std::vector<SceneObject*> to_remove_;
+  std::vector<SceneObject*> frame_order_;  // this frame's objects in tree order, room kept between frames
   SceneObject tombstone_{""};
   WidgetInput widgets_{*this};
   std::vector<std::function<void()>> start_hooks_, end_hooks_;

@@ -19,8 +19,13 @@ void Screen::each(const std::function<void(SceneObject&)>& fn) { walk(*root_, fn
 
 std::vector<SceneObject*> Screen::objects() {
   std::vector<SceneObject*> out;
-  each([&](SceneObject& o) { out.push_back(&o); });
+  objects(out);
   return out;
+}
+
+void Screen::objects(std::vector<SceneObject*>& out) {
+  out.clear();
+  each([&](SceneObject& o) { out.push_back(&o); });
 }
 
 std::string Screen::path_of(const SceneObject& o) const {

@@ -21,6 +21,8 @@ public:
   // Every live object in tree order.
   void each(const std::function<void(SceneObject&)>& fn);
   std::vector<SceneObject*> objects();
+  // The same into `out`, whose room is kept from call to call.
+  void objects(std::vector<SceneObject*>& out);
   std::string path_of(const SceneObject& o) const;  // slash path from the root
 
 private:
