@@ -6,8 +6,6 @@ namespace pv {
 
 namespace {
 
-constexpr size_t kMost = 8;  // more separate rectangles than this are joined, the nearest first
-
 void gather(const DrawList& list, std::vector<std::pair<uint64_t, int>>& out) {
   out.clear();
   const auto& pieces = list.pieces();

@@ -17,6 +17,8 @@ namespace pv {
 // whole frame would draw it.
 class DirtyRects {
 public:
+  // More separate rectangles than this are joined, the nearest first.
+  static constexpr size_t kMost = 8;
   DirtyRects();
 
   // The rectangles to draw again (none when the frames look alike); a few at most, merged

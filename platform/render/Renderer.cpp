@@ -12,6 +12,7 @@ namespace pv {
 Renderer::Renderer(SDL_Renderer* target) : target_(target) {
   SDL_RendererInfo info;
   keeps_picture_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  drawn_.reserve(DirtyRects::kMost);  // the most a frame draws, so a frame allocates nothing for them
 }
 
 Renderer::~Renderer() = default;
