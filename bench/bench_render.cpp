@@ -112,7 +112,7 @@ void BM_StillCardBoardFrame(benchmark::State& state) {
   prefs.set_text("lang", "eng");
   app.engine().open_screen_now("sachunsung_game");
   app.frames(1300);  // dealt
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);  // a window's format under X
   SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
   {
     pv::Renderer renderer(target);

@@ -13,7 +13,8 @@ const Camera& camera_of(const SceneObject& o) {
 }  // namespace
 
 CameraMath::CameraMath(const SceneObject& camera, int w, int h)
-    : cam_(camera_of(camera)), position_(camera.world_position()), rotation_(camera.world_rotation()) {
+    : cam_(camera_of(camera)), position_(camera.world_position()), rotation_(camera.world_rotation()),
+      to_view_(rotation_.transposed()) {
   vx_ = cam_.viewport[0] * w;
   vy_ = cam_.viewport[1] * h;
   vw_ = std::max(1.0f, cam_.viewport[2] * w);
@@ -41,7 +42,7 @@ void CameraMath::ray(float px, float py, Vec3& origin, Vec3& direction) const {
   direction = (rotation_ * Vec3{nx * t * aspect, ny * t, 1}).normalized();
 }
 
-Vec3 CameraMath::to_camera(const Vec3& world) const { return rotation_.transposed() * (world - position_); }
+Vec3 CameraMath::to_camera(const Vec3& world) const { return to_view_ * (world - position_); }
 
 bool CameraMath::project(const Vec3& world, float& px, float& py, float* depth) const {
   Vec3 c = to_camera(world);
@@ -60,6 +61,14 @@ bool CameraMath::project(const Vec3& world, float& px, float& py, float* depth) 
   py = vy_ + (ny + 1) / 2 * vh_;
   if (depth) *depth = c.z;
   return c.z >= cam_.near_clip && c.z <= cam_.far_clip && nx >= -1 && nx <= 1 && ny >= -1 && ny <= 1;
+}
+
+void CameraMath::fingerprint(Hasher& h) const {
+  h.v(position_);
+  for (const auto& row : rotation_.m)
+    for (float x : row) h.f(x);
+  h.f(vx_), h.f(vy_), h.f(vw_), h.f(vh_);
+  h.f(cam_.ortho_size), h.f(cam_.fov);
 }
 
 }  // namespace pv

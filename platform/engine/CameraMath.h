@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/engine/Hasher.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv {
@@ -14,11 +15,14 @@ public:
   bool project(const Vec3& world, float& px, float& py, float* depth = nullptr) const;
   // Camera-space position (x right, y up, z along the view) of a world point.
   Vec3 to_camera(const Vec3& world) const;
+  // Mixes in everything the projection is made from.
+  void fingerprint(Hasher& h) const;
 
 private:
   const Camera& cam_;
   Vec3 position_;
   Mat3 rotation_;
+  Mat3 to_view_;  // the rotation's inverse, for the thousands of points a frame projects
   float vx_, vy_, vw_, vh_;
 };
 

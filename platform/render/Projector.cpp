@@ -15,6 +15,14 @@ Projector::Projector(const SceneObject& camera, int w, int h) : math_(camera, w,
   far_ = c.far_clip;
 }
 
+uint64_t Projector::fingerprint() const {
+  Hasher h;
+  math_.fingerprint(h);
+  h.word(static_cast<uint64_t>(screen_h_));
+  h.f(vx_), h.f(vy_), h.f(vw_), h.f(vh_), h.f(ortho_), h.f(tan_half_), h.f(near_), h.f(far_);
+  return h.h;
+}
+
 void Projector::pixel(const Vec3& c, float& x, float& y) const {
   float aspect = vw_ / vh_;
   float nx, ny;

@@ -47,6 +47,8 @@ public:
     const ClipVertex* end() const { return corners + count; }
   };
   static ClipPolygon clip_near(const ClipPolygon& polygon, float near_clip);
+  // Equal for two projectors that place every point alike.
+  uint64_t fingerprint() const;
 
 private:
   CameraMath math_;

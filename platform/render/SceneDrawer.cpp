@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/Hasher.h"
 #include "platform/render/AnimationLook.h"
 #include "platform/render/LookPainter.h"
 #include "platform/render/ParticleLook.h"
@@ -99,8 +100,18 @@ void SceneDrawer::draw(const SceneObject& camera, const std::vector<Drawable>& d
     kit_.list.fill(view, c);
   }
 
+  if (views_.size() <= view_) views_.resize(view_ + 1);
+  View& last = views_[view_++];
+  const uint64_t projection = projector.fingerprint();
+  const bool same_view = last.projection == projection;
+  // Room grows in the frames where the drawables' and pieces' own lists grow, never later.
+  made_.clear();
+  made_.reserve(drawables.capacity());
+  last.made.reserve(drawables.capacity());
+  size_t cursor = 0;
   for (const Drawable& d : drawables) {
     const SceneObject& o = *d.object;
+    int first = static_cast<int>(pieces_.size());
     if (o.particles) add_particles(d);
     if (!o.shape || o.shape->kind == ShapeKind::none || o.widget) continue;
     Color color = o.material ? o.material->color : Color{};
@@ -108,14 +119,24 @@ void SceneDrawer::draw(const SceneObject& camera, const std::vector<Drawable>& d
     color.a *= d.alpha;
     if (color.a <= 0) continue;
     Surface s{color, o.material ? kit_.textures.get(o.material->texture) : nullptr, d.scroll_u};
-    switch (o.shape->kind) {
-      case ShapeKind::box: add_box(d, s); break;
-      case ShapeKind::quad: add_quad(d, s, o.shape->size.x, o.shape->size.y, true); break;
-      case ShapeKind::sphere: add_sphere(d, color); break;
-      case ShapeKind::text: add_text(d, color); break;
-      case ShapeKind::none: break;
+    uint64_t key = o.particles || o.shape->kind == ShapeKind::text ? 0 : key_of(d, s);
+    if (key == 0 || !same_view || !copy_made(last, cursor, &o, key)) {
+      switch (o.shape->kind) {
+        case ShapeKind::box: add_box(d, s); break;
+        case ShapeKind::quad: add_quad(d, s, o.shape->size.x, o.shape->size.y, true); break;
+        case ShapeKind::sphere: add_sphere(d, color); break;
+        case ShapeKind::text: add_text(d, color); break;
+        case ShapeKind::none: break;
+      }
     }
+    made_.push_back({&o, key, first, static_cast<int>(pieces_.size()) - first});
   }
+  last.projection = projection;
+  last.made.swap(made_);
+  last.pieces.reserve(pieces_.capacity());
+  last.pieces.assign(pieces_.begin(), pieces_.end());
+  last.vertices.reserve(vertices_.capacity());
+  last.vertices.assign(vertices_.begin(), vertices_.end());
 
   // Far to near; equal depths keep the order they were made in (no stable_sort: it allocates).
   std::sort(pieces_.begin(), pieces_.end(),
@@ -123,6 +144,36 @@ void SceneDrawer::draw(const SceneObject& camera, const std::vector<Drawable>& d
   for (const Piece& p : pieces_) kit_.list.fan(p.texture, &vertices_[p.first], p.count, p.tag, kit_.textures.traits(p.texture));
   kit_.list.clip(nullptr);
   projector_ = nullptr;
+}
+
+uint64_t SceneDrawer::key_of(const Drawable& d, const Surface& s) {
+  Hasher h;
+  const SceneObject& o = *d.object;
+  h.word(reinterpret_cast<uintptr_t>(&o)), h.word(1 + static_cast<int>(o.shape->kind)), h.v(o.shape->size);
+  for (const auto& row : d.world.linear.m)
+    for (float x : row) h.f(x);
+  h.v(d.world.offset), h.c(s.color), h.word(reinterpret_cast<uintptr_t>(s.texture)), h.f(s.scroll);
+  return h.h | 1;  // never 0, which means "not kept"
+}
+
+bool SceneDrawer::copy_made(const View& last, size_t& cursor, const SceneObject* object, uint64_t key) {
+  // The drawables come in tree order, so the match is at the cursor or a little past it.
+  constexpr size_t kLookAhead = 8;
+  for (size_t k = cursor; k < last.made.size() && k < cursor + kLookAhead; ++k) {
+    const Made& m = last.made[k];
+    if (m.object != object) continue;
+    cursor = k + 1;
+    if (m.key != key) return false;
+    for (int i = 0; i < m.count; ++i) {
+      Piece p = last.pieces[m.first + i];
+      int from = p.first;
+      p.first = static_cast<int>(vertices_.size());
+      vertices_.insert(vertices_.end(), last.vertices.begin() + from, last.vertices.begin() + from + p.count);
+      pieces_.push_back(p);
+    }
+    return true;
+  }
+  return false;
 }
 
 void SceneDrawer::add_box(const Drawable& d, const Surface& s) {

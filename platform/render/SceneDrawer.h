@@ -28,7 +28,10 @@ public:
 
   explicit SceneDrawer(RenderKit& kit) : kit_(kit) {}
   void draw(const SceneObject& camera, const std::vector<Drawable>& drawables, int screen_w, int screen_h);
-  void begin_frame() { texts_used_ = 0; }
+  void begin_frame() {
+    texts_used_ = 0;
+    view_ = 0;
+  }
   // The text blocks the views drawn since begin_frame() used, kept in the text cache for one
   // more frame; false when one of them is no longer the block they were drawn with, so a
   // drawing kept from them would be out of date.
@@ -66,12 +69,32 @@ private:
   std::vector<SDL_Vertex> vertices_;
   std::vector<Piece> pieces_;
   std::vector<ParticleLook::Particle> particles_;
+  // What one drawable made in a view, so that in the next frame an object that stands as it
+  // stood there is not projected again: its pieces and their vertices are copied over.
+  struct Made {
+    const SceneObject* object;
+    uint64_t key;  // all it was made from; 0: made afresh every frame (particles, text)
+    int first, count;  // its pieces in View::pieces
+  };
+  struct View {
+    uint64_t projection = 0;  // Projector::fingerprint
+    std::vector<Made> made;
+    std::vector<Piece> pieces;  // in the order made, before the sort
+    std::vector<SDL_Vertex> vertices;
+  };
+  static uint64_t key_of(const Drawable& d, const Surface& s);
+  // Copies what the drawable made last frame; false when it must be made afresh.
+  bool copy_made(const View& last, size_t& cursor, const SceneObject* object, uint64_t key);
+
   struct TextUse {
     std::string text;  // strings are reused from frame to frame, so recording them allocates nothing
     uint64_t serial;
   };
   std::vector<TextUse> texts_;
   size_t texts_used_ = 0;
+  std::vector<View> views_;  // the last frame's, one for each camera in drawing order
+  std::vector<Made> made_;   // this frame's, for the camera being drawn
+  size_t view_ = 0;          // the camera being drawn this frame
 };
 
 }  // namespace pv

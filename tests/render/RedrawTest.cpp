@@ -96,6 +96,8 @@ TEST_F(Redraw, APictureMendedWhereItChangedEqualsOneDrawnWhole) {
       {"a ball moves across the box", [](Redraw& r) { r.find("ball").position = {-1, 0, -1}; }},
       {"a button hides", [](Redraw& r) { r.find("b_item").active = false; }},
       {"a colour fades", [](Redraw& r) { r.find("box").material->color.a = 0.3f; }},
+      {"a box takes another picture", [](Redraw& r) { r.find("box").material->texture = "texture/jewel/block/block2"; }},
+      {"a ball grows", [](Redraw& r) { r.find("ball").shape->size = {1.4f, 1.4f, 1.4f}; }},
       {"a text mesh says something else", [](Redraw& r) { r.find("label").shape->text = "GO"; }},
       {"a panel carries a box of the world", [](Redraw& r) { r.find("i_panel").position.x = 260; }},
       {"the camera moves", [](Redraw& r) { r.find("cam").position.x = 0.7f; }},
