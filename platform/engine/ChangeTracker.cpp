@@ -35,7 +35,6 @@ void widget(Hasher& h, const SceneObject& o, const Widget& w, long frame) {
 
 // The parts the world is drawn from, besides the transform.
 void drawn_parts(Hasher& h, const SceneObject& o) {
-  h.s(o.name);  // particles are scattered by a seed made from it
   if (o.shape) h.word(1 + static_cast<int>(o.shape->kind)), h.v(o.shape->size), h.s(o.shape->text), h.f(o.shape->font_size);
   if (o.material) h.word(11), h.c(o.material->color), h.s(o.material->texture);
   if (const auto& c = o.camera) {
@@ -44,7 +43,8 @@ void drawn_parts(Hasher& h, const SceneObject& o) {
     h.word(c->depth), h.c(c->clear), h.word(c->clear_screen), h.word(c->enabled);
   }
   if (const auto& a = o.animator) h.word(13), h.s(a->animation), h.f(a->time), h.word(a->playing);
-  if (const auto& p = o.particles) h.word(14), h.s(p->style), h.word(p->count), h.f(p->lifetime), h.f(p->speed), h.f(p->size), h.c(p->color), h.f(p->age);
+  // Particles are scattered by a seed made from the object's name.
+  if (const auto& p = o.particles) h.word(14), h.s(o.name), h.s(p->style), h.word(p->count), h.f(p->lifetime), h.f(p->speed), h.f(p->size), h.c(p->color), h.f(p->age);
 }
 
 // Shown objects in tree order, the tree's shape mixed into `h`.
