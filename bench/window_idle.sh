@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What a still window costs: starts Parvello under a virtual display (xvfb-run), lets it
-# reach the main menu, then the largest Ru-Dide-Daze board, and for each reports the CPU it
+# reach the main menu, then two large Ru-Dide-Daze boards, and for each reports the CPU it
 # used over a quiet spell (% of one core, from /proc/PID/stat) and its peak resident memory
 # (VmHWM from /proc/PID/status). Any command given after `--` is measured the same way under
 # its own virtual display, so another game can be compared side by side on the same machine.
@@ -76,16 +76,23 @@ measure() {
 echo "still window, ${seconds} s after ${settle} s to settle (the board: $((settle + 14)) s), on $(nproc) cores"
 measure "Parvello main menu" "$settle" "$game" --data-dir "$data/menu"
 
-# The largest board: single-player stage 36, picked as the mission screen would pick it.
-mkdir -p "$data/board"
-"$game" --headless --data-dir "$data/board" >/dev/null <<'EOF'
+# Card boards, picked as the mission screen would pick them: single-player stage 27, the
+# largest where only the clock moves once the cards are dealt (108 cards), and stage 36, the
+# largest of all, where disrupters keep arriving over the cards.
+board() {
+  local label=$1 stage=$2
+  mkdir -p "$data/$stage"
+  "$game" --headless --data-dir "$data/$stage" >/dev/null <<EOF2
 {"cmd": "pref_set", "key": "gametype", "int": 0}
-{"cmd": "pref_set", "key": "sachunsung_single_stage", "int": 35}
+{"cmd": "pref_set", "key": "sachunsung_single_stage", "int": $((stage - 1))}
 {"cmd": "pref_set", "key": "nametogo", "text": "sachunsung"}
 {"cmd": "pref_set", "key": "lang", "text": "eng"}
-EOF
-# Its 118 cards are dealt one by one for about 17 s; the board is still after that.
-measure "Parvello card board (stage 36)" $((settle + 14)) "$game" --data-dir "$data/board" --screen sachunsung_game
+EOF2
+  # The cards are dealt one by one for about 17 s; measured after that.
+  measure "$label" $((settle + 14)) "$game" --data-dir "$data/$stage" --screen sachunsung_game
+}
+board "Parvello card board (stage 27)" 27
+board "Parvello card board (stage 36)" 36
 
 if [[ $# -gt 0 ]]; then
   measure "$(basename "$1")" "$settle" "$@"
