@@ -16,11 +16,12 @@ void gather(const DrawList& list, std::vector<std::pair<uint64_t, int>>& out) {
 
 long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
 
-// Two places are drawn as one where they meet and their union adds little: a small change
-// beside a long gauge is not drawn as the box round both. Places drawn apart may overlap;
-// what lies in both is painted twice, alike.
+// Two places are drawn as one where they overlap (nothing is painted twice), or where they
+// meet and their union adds little: a small change beside a long gauge is not drawn as the
+// box round both.
 bool join(const SDL_Rect& a, const SDL_Rect& b) {
   constexpr long kSlack = 1024;  // pixels a join may add, for what one rectangle more costs
+  if (SDL_HasIntersection(&a, &b)) return true;
   if (!(a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h)) return false;
   SDL_Rect both;
   SDL_UnionRect(&a, &b, &both);
@@ -93,19 +94,20 @@ void DirtyRects::add(const SDL_Rect& r) {
 }
 
 void DirtyRects::merge() {
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (size_t a = 0; a < rects_.size() && !merged; ++a)
-      for (size_t b = a + 1; b < rects_.size() && !merged; ++b)
-        if (join(rects_[a], rects_[b])) {
-          SDL_UnionRect(&rects_[a], &rects_[b], &rects_[a]);
-          rects_.erase(rects_.begin() + static_cast<long>(b));
-          merged = true;
-        }
-  }
-  // Too many: the two whose union adds the least become one, until few enough are left (a
-  // spray of sparks is not drawn as the box round it and a gauge across the screen).
-  while (rects_.size() > kMost) {
+  for (;;) {
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (size_t a = 0; a < rects_.size() && !joined; ++a)
+        for (size_t b = a + 1; b < rects_.size() && !joined; ++b)
+          if (join(rects_[a], rects_[b])) {
+            SDL_UnionRect(&rects_[a], &rects_[b], &rects_[a]);
+            rects_.erase(rects_.begin() + static_cast<long>(b));
+            joined = true;
+          }
+    }
+    if (rects_.size() <= kMost) return;
+    // Too many: the two whose union adds the least become one (a spray of sparks is not
+    // drawn as the box round it and a gauge across the screen), and what that now overlaps.
     size_t best_a = 0, best_b = 1;
     long best = -1;
     for (size_t a = 0; a < rects_.size(); ++a)

@@ -34,7 +34,7 @@ long area(const std::vector<SDL_Rect>& rects) {
 
 constexpr SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGrey{90, 90, 90, 255};
 constexpr SDL_Rect kBack{0, 0, 100, 100}, kA{10, 10, 20, 20}, kB{20, 20, 20, 20}, kFar{70, 70, 10, 10},
-                   kRight{50, 0, 50, 100}, kWide{5, 5, 30, 30}, kCorner{36, 36, 30, 30};
+                   kRight{50, 0, 50, 100}, kWide{5, 5, 30, 30}, kCorner{37, 37, 30, 30};
 
 TEST(DirtyRects, FindEveryPlaceThatShowsDifferentlyAndLittleElse) {
   struct Case {
@@ -83,6 +83,8 @@ TEST(DirtyRects, ASprayOfSparksIsDrawnAsFewSmallPlacesNotTheBoxRoundThem) {
   EXPECT_LE(rects.size(), 8u);
   EXPECT_LT(area(rects), 100 * 100 / 4);
   for (int i = 0; i < 12; ++i) EXPECT_TRUE(covers(rects, {5 + 30 * (i % 3) + (i / 3) * 3, 5 + 23 * (i / 3), 4, 4})) << i;
+  for (size_t a = 0; a < rects.size(); ++a)
+    for (size_t b = a + 1; b < rects.size(); ++b) EXPECT_FALSE(SDL_HasIntersection(&rects[a], &rects[b])) << "painted twice";
 }
 
 }  // namespace
