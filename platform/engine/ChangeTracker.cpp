@@ -9,8 +9,8 @@ namespace pv {
 
 namespace {
 
-// Widgets by what can show on the canvas: whole reference pixels, colours in 8-bit steps, so
-// a gauge that creeps by a fifth of a pixel a frame is not drawn again every frame.
+// Widgets by what can show: whole pixels of the screen, colours in 8-bit steps, so a gauge
+// that creeps by a fifth of a pixel a frame is not drawn again every frame.
 struct Coarse {
   Hasher& h;
   void n(float v, float steps) {
@@ -23,14 +23,15 @@ struct Coarse {
   void c(const Color& k) { n(k.r, 255), n(k.g, 255), n(k.b, 255), n(k.a, 255); }
 };
 
-void widget(Hasher& h, const SceneObject& o, const Widget& w, long frame) {
+// Places and sizes count in whole pixels of the screen, `px` of them to a canvas unit.
+void widget(Hasher& h, const SceneObject& o, const Widget& w, long frame, float px) {
   Coarse q{h};
-  q.n(o.position.x, 1), q.n(o.position.y, 1), q.n(o.rotation.z, 4);
-  q.n(o.scale.x * w.width, 1), q.n(o.scale.y * w.height, 1);
-  h.word(15 + static_cast<int>(w.kind)), q.n(w.width, 1), q.n(w.height, 1), q.n(w.pivot_x * w.width, 1), q.n(w.pivot_y * w.height, 1);
+  q.n(o.position.x, px), q.n(o.position.y, px), q.n(o.rotation.z, 4);
+  q.n(o.scale.x * w.width, px), q.n(o.scale.y * w.height, px);
+  h.word(15 + static_cast<int>(w.kind)), q.n(w.width, px), q.n(w.height, px), q.n(w.pivot_x * w.width, px), q.n(w.pivot_y * w.height, px);
   q.c(w.color), h.s(w.picture), h.s(w.text), h.f(w.font_size), h.s(w.font), h.word(static_cast<int>(w.align));
   h.word(w.interactable), h.f(w.value), h.f(w.min_value), h.f(w.max_value), h.word(w.on), h.s(w.placeholder);
-  h.word(w.focused && Widget::caret_shown(frame)), q.n(w.scroll.x, 1), q.n(w.scroll.y, 1), h.word(w.pressed);
+  h.word(w.focused && Widget::caret_shown(frame)), q.n(w.scroll.x, px), q.n(w.scroll.y, px), h.word(w.pressed);
 }
 
 // The parts the world is drawn from, besides the transform.
@@ -64,13 +65,13 @@ void walk(Hasher& h, const SceneObject& o, const Visit& visit) {
 
 }  // namespace
 
-ChangeTracker::Fingerprint ChangeTracker::fingerprint(Screen& screen, long frame) {
+ChangeTracker::Fingerprint ChangeTracker::fingerprint(Screen& screen, long frame, float pixels) {
   Hasher h, exact;
   walk(h, screen.root(), [&](const SceneObject& o) {
     exact.v(o.position), exact.v(o.rotation), exact.v(o.scale);
     if (o.widget) {
       exact.c(o.widget->color), exact.f(o.widget->width), exact.f(o.widget->height), exact.v(o.widget->scroll);
-      widget(h, o, *o.widget, frame);
+      widget(h, o, *o.widget, frame, pixels);
     } else {
       h.v(o.position), h.v(o.rotation), h.v(o.scale);
     }
@@ -111,8 +112,9 @@ uint64_t ChangeTracker::world_fingerprint(Screen& screen) {
   return h.h;
 }
 
-bool ChangeTracker::take(Screen& screen, long frame) {
-  Fingerprint now = fingerprint(screen, frame);
+bool ChangeTracker::take(Screen& screen, long frame, float pixels) {
+  if (!(pixels > 0) || !std::isfinite(pixels)) pixels = 1;
+  Fingerprint now = fingerprint(screen, frame, pixels);
   // A change below what shows is drawn once it has stood for a while, so a gauge that stops
   // a fraction of a pixel on still ends where the logic left it.
   settling_ = now.exact == drawn_.exact ? 0 : settling_ + 1;

@@ -12,7 +12,7 @@ class Screen;
 // from shown objects: the tree's shape, each object's active flag, transform and name, and
 // its shape, material, camera, animator, particles and widget. Any change the logic makes to
 // those, through any code path, counts without the logic saying so (widgets' own changes in
-// whole canvas pixels, see kSettleFrames). A behaviour that draws
+// whole pixels of the screen, see kSettleFrames). A behaviour that draws
 // by itself, from state the fingerprint does not see, calls mark() when its look changes.
 class ChangeTracker {
 public:
@@ -28,9 +28,11 @@ public:
   // True when the screen changed (or mark() was called) since the last call that returned
   // true, and always on the first call. `frame` is the engine's frame count (the caret of a
   // focused field blinks by it).
-  bool take(Screen& screen, long frame);
+  // `pixels`: screen pixels to a canvas unit, so that widgets count in whole pixels of the
+  // screen they are shown on (a window smaller than the canvas draws fewer of their steps).
+  bool take(Screen& screen, long frame, float pixels = 1);
 
-  // A widget's changes count once they reach a whole canvas pixel or a step of 8-bit
+  // A widget's changes count once they reach a whole screen pixel or a step of 8-bit
   // colour; smaller ones are drawn after standing this many frames.
   static constexpr int kSettleFrames = 30;
 
@@ -39,7 +41,7 @@ private:
     uint64_t seen = 0;   // what shows
     uint64_t exact = 0;  // widgets' transforms and colours to the last bit
   };
-  static Fingerprint fingerprint(Screen& screen, long frame);
+  static Fingerprint fingerprint(Screen& screen, long frame, float pixels);
 
   bool marked_ = true;
   uint64_t marks_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
 
 namespace pv {
@@ -19,7 +20,8 @@ bool FrameLoop::step() {
   double now = clock_();
   if (now > next_ + 0.25) next_ = now;
 
-  bool draw = engine_.changes().take(engine_.screen(), engine_.frame_count());
+  const Canvas canvas(engine_.input().screen_width(), engine_.input().screen_height());
+  bool draw = engine_.changes().take(engine_.screen(), engine_.frame_count(), canvas.scale());
   if (overlay_) {
     uint64_t seen = overlay_();
     draw |= seen != overlay_seen_;

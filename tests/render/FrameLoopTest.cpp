@@ -98,6 +98,19 @@ TEST_F(StillScreen, AWidgetCreepingByFractionsOfAPixelDrawsOncePerPixelAndSettle
   EXPECT_EQ(drawn(60), 0);
 }
 
+TEST_F(StillScreen, InAWindowHalfTheCanvasWideAWidgetCountsInTheWindowsOwnPixels) {
+  scene.engine().input().set_screen_size(360, 640);
+  ASSERT_TRUE(loop->step()) << "the first frame at the new size";
+  SceneObject& score = find("t_score");  // 300 canvas pixels wide, 150 of the window's
+  int draws = 0;
+  for (int k = 1; k <= 52; ++k) {
+    score.scale.x = 1 - k * 0.2f / 300;  // a tenth of a window pixel a frame
+    draws += drawn(1);
+  }
+  EXPECT_EQ(draws, 5) << "five whole window pixels";
+  EXPECT_EQ(drawn(ChangeTracker::kSettleFrames + 10), 1) << "the last fraction, once it stood";
+}
+
 TEST_F(StillScreen, ARunningAnimationDrawsEveryFrame) {
   SceneObject& box = find("box");
   box.animator = Animator{"spin", 1, 0, true};
