@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/HeldPart.h"
 #include "platform/engine/Mat3.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Parts.h"
@@ -16,31 +17,41 @@ namespace pv {
 class Engine;
 
 // A named node of a screen's tree: transform, optional parts and behaviours.
-class SceneObject {
+// What the walks over every shown object read each frame comes first, on whole cache lines:
+// the tree and the flags on the first, the transform and the parts on the next two.
+class alignas(64) SceneObject {
 public:
-  explicit SceneObject(std::string name_);
-  ~SceneObject();
-  SceneObject(const SceneObject&) = delete;
-  SceneObject& operator=(const SceneObject&) = delete;
-
-  std::string name;
-  std::string tag;
   bool active = true;  // its own flag; shown only when every parent is shown too
 
+private:
+  bool removed_ = false;
+  SceneObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Behaviour>> behaviours_;
+
+public:
   // Local transform: position, Euler rotation in degrees, scale, relative to the parent.
   Vec3 position;
   Vec3 rotation;
   Vec3 scale{1, 1, 1};
 
-  std::optional<Shape> shape;
-  std::optional<Material> material;
-  std::optional<Collider> collider;
-  std::optional<RigidBody> body;
-  std::optional<Camera> camera;
-  std::optional<SoundSource> sound;
-  std::optional<Animator> animator;
-  std::optional<ParticleEmitter> particles;
+  HeldPart<Shape> shape;
+  HeldPart<Material> material;
+  HeldPart<Collider> collider;
+  HeldPart<RigidBody> body;
+  HeldPart<Camera> camera;
+  HeldPart<SoundSource> sound;
+  HeldPart<Animator> animator;
+  HeldPart<ParticleEmitter> particles;
   std::unique_ptr<Widget> widget;
+
+  std::string name;
+  std::string tag;
+
+  explicit SceneObject(std::string name_);
+  ~SceneObject();
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
 
   bool active_in_hierarchy() const;
   void set_active(bool on) { active = on; }
@@ -113,11 +124,7 @@ private:
   uint64_t id_;  // for ObjectRef
   mutable Vec3 turn_euler_{NAN, NAN, NAN};  // the rotation that turn_ was made from
   mutable Mat3 turn_;
-  SceneObject* parent_ = nullptr;
   Engine* engine_ = nullptr;
-  bool removed_ = false;
-  std::vector<std::unique_ptr<SceneObject>> children_;
-  std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };
 
 }  // namespace pv

@@ -23,9 +23,26 @@ std::vector<SceneObject*> Screen::objects() {
   return out;
 }
 
+namespace {
+// The first walk of a frame: it asks for the first lines of a whole row of children before
+// reading any, so that in a tree gone cold between frames their misses overlap instead of
+// coming one after another (every later walk of the frame reads those lines).
+void gather(SceneObject& o, std::vector<SceneObject*>& out) {
+  for (const auto& child : o.children()) {
+    const char* at = reinterpret_cast<const char*>(child.get());
+    for (int line = 0; line < 3; ++line) __builtin_prefetch(at + 64 * line);
+  }
+  for (const auto& child : o.children()) {
+    if (child->removed()) continue;
+    out.push_back(child.get());
+    gather(*child, out);
+  }
+}
+}  // namespace
+
 void Screen::objects(std::vector<SceneObject*>& out) {
   out.clear();
-  each([&](SceneObject& o) { out.push_back(&o); });
+  gather(*root_, out);
 }
 
 std::string Screen::path_of(const SceneObject& o) const {
