@@ -9,8 +9,9 @@ namespace pv {
 
 namespace {
 
-// Widgets by what can show: whole pixels of the screen, colours in 8-bit steps, so a gauge
-// that creeps by a fifth of a pixel a frame is not drawn again every frame.
+// Widgets by what can show: whole pixels of the screen, colours in kColourSteps, so a gauge
+// that creeps by a fifth of a pixel a frame, or turns from green to red over a minute, is not
+// drawn again every frame.
 struct Coarse {
   Hasher& h;
   void n(float v, float steps) {
@@ -20,7 +21,10 @@ struct Coarse {
     if (std::fabs(x) < 1e18f) h.word(static_cast<uint64_t>(static_cast<int64_t>(x + std::copysign(0.5f, x))));
     else h.f(x);
   }
-  void c(const Color& k) { n(k.r, 255), n(k.g, 255), n(k.b, 255), n(k.a, 255); }
+  void c(const Color& k) {
+    constexpr float steps = ChangeTracker::kColourSteps;
+    n(k.r, steps), n(k.g, steps), n(k.b, steps), n(k.a, steps);
+  }
 };
 
 // Places and sizes count in whole pixels of the screen, `px` of them to a canvas unit.
@@ -71,7 +75,10 @@ ChangeTracker::Fingerprint ChangeTracker::fingerprint(Screen& screen, long frame
     exact.v(o.position), exact.v(o.rotation), exact.v(o.scale);
     if (o.widget) {
       exact.c(o.widget->color), exact.f(o.widget->width), exact.f(o.widget->height), exact.v(o.widget->scroll);
-      widget(h, o, *o.widget, frame, pixels);
+      // A see-through widget draws nothing (a clock's hidden source of truth, shrinking each
+      // frame); with no children placed by it, what it is made of does not show.
+      if (o.widget->color.a <= 0 && o.children().empty()) h.word(0xC2);
+      else widget(h, o, *o.widget, frame, pixels);
     } else {
       h.v(o.position), h.v(o.rotation), h.v(o.scale);
     }

@@ -32,8 +32,10 @@ public:
   // screen they are shown on (a window smaller than the canvas draws fewer of their steps).
   bool take(Screen& screen, long frame, float pixels = 1);
 
-  // A widget's changes count once they reach a whole screen pixel or a step of 8-bit
-  // colour; smaller ones are drawn after standing this many frames.
+  // A widget's changes count once they reach a whole screen pixel or one of this many steps
+  // of a colour channel (four of 8-bit colour's, a difference nobody sees on a widget);
+  // smaller ones are drawn after standing kSettleFrames frames.
+  static constexpr float kColourSteps = 64;
   static constexpr int kSettleFrames = 30;
 
 private:

@@ -9,11 +9,13 @@
 namespace pv::test {
 namespace {
 
-// A camera over one box, a score text and a hidden panel.
+// A camera over one box, a score text, a see-through gauge (a clock's source of truth) and a
+// hidden panel.
 constexpr const char* kStill = R"({"objects":[
   {"name":"cam","position":[0,0,-10],"camera":{"fov":60}},
   {"name":"box","shape":{"kind":"box","size":[1,1,1]},"material":{"color":[0.8,0.2,0.2,1]},"collider":{"kind":"box"}},
   {"name":"t_score","position":[360,1200,0],"widget":{"kind":"text","size":[300,60],"text":"0"}},
+  {"name":"i_clock","position":[60,80,0],"widget":{"kind":"image","size":[400,16],"color":[0,1,0.5,0],"pivot":[0,0.5]}},
   {"name":"panel","active":false,"children":[
     {"name":"i_hidden","position":[360,640,0],"widget":{"kind":"image","size":[100,100]}}]}]})";
 
@@ -83,7 +85,32 @@ TEST_F(StillScreen, ChangesNobodyCanSeeDrawNothing) {
   find("i_hidden").widget->text = "unseen";
   find("box").collider->radius = 3;
   find("box").tag = "my_0";
+  find("i_clock").scale.x = 0.5f;  // see-through
+  find("i_clock").widget->picture = "icon/heart";
   EXPECT_EQ(drawn(5), 0);
+}
+
+TEST_F(StillScreen, ASeeThroughWidgetCountsOnceItShows) {
+  Widget& clock = *find("i_clock").widget;
+  clock.color.a = 1;
+  EXPECT_EQ(drawn(1), 1);
+  find("i_clock").scale.x = 0.5f;
+  EXPECT_EQ(drawn(1), 1);
+  clock.color.a = 0;
+  EXPECT_EQ(drawn(1), 1) << "going see-through is a change too";
+}
+
+TEST_F(StillScreen, AWidgetTurningColourSlowlyDrawsOncePerColourStep) {
+  Widget& w = *find("t_score").widget;
+  w.color = {1, 1, 1, 1};
+  drawn(1);
+  int draws = 0;
+  for (int k = 1; k <= 64; ++k) {
+    w.color.g = 1 - k / 255.0f;  // a step of 8-bit colour a frame, as a clock gauge reddens
+    draws += drawn(1);
+  }
+  EXPECT_EQ(draws, 16) << "a step in four";
+  EXPECT_EQ(drawn(ChangeTracker::kSettleFrames + 10), 1) << "the last fraction, once it stood";
 }
 
 TEST_F(StillScreen, AWidgetCreepingByFractionsOfAPixelDrawsOncePerPixelAndSettlesWhereItStops) {
