@@ -102,14 +102,15 @@ void BM_RenderBusyScreenCameraMoves(benchmark::State& state) {
   return true;
 }
 
-// The largest card board once its cards are dealt, as the window runs it: every frame the
-// logic, the look's fingerprint, and a drawing when that changed (its clock gauges shrink).
+// A large card board once its cards are dealt, as the window runs it: every frame the logic,
+// the look's fingerprint, and a drawing when that changed (its clock gauges shrink). Stage 27
+// is the largest where only the clock moves, stage 36 the largest of all (disrupters arrive).
 // Time per iteration is one frame's share at the frame rate.
 void BM_StillCardBoardFrame(benchmark::State& state) {
   pv::test::TestApp app;
   pv::PreferenceStore& prefs = *app.engine().services().prefs;
   prefs.set_int("gametype", 0);
-  prefs.set_int("sachunsung_single_stage", 35);
+  prefs.set_int("sachunsung_single_stage", static_cast<int>(state.range(0)) - 1);
   prefs.set_text("nametogo", "sachunsung");
   prefs.set_text("lang", "eng");
   app.engine().open_screen_now("sachunsung_game");
@@ -127,7 +128,7 @@ void BM_StillCardBoardFrame(benchmark::State& state) {
   SDL_DestroyRenderer(target);
   SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_StillCardBoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);  // ten seconds of play
+BENCHMARK(BM_StillCardBoardFrame)->Arg(27)->Arg(36)->Unit(benchmark::kMicrosecond)->Iterations(600);  // ten seconds of play
 
 // Time per iteration is the time per frame.
 BENCHMARK(BM_RenderBusyScreen)->Unit(benchmark::kMillisecond);
