@@ -1,13 +1,16 @@
 // Cost of drawing a busy screen (600 boxes, 100 text widgets) into a 720 × 1280 memory
 // surface with the software renderer, as the window does: still, with a small change per
 // frame, and with the camera moving so that all of it is drawn again; and what a frame of
-// the still card board costs the window, logic included.
+// the still card board costs the window, logic included (warm, and cold as the window finds
+// it after sleeping between frames).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
@@ -105,8 +108,9 @@ void BM_RenderBusyScreenCameraMoves(benchmark::State& state) {
 // A large card board once its cards are dealt, as the window runs it: every frame the logic,
 // the look's fingerprint, and a drawing when that changed (its clock gauges shrink). Stage 27
 // is the largest where only the clock moves, stage 36 the largest of all (disrupters arrive).
-// Time per iteration is one frame's share at the frame rate.
-void BM_StillCardBoardFrame(benchmark::State& state) {
+// Time per iteration is one frame's share at the frame rate. `nap`: the window sleeps a
+// frame's time between frames and finds its memory cold; so does the benchmark, untimed.
+void still_card_board(benchmark::State& state, bool nap) {
   pv::test::TestApp app;
   pv::PreferenceStore& prefs = *app.engine().services().prefs;
   prefs.set_int("gametype", 0);
@@ -122,13 +126,24 @@ void BM_StillCardBoardFrame(benchmark::State& state) {
     renderer.paint_into(surface);
     renderer.draw(app.engine());
     long drawn = 0;
-    for (auto _ : state) drawn += window_frame(app.engine(), renderer);
+    for (auto _ : state) {
+      if (nap) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::microseconds(16'667));
+        state.ResumeTiming();
+      }
+      drawn += window_frame(app.engine(), renderer);
+    }
     state.counters["drawn_share"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
   }
   SDL_DestroyRenderer(target);
   SDL_FreeSurface(surface);
 }
+
+void BM_StillCardBoardFrame(benchmark::State& state) { still_card_board(state, false); }
+void BM_StillCardBoardFrameAfterASleep(benchmark::State& state) { still_card_board(state, true); }
 BENCHMARK(BM_StillCardBoardFrame)->Arg(27)->Arg(36)->Unit(benchmark::kMicrosecond)->Iterations(600);  // ten seconds of play
+BENCHMARK(BM_StillCardBoardFrameAfterASleep)->Arg(27)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // Time per iteration is the time per frame.
 BENCHMARK(BM_RenderBusyScreen)->Unit(benchmark::kMillisecond);
