@@ -72,14 +72,17 @@ void walk(Hasher& h, const SceneObject& o, const Visit& visit) {
 ChangeTracker::Fingerprint ChangeTracker::fingerprint(Screen& screen, long frame, float pixels) {
   Hasher h, exact;
   walk(h, screen.root(), [&](const SceneObject& o) {
-    exact.v(o.position), exact.v(o.rotation), exact.v(o.scale);
-    if (o.widget) {
+    // A see-through widget draws nothing (a clock's hidden source of truth, shrinking each
+    // frame); with no children placed by it, what it is made of does not show, not even as
+    // a last fraction drawn once it stood.
+    if (o.widget && o.widget->color.a <= 0 && o.children().empty()) {
+      h.word(0xC2);
+    } else if (o.widget) {
+      exact.v(o.position), exact.v(o.rotation), exact.v(o.scale);
       exact.c(o.widget->color), exact.f(o.widget->width), exact.f(o.widget->height), exact.v(o.widget->scroll);
-      // A see-through widget draws nothing (a clock's hidden source of truth, shrinking each
-      // frame); with no children placed by it, what it is made of does not show.
-      if (o.widget->color.a <= 0 && o.children().empty()) h.word(0xC2);
-      else widget(h, o, *o.widget, frame, pixels);
+      widget(h, o, *o.widget, frame, pixels);
     } else {
+      exact.v(o.position), exact.v(o.rotation), exact.v(o.scale);
       h.v(o.position), h.v(o.rotation), h.v(o.scale);
     }
     drawn_parts(h, o);

@@ -100,6 +100,15 @@ TEST_F(StillScreen, ASeeThroughWidgetCountsOnceItShows) {
   EXPECT_EQ(drawn(1), 1) << "going see-through is a change too";
 }
 
+TEST_F(StillScreen, ASeeThroughWidgetShrinkingEveryFrameIsNeverDrawnNotEvenOnceItStood) {
+  int draws = 0;
+  for (int k = 1; k <= 4 * ChangeTracker::kSettleFrames; ++k) {
+    find("i_clock").scale.x = 1 - k * 0.001f;
+    draws += drawn(1);
+  }
+  EXPECT_EQ(draws, 0);
+}
+
 TEST_F(StillScreen, AWidgetTurningColourSlowlyDrawsOncePerColourStep) {
   Widget& w = *find("t_score").widget;
   w.color = {1, 1, 1, 1};
