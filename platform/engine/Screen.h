@@ -21,7 +21,8 @@ public:
   // Every live object in tree order.
   void each(const std::function<void(SceneObject&)>& fn);
   std::vector<SceneObject*> objects();
-  // The same into `out`, whose room is kept from call to call.
+  // The same into `out`, whose room is kept from call to call; the objects' parts and
+  // behaviours are asked into the cache meanwhile, for the walks of the frame that follow.
   void objects(std::vector<SceneObject*>& out);
   std::string path_of(const SceneObject& o) const;  // slash path from the root
 
