@@ -7,7 +7,8 @@ namespace pv {
 // An optional part of a screen object (a shape, a body, a camera...), held out of line so that
 // the object itself stays a few cache lines long: the walks over every shown object each frame
 // (logic, physics, the change fingerprint) read only those lines and the parts an object has.
-// Reads like std::optional; assigning to a part it already has keeps the part's address.
+// Reads like std::optional; assigning a value to a part it already has keeps the part's
+// address.
 template <class T>
 class HeldPart {
 public:
