@@ -1,7 +1,12 @@
-# Build speed and checking builds: ccache when the machine has it, and the sanitizer and fuzzing
-# builds (`make sanitize`, `make fuzz`). Precompiled headers are left out: through one, GCC 12
-# reports libstdc++'s known -Warray-bounds and -Wstringop-overflow false positives, and the
-# build is kept warning-free.
+# Build speed, size and checking builds: ccache when the machine has it, compressed debug
+# information, and the sanitizer and fuzzing builds (`make sanitize`, `make fuzz`). Precompiled
+# headers are left out: through one, GCC 12 reports libstdc++'s known -Warray-bounds and
+# -Wstringop-overflow false positives, and the build is kept warning-free.
+
+# Debug information stays in every build, compressed: the tests and benchmarks carry a copy each,
+# and uncompressed a build takes 3 GB of disk instead of 1.4.
+add_compile_options(-gz)
+add_link_options(-gz)
 
 find_program(PARVELLO_CCACHE ccache)
 if(PARVELLO_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
