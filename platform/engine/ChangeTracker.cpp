@@ -77,13 +77,14 @@ ChangeTracker::Fingerprint ChangeTracker::fingerprint(Screen& screen, long frame
     // a last fraction drawn once it stood.
     if (o.widget && o.widget->color.a <= 0 && o.children().empty()) {
       h.word(0xC2);
-    } else if (o.widget) {
-      exact.v(o.position), exact.v(o.rotation), exact.v(o.scale);
-      exact.c(o.widget->color), exact.f(o.widget->width), exact.f(o.widget->height), exact.v(o.widget->scroll);
-      widget(h, o, *o.widget, frame, pixels);
     } else {
       exact.v(o.position), exact.v(o.rotation), exact.v(o.scale);
-      h.v(o.position), h.v(o.rotation), h.v(o.scale);
+      if (o.widget) {
+        exact.c(o.widget->color), exact.f(o.widget->width), exact.f(o.widget->height), exact.v(o.widget->scroll);
+        widget(h, o, *o.widget, frame, pixels);
+      } else {
+        h.v(o.position), h.v(o.rotation), h.v(o.scale);
+      }
     }
     drawn_parts(h, o);
   });

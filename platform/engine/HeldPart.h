@@ -22,12 +22,7 @@ public:
     return *this;
   }
   HeldPart& operator=(HeldPart&&) noexcept = default;
-  HeldPart& operator=(const T& value) {
-    if (part_) *part_ = value;
-    else part_ = std::make_unique<T>(value);
-    return *this;
-  }
-  HeldPart& operator=(T&& value) {
+  HeldPart& operator=(T value) {
     if (part_) *part_ = std::move(value);
     else part_ = std::make_unique<T>(std::move(value));
     return *this;
@@ -35,8 +30,7 @@ public:
 
   template <class... Args>
   T& emplace(Args&&... args) {
-    if (part_) *part_ = T(std::forward<Args>(args)...);
-    else part_ = std::make_unique<T>(std::forward<Args>(args)...);
+    *this = T(std::forward<Args>(args)...);
     return *part_;
   }
   void reset() { part_.reset(); }
