@@ -114,11 +114,7 @@ int run_window(Engine& engine, const Settings& settings) {
   WindowInput input(engine.input());
   auto* house = dynamic_cast<HouseAdverts*>(engine.services().ads);
   FrameLoop loop(engine, settings.frame_rate, seconds);
-  if (house)
-    loop.watch_overlay([house] {
-      AdOverlay o = house->overlay();
-      return o.visible ? 1 + static_cast<uint64_t>(o.seconds_left) : 0;
-    });
+  if (house) loop.watch_overlay([house] { return AdvertOverlayView::look(house->overlay()); });
   bool running = true;
   std::vector<SDL_Rect> shown;  // kept between frames, so a frame allocates nothing
   bool bars = true;  // the whole window is drawn again: at the start and after each window event
@@ -152,7 +148,9 @@ int run_window(Engine& engine, const Settings& settings) {
     SDL_RenderSetViewport(win.renderer, &picture);
     if (renderer.keeps_picture()) renderer.paint_into(SDL_GetWindowSurface(win.window));
     const auto& drawn = renderer.draw(engine);
-    if (!renderer.keeps_picture()) {
+    if (drawn.empty() && !whole) {
+      // The picture stands as it was: nothing to show.
+    } else if (!renderer.keeps_picture()) {
       SDL_RenderPresent(win.renderer);
     } else if (whole) {
       SDL_RenderFlush(win.renderer);
