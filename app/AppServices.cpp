@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 
+#include "app/Modules.h"
 #include "online_screens/OwnOperator.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Engine.h"
@@ -27,6 +28,7 @@
 namespace pv {
 
 AppServices::AppServices(const AppOptions& o) {
+  register_modules();
   std::string dir = DataFolder::resolve(o.data_dir);
   bool writable = DataFolder::ensure(dir);
   if (writable) DataFolder::remove_leftovers(dir);

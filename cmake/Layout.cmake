@@ -62,7 +62,7 @@ endfunction()
 # above. EXCLUDE_FROM_ALL keeps it out of the default build and out of the app (the layout
 # tests build such a library to see it refused).
 function(parvello_logic_library name)
-  cmake_parse_arguments(ARG "EXCLUDE_FROM_ALL;NO_GAME_NAMES" "ROOT" "DIRS;MAY_INCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "EXCLUDE_FROM_ALL;NO_GAME_NAMES" "ROOT" "DIRS;MAY_INCLUDE;LIBS" ${ARGN})
   set(exclude)
   if(ARG_EXCLUDE_FROM_ALL)
     set(exclude EXCLUDE_FROM_ALL)
@@ -73,7 +73,7 @@ function(parvello_logic_library name)
   if(ARG_NO_GAME_NAMES)
     list(APPEND flags NO_GAME_NAMES)
   endif()
-  parvello_library(${name} ROOT "${ARG_ROOT}" DIRS ${ARG_DIRS} LIBS parvello_engine ${exclude})
+  parvello_library(${name} ROOT "${ARG_ROOT}" DIRS ${ARG_DIRS} LIBS ${ARG_LIBS} parvello_engine ${exclude})
   parvello_check_layout(${name} ROOT "${ARG_ROOT}" DIRS ${ARG_DIRS} MAY_INCLUDE ${ARG_MAY_INCLUDE} ${flags} ${exclude})
 endfunction()
 
@@ -82,8 +82,10 @@ endfunction()
 function(parvello_game name)
   cmake_parse_arguments(ARG "BOARD;EXCLUDE_FROM_ALL" "ROOT" "" ${ARGN})
   set(may ${PARVELLO_GAME_MAY_INCLUDE})
+  set(libs parvello_games_common parvello_kit)
   if(ARG_BOARD)
     list(APPEND may games/board)
+    list(PREPEND libs parvello_games_board)
   endif()
   set(pass)
   if(ARG_EXCLUDE_FROM_ALL)
@@ -92,7 +94,7 @@ function(parvello_game name)
   if(ARG_ROOT)
     list(APPEND pass ROOT "${ARG_ROOT}")
   endif()
-  parvello_logic_library(parvello_game_${name} DIRS games/${name} MAY_INCLUDE ${may} ${pass})
+  parvello_logic_library(parvello_game_${name} DIRS games/${name} MAY_INCLUDE ${may} LIBS ${libs} ${pass})
   set(PARVELLO_LOGIC_LIBS ${PARVELLO_LOGIC_LIBS} PARENT_SCOPE)
 endfunction()
 
@@ -115,10 +117,14 @@ endforeach()
 list(REMOVE_DUPLICATES PARVELLO_GAME_NAMES)
 
 parvello_logic_library(parvello_kit DIRS kit MAY_INCLUDE ${PARVELLO_KIT_MAY_INCLUDE} NO_GAME_NAMES)
-parvello_logic_library(parvello_shell DIRS shell MAY_INCLUDE ${PARVELLO_SHELL_MAY_INCLUDE} NO_GAME_NAMES)
-parvello_logic_library(parvello_games_common DIRS games/common MAY_INCLUDE ${PARVELLO_GAME_MAY_INCLUDE})
-parvello_logic_library(parvello_games_board DIRS games/board MAY_INCLUDE ${PARVELLO_GAME_MAY_INCLUDE})
-parvello_logic_library(parvello_online_screens DIRS online_screens MAY_INCLUDE ${PARVELLO_ONLINE_MAY_INCLUDE})
+parvello_logic_library(parvello_shell DIRS shell MAY_INCLUDE ${PARVELLO_SHELL_MAY_INCLUDE} NO_GAME_NAMES
+  LIBS parvello_kit)
+parvello_logic_library(parvello_games_common DIRS games/common MAY_INCLUDE ${PARVELLO_GAME_MAY_INCLUDE}
+  LIBS parvello_kit)
+parvello_logic_library(parvello_games_board DIRS games/board MAY_INCLUDE ${PARVELLO_GAME_MAY_INCLUDE}
+  LIBS parvello_games_common parvello_kit)
+parvello_logic_library(parvello_online_screens DIRS online_screens MAY_INCLUDE ${PARVELLO_ONLINE_MAY_INCLUDE}
+  LIBS parvello_shell parvello_kit parvello_services)
 
 # The platform's libraries never reach up into the logic.
 parvello_check_layout(parvello_engine DIRS platform/engine platform/store MAY_INCLUDE platform)

@@ -6,7 +6,6 @@
 #include "online_screens/RankList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/online/DatabaseFactory.h"
 #include "platform/online/Device.h"
@@ -236,7 +235,5 @@ bool c_database_rank::f_checkinternet() const {
 }
 
 bool c_database_rank::own_operator() const { return !DatabaseFactory::is_rest_url(engine().services().settings.db_url); }
-
-PV_REGISTER_BEHAVIOUR(c_database_rank)
 
 }  // namespace pv

@@ -6,7 +6,6 @@
 #include "online_screens/c_database.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
@@ -74,7 +73,5 @@ void c_main_notice::f_press_notice() {
     }
   if (menu_->g_notice) menu_->g_notice->set_active(false);
 }
-
-PV_REGISTER_BEHAVIOUR(c_main_notice)
 
 }  // namespace pv

@@ -8,7 +8,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
@@ -315,7 +314,5 @@ std::string c_rank_start::f_passtime(int vtime) {
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", vtime / 6000, (vtime / 100) % 60, vtime % 100);
   return text;
 }
-
-PV_REGISTER_BEHAVIOUR(c_rank_start)
 
 }  // namespace pv

@@ -3,7 +3,6 @@
 #include "games/board/BoardEffects.h"
 #include "games/board/c_game_board.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/storage/GameNames.h"
 #include "kit/storage/PrefKeys.h"
@@ -68,7 +67,5 @@ void c_game_sachunsung_disrupter::f_particle(const std::string& pname, const Vec
 }
 
 void c_game_sachunsung_disrupter::f_sound(const std::string& ss) { BoardEffects::sound(*this, ss); }
-
-PV_REGISTER_BEHAVIOUR(c_game_sachunsung_disrupter)
 
 }  // namespace pv

@@ -216,6 +216,4 @@ void c_game_ninja::on_continue() {
   set_stage_playing(true);
 }
 
-PV_REGISTER_BEHAVIOUR(c_game_ninja)
-
 }  // namespace pv

@@ -454,6 +454,4 @@ void c_game_zezaduduvo::f_ai_stoptime() {
 
 void c_game_zezaduduvo::f_ai_checkrange() { in_move = AiSteering::stay_inside(g_tank->position, in_move); }
 
-PV_REGISTER_BEHAVIOUR(c_game_zezaduduvo)
-
 }  // namespace pv

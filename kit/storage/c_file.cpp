@@ -84,6 +84,4 @@ bool c_file::f_keep_aside(const std::string& fname) {
   return !kept.empty();
 }
 
-PV_REGISTER_BEHAVIOUR(c_file)
-
 }  // namespace pv

@@ -4,7 +4,6 @@
 #include "online_screens/account/AccountTexts.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/online/Database.h"
 #include "platform/online/PasswordHasher.h"
 #include "platform/store/PreferenceStore.h"
@@ -149,7 +148,5 @@ void c_database_id::clear_typed() {
   typed_pw_.clear();
   new_hash_.reset();
 }
-
-PV_REGISTER_BEHAVIOUR(c_database_id)
 
 }  // namespace pv

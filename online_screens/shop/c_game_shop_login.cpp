@@ -6,7 +6,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/storage/PrefKeys.h"
@@ -155,7 +154,5 @@ SceneObject* c_game_shop_login::shop_coin() const {
   SceneObject* shop = find("g_shop" + std::to_string(p));
   return shop ? shop->find("t_coin") : nullptr;
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_shop_login)
 
 }  // namespace pv

@@ -2,7 +2,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "shell/common/c_text.h"
@@ -152,7 +151,5 @@ void c_main::show_coins(int shown) { Label::set(t_coin, "Coin: " + std::to_strin
 int c_main::coins() const {
   return hearts_.in_gamedata.size() > GameData::coins ? hearts_.in_gamedata[GameData::coins] : 0;
 }
-
-PV_REGISTER_BEHAVIOUR(c_main)
 
 }  // namespace pv

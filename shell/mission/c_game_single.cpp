@@ -2,7 +2,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
@@ -139,7 +138,5 @@ void c_game_single::f_mission(int sel, const std::string& game) {
   }
   p.set_text(keys::single_mission(game), texts.mission);
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_single)
 
 }  // namespace pv

@@ -2,7 +2,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
@@ -116,7 +115,5 @@ void c_game_ready::f_press_mission2() { choose(modes::coop_mission, mission_scre
 void c_game_ready::f_press_2player() { choose(modes::versus, "shop"); }
 void c_game_ready::f_press_team() { choose(modes::team, GameHandoff::screen_of(nametogo)); }
 void c_game_ready::f_press_death() { choose(modes::free_for_all, GameHandoff::screen_of(nametogo)); }
-
-PV_REGISTER_BEHAVIOUR(c_game_ready)
 
 }  // namespace pv

@@ -8,7 +8,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
@@ -291,7 +290,5 @@ void c_result::f_press_next() {
   if (cfile_) GameData::save(*cfile_, record);
   engine().open_screen_at_frame_end(score_ranked() ? "main" : "mission_ready");
 }
-
-PV_REGISTER_BEHAVIOUR(c_result)
 
 }  // namespace pv
