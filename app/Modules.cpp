@@ -5,6 +5,7 @@
 #include "games/common/Module.h"
 #include "kit/Module.h"
 #include "kit/ModuleRegistries.h"
+#include "kit/profile/GameTable.h"
 #include "online_screens/Module.h"
 #include "platform/engine/Registry.h"
 #include "platform/render/RenderBehaviours.h"
@@ -14,7 +15,7 @@ namespace pv {
 
 void register_modules() {
   static const bool registered = [] {
-    ModuleRegistries modules{Registry::get()};
+    ModuleRegistries modules{Registry::get(), GameTable::get()};
     register_render_behaviours(modules.behaviours);
     register_kit(modules);
     register_shell(modules);

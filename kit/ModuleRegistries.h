@@ -2,6 +2,7 @@
 
 namespace pv {
 
+class GameTable;
 class Registry;
 
 // The registries one module fills from its registration function (the Module.cpp of its
@@ -10,6 +11,7 @@ class Registry;
 // functions once at start; a test may call only the ones it needs.
 struct ModuleRegistries {
   Registry& behaviours;
+  GameTable& games;  // each game's row
 };
 
 }  // namespace pv

@@ -10,7 +10,7 @@
 #include "platform/online/DatabaseFactory.h"
 #include "platform/online/Device.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {

@@ -4,7 +4,6 @@
 #include "games/board/c_game_board.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/PreferenceStore.h"
-#include "kit/storage/GameNames.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {
@@ -54,9 +53,9 @@ void c_game_sachunsung_disrupter::f_damage() {
 void c_game_sachunsung_disrupter::f_exp() {
   if (object().removed()) return;
   f_sound("s_exp5");
-  if (nametogo == games::sachunsung || nametogo == games::jewel)
-    if (SceneObject* g = find("g_" + std::to_string(p)))
-      if (auto* board = g->get<c_game_board>()) board->f_addtime(-kTimeBurnt);
+  // Only a board game's screen holds a board controller under "g_p".
+  if (SceneObject* g = find("g_" + std::to_string(p)))
+    if (auto* board = g->get<c_game_board>()) board->f_addtime(-kTimeBurnt);
   f_particle("p_exp02", object().world_position(), 2);
   f_particle("p_exp04", object().world_position(), 2);
   engine().destroy(&object());

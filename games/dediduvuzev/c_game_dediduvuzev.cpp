@@ -13,7 +13,7 @@
 #include "platform/engine/Players.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/handoff/PlayMode.h"
-#include "kit/storage/GameNames.h"
+#include "games/dediduvuzev/GameName.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {

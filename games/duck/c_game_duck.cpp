@@ -14,7 +14,7 @@
 #include "platform/engine/SceneObject.h"
 #include "kit/language/Label.h"
 #include "kit/handoff/PlayMode.h"
-#include "kit/storage/GameNames.h"
+#include "games/duck/GameName.h"
 
 namespace pv {
 

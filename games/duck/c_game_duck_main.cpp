@@ -6,7 +6,7 @@
 #include "platform/engine/SceneObject.h"
 #include "kit/handoff/PlayMode.h"
 #include "kit/storage/GameData.h"
-#include "kit/storage/GameNames.h"
+#include "games/duck/GameName.h"
 #include "kit/storage/c_file.h"
 
 namespace pv {

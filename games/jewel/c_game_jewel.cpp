@@ -12,7 +12,7 @@
 #include "platform/engine/Log.h"
 #include "kit/language/Label.h"
 #include "kit/handoff/PlayMode.h"
-#include "kit/storage/GameNames.h"
+#include "games/jewel/GameName.h"
 
 namespace pv {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "kit/handoff/PlayMode.h"
-#include "kit/storage/GameNames.h"
+#include "games/ninja/GameName.h"
 
 namespace pv {
 

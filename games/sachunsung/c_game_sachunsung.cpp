@@ -16,7 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "kit/handoff/PlayMode.h"
-#include "kit/storage/GameNames.h"
+#include "games/sachunsung/GameName.h"
 
 namespace pv {
 

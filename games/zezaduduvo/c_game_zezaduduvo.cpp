@@ -14,7 +14,8 @@
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/handoff/PlayMode.h"
-#include "kit/storage/GameNames.h"
+#include "games/zezaduduvo/GameName.h"
+#include "games/zezaduduvo/ZezaduduvoKeys.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {

@@ -7,7 +7,7 @@
 #include "kit/language/Label.h"
 #include "kit/language/Language.h"
 #include "kit/handoff/PlayMode.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {

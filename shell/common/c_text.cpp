@@ -4,7 +4,7 @@
 #include "platform/engine/Log.h"
 #include "kit/language/Label.h"
 #include "kit/language/Language.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 
 namespace pv {
 

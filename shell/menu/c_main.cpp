@@ -5,7 +5,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "shell/common/c_text.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 #include "kit/storage/FileNames.h"
 #include "kit/storage/GameData.h"
 #include "kit/storage/PrefKeys.h"

@@ -8,7 +8,7 @@
 #include "kit/language/Language.h"
 #include "kit/handoff/GameHandoff.h"
 #include "kit/handoff/PlayMode.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {
@@ -37,12 +37,8 @@ c_game_ready::c_game_ready() {
   field("t_team", t_team);
   field("t_death", t_death);
   field("i_image", i_image);
-  field("s_dediduvuzev", s_dediduvuzev);
-  field("s_tank3d", s_tank3d);
-  field("s_ninja", s_ninja);
-  field("s_duck", s_duck);
-  field("s_sachunsung", s_sachunsung);
-  field("s_jewel", s_jewel);
+  // Each game's row names the field that holds its picture in the screen's design.
+  for (const GameProfile& game : GameProfile::all()) field(game.picture, pictures_[game.picture]);
   handler("f_press_mission", [this] { f_press_mission(); });
   handler("f_press_mission2", [this] { f_press_mission2(); });
   handler("f_press_2player", [this] { f_press_2player(); });

@@ -12,7 +12,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/handoff/PlayMode.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 #include "shell/result/MissionReward.h"
 #include "kit/storage/FileNames.h"
 #include "kit/storage/GameData.h"

@@ -10,7 +10,7 @@
 #include "kit/language/Label.h"
 #include "kit/language/Language.h"
 #include "kit/handoff/PlayMode.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 #include "shell/shop/ShopCatalogue.h"
 #include "shell/shop/c_text_shop.h"
 #include "kit/storage/FileNames.h"

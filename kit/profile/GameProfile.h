@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "shell/mission/MissionTexts.h"
+#include "kit/profile/MissionTexts.h"
 
 namespace pv {
 
@@ -29,8 +29,9 @@ struct PlayerLabel {
   Bilingual text;
 };
 
-// What one game is to the shell: every screen outside the game reads its row here instead of
-// asking which game it is. A new game is one more row in shell/profile/GameProfiles.cpp.
+// What one game is to the shell and the online screens: every screen outside the game reads
+// its row instead of asking which game it is. Each game adds its row from its registration
+// function (games/<name>/Module.cpp) to the GameTable.
 struct GameProfile {
   static constexpr int items = 8;        // the shop's catalogue of every game
   static constexpr int max_slots = 10;   // bought slots a shop panel is designed with
@@ -70,6 +71,10 @@ struct GameProfile {
   std::array<const char*, items> item_pictures{};
   int bought_slots = max_slots;
   std::span<const PlayerLabel> player_labels{};
+  // The ranking screen's name of the game (it may differ from the game-ready title).
+  Bilingual rank_title;
+  // A ranking attempt starts in the shop rather than straight on the game's screen.
+  bool rank_attempt_through_shop = false;
 
   // The flag of each mode, combined with | for `modes`.
   static constexpr unsigned mode(int gametype) { return 1u << gametype; }
@@ -83,11 +88,11 @@ struct GameProfile {
   // The highest value GAME + "_single_unlock" reaches: every stage but the first needs one.
   int last_unlock() const { return stages - 1; }
 
-  // The row of a game name; null for a name that is no game.
+  // The registered row of a game name (GameTable::get()); null for a name that is no game.
   static const GameProfile* of(const std::string& game);
   // The row whose screen (name + "_game") this is; null for any other screen.
   static const GameProfile* of_screen(const std::string& screen);
-  // Every row, in the main menu's order.
+  // Every registered row, in the main menu's order.
   static std::span<const GameProfile> all();
 };
 

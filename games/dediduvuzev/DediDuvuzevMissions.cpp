@@ -1,7 +1,7 @@
-#include "shell/mission/DediDuvuzevMissions.h"
+#include "games/dediduvuzev/DediDuvuzevMissions.h"
 
 #include "platform/store/PreferenceStore.h"
-#include "kit/storage/GameNames.h"
+#include "games/dediduvuzev/GameName.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {

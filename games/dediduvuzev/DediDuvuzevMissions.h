@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/mission/MissionTexts.h"
+#include "kit/profile/MissionTexts.h"
 
 namespace pv {
 

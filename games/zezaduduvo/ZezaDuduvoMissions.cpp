@@ -1,7 +1,8 @@
-#include "shell/mission/ZezaDuduvoMissions.h"
+#include "games/zezaduduvo/ZezaDuduvoMissions.h"
 
 #include "platform/store/PreferenceStore.h"
-#include "kit/storage/GameNames.h"
+#include "games/zezaduduvo/GameName.h"
+#include "games/zezaduduvo/ZezaduduvoKeys.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {
