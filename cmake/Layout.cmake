@@ -8,8 +8,13 @@ set(PARVELLO_NO_BACKEND "SDL|bullet/|btBullet|curl/|sqlite3")
 # The middle layer (kit/: hand-off, stored keys, label, language) stands on the platform's
 # interfaces; a game and the shell both stand on it.
 set(PARVELLO_KIT_MAY_INCLUDE ${PARVELLO_PLATFORM_API})
-# What a game may use: the engine and stores, the middle layer, and what every game shares.
-set(PARVELLO_GAME_MAY_INCLUDE platform/engine platform/store kit games/common)
+# The look interface a game draws its pictures through: the registry, the painter and the item
+# pictograms (none of them includes SDL).
+set(PARVELLO_LOOKS_API platform/render/LookRules.h platform/render/LookPainter.h platform/render/looks/ItemIcon.h
+  platform/render/looks/ItemSets.h)
+# What a game may use: the engine and stores, the look interface, the middle layer, and what
+# every game shares.
+set(PARVELLO_GAME_MAY_INCLUDE platform/engine platform/store ${PARVELLO_LOOKS_API} kit games/common)
 # The shell never includes a game; the online screens build on the shell.
 set(PARVELLO_SHELL_MAY_INCLUDE ${PARVELLO_PLATFORM_API} kit)
 set(PARVELLO_ONLINE_MAY_INCLUDE ${PARVELLO_PLATFORM_API} kit shell)
@@ -82,7 +87,7 @@ endfunction()
 function(parvello_game name)
   cmake_parse_arguments(ARG "BOARD;EXCLUDE_FROM_ALL" "ROOT" "" ${ARGN})
   set(may ${PARVELLO_GAME_MAY_INCLUDE})
-  set(libs parvello_games_common parvello_kit)
+  set(libs parvello_games_common parvello_kit parvello_render)
   if(ARG_BOARD)
     list(APPEND may games/board)
     list(PREPEND libs parvello_games_board)
