@@ -75,20 +75,11 @@ void SweepBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVe
 }
 
 void SweepBroadphase::refresh_bounds() {
-  // Swept along the axis where the bounds' centres spread most, so that few overlap on it.
-  float sum[3] = {}, squares[3] = {};
-  for (Bound& b : bounds_) {
-    copy_bound(b);
-    for (int k = 0; k < 3; ++k) {
-      float c = (b.low[k] + b.high[k]) * 0.5f;
-      sum[k] += c;
-      squares[k] += c * c;
-    }
-  }
-  float n = std::max<float>(1, static_cast<float>(bounds_.size()));
-  int axis = 0;
-  for (int k = 1; k < 3; ++k)
-    if (squares[k] - sum[k] * sum[k] / n > squares[axis] - sum[axis] * sum[axis] / n) axis = k;
+  for (Bound& b : bounds_) copy_bound(b);
+  // Swept along the axis where the last sweeps met fewest bounds that overlap along it; now
+  // and then another axis is tried, so a change of layout finds its better axis.
+  int axis = static_cast<int>(std::min_element(tested_, tested_ + 3) - tested_);
+  if (++passes_ % kTryEvery == 0) axis = (axis_ + 1 + passes_ / kTryEvery % 2) % 3;
   if (axis != axis_) {
     axis_ = axis;
     std::sort(bounds_.begin(), bounds_.end(), [&](const Bound& x, const Bound& y) { return before(x, y, axis_); });
@@ -108,14 +99,18 @@ void SweepBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   refresh_bounds();
   found_.clear();
   const size_t n = bounds_.size();
+  long tested = 0;
   for (size_t i = 0; i < n; ++i) {
     const Bound& a = bounds_[i];
     const float end = a.high[axis_];
-    for (size_t j = i + 1; j < n && bounds_[j].low[axis_] <= end; ++j) {
+    size_t j = i + 1;
+    for (; j < n && bounds_[j].low[axis_] <= end; ++j) {
       const Bound& b = bounds_[j];
       if (meet(a, b)) found_.push_back(a.id < b.id ? Pair{a.proxy, b.proxy} : Pair{b.proxy, a.proxy});
     }
+    tested += static_cast<long>(j - i - 1);
   }
+  tested_[axis_] = tested;
   std::sort(found_.begin(), found_.end(), pair_before);
   // Walk the old and the new pairs together: what only the old has ended, what only the new has began.
   auto old = pairs_.begin();

@@ -11,7 +11,7 @@ namespace pv {
 
 // A broadphase for many bodies that move a little every step (the throwing game's hundreds of
 // enemies): a new bound costs only its storing, and each pass sorts the bounds along the axis
-// they spread most on (almost in order already, so an insertion sort is nearly linear), sweeps
+// where they overlap least (almost in order already, so an insertion sort is nearly linear), sweeps
 // them for overlaps and tells the pair cache what began and ended. Bullet's tree moved every
 // mover's leaf and searched the tree for it, twice a step. Pairs, rays and box queries see
 // exactly the bounds' overlaps, in an order fixed by the bounds and the proxies' creation, so
@@ -53,7 +53,10 @@ private:
   void refresh_bounds();
 
   std::unique_ptr<btHashedOverlappingPairCache> cache_;
+  static constexpr long kTryEvery = 32;   // passes between tries of another axis
   int axis_ = 0;                          // the axis the bounds are sorted and swept along
+  long tested_[3] = {};                   // bounds the last sweep along each axis tested
+  long passes_ = 0;
   std::vector<Bound> bounds_;             // proxies that may meet something, by the low end along it
   std::vector<btBroadphaseProxy*> idle_;  // proxies with an empty mask
   std::vector<Pair> pairs_;               // overlapping at the last pass, in order
