@@ -10,7 +10,8 @@ namespace pv {
 class ReachabilityProbe;
 
 // The device services of a desktop or the headless driver. The installation identifier is
-// made once from random bytes and kept in the data folder's device_id file.
+// made once from random bytes and kept in the data folder's device_id file. It is letters,
+// digits, "-" and "_" only (anything else reads as "_"), since it is a field of ranking entries.
 class SystemDevice : public Device {
 public:
   static constexpr const char* id_file = "device_id";
@@ -34,6 +35,8 @@ public:
 
 private:
   static bool usable_id(const std::string& id);
+  // `id` with every character but letters, digits, "-" and "_" replaced by "_".
+  static std::string sanitized(const std::string& id);
   static std::string random_id();
   void save_id();
 
