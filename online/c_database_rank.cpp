@@ -256,7 +256,9 @@ bool c_database_rank::f_checkinternet() const {
   return device && device->reachable();
 }
 
-bool c_database_rank::own_operator() const { return !DatabaseFactory::is_rest_url(engine().services().settings.db_url); }
+bool c_database_rank::own_operator() const {
+  return DatabaseFactory::rest_address(engine().services().settings).empty();
+}
 
 PV_REGISTER_BEHAVIOUR(c_database_rank)
 

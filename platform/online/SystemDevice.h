@@ -16,8 +16,9 @@ class SystemDevice : public Device {
 public:
   static constexpr const char* id_file = "device_id";
 
-  // `db_url` is the database address setting: an http(s) host is what reachability checks;
-  // with the embedded database the device counts as online unless told otherwise.
+  // `db_url` is the hosted database's address in use (DatabaseFactory::rest_address): its host
+  // is what reachability checks; with none (the embedded database) the device counts as
+  // online unless told otherwise.
   SystemDevice(const std::string& data_dir, const std::string& db_url);
   ~SystemDevice() override;
 
