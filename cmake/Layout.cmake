@@ -5,13 +5,14 @@
 # What logic sees of the platform: the interfaces, never a backend's headers.
 set(PARVELLO_PLATFORM_API platform/engine platform/store platform/online)
 set(PARVELLO_NO_BACKEND "SDL|bullet/|btBullet|curl/|sqlite3")
-# What a game may use: the engine and stores, the shell's hand-off and storage (and its label
-# helper), and what every game shares.
-set(PARVELLO_GAME_MAY_INCLUDE platform/engine platform/store shell/handoff shell/storage shell/common/Label.h
-  games/common)
+# The middle layer (kit/: hand-off, stored keys, label, language) stands on the platform's
+# interfaces; a game and the shell both stand on it.
+set(PARVELLO_KIT_MAY_INCLUDE ${PARVELLO_PLATFORM_API})
+# What a game may use: the engine and stores, the middle layer, and what every game shares.
+set(PARVELLO_GAME_MAY_INCLUDE platform/engine platform/store kit games/common)
 # The shell never includes a game; the online screens build on the shell.
-set(PARVELLO_SHELL_MAY_INCLUDE ${PARVELLO_PLATFORM_API})
-set(PARVELLO_ONLINE_MAY_INCLUDE ${PARVELLO_PLATFORM_API} shell)
+set(PARVELLO_SHELL_MAY_INCLUDE ${PARVELLO_PLATFORM_API} kit)
+set(PARVELLO_ONLINE_MAY_INCLUDE ${PARVELLO_PLATFORM_API} kit shell)
 # The games built on games/board. Every other folder under games/ is a game of its own.
 set(PARVELLO_BOARD_GAMES sachunsung jewel)
 # The game names the shell may compare only in its game table (with every game folder's).
@@ -61,7 +62,7 @@ endfunction()
 # above. EXCLUDE_FROM_ALL keeps it out of the default build and out of the app (the layout
 # tests build such a library to see it refused).
 function(parvello_logic_library name)
-  cmake_parse_arguments(ARG "EXCLUDE_FROM_ALL;NO_GAME_NAMES" "ROOT" "DIRS;MAY_INCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "EXCLUDE_FROM_ALL;NO_GAME_NAMES" "ROOT" "DIRS;MAY_INCLUDE;LIBS" ${ARGN})
   set(exclude)
   if(ARG_EXCLUDE_FROM_ALL)
     set(exclude EXCLUDE_FROM_ALL)
@@ -72,7 +73,7 @@ function(parvello_logic_library name)
   if(ARG_NO_GAME_NAMES)
     list(APPEND flags NO_GAME_NAMES)
   endif()
-  parvello_library(${name} ROOT "${ARG_ROOT}" DIRS ${ARG_DIRS} LIBS parvello_engine ${exclude})
+  parvello_library(${name} ROOT "${ARG_ROOT}" DIRS ${ARG_DIRS} LIBS ${ARG_LIBS} parvello_engine ${exclude})
   parvello_check_layout(${name} ROOT "${ARG_ROOT}" DIRS ${ARG_DIRS} MAY_INCLUDE ${ARG_MAY_INCLUDE} ${flags} ${exclude})
 endfunction()
 
@@ -81,8 +82,10 @@ endfunction()
 function(parvello_game name)
   cmake_parse_arguments(ARG "BOARD;EXCLUDE_FROM_ALL" "ROOT" "" ${ARGN})
   set(may ${PARVELLO_GAME_MAY_INCLUDE})
+  set(libs parvello_games_common parvello_kit)
   if(ARG_BOARD)
     list(APPEND may games/board)
+    list(PREPEND libs parvello_games_board)
   endif()
   set(pass)
   if(ARG_EXCLUDE_FROM_ALL)
@@ -91,7 +94,7 @@ function(parvello_game name)
   if(ARG_ROOT)
     list(APPEND pass ROOT "${ARG_ROOT}")
   endif()
-  parvello_logic_library(parvello_game_${name} DIRS games/${name} MAY_INCLUDE ${may} ${pass})
+  parvello_logic_library(parvello_game_${name} DIRS games/${name} MAY_INCLUDE ${may} LIBS ${libs} ${pass})
   set(PARVELLO_LOGIC_LIBS ${PARVELLO_LOGIC_LIBS} PARENT_SCOPE)
 endfunction()
 
@@ -113,10 +116,15 @@ foreach(game ${game_dirs})
 endforeach()
 list(REMOVE_DUPLICATES PARVELLO_GAME_NAMES)
 
-parvello_logic_library(parvello_shell DIRS shell MAY_INCLUDE ${PARVELLO_SHELL_MAY_INCLUDE} NO_GAME_NAMES)
-parvello_logic_library(parvello_games_common DIRS games/common MAY_INCLUDE ${PARVELLO_GAME_MAY_INCLUDE})
-parvello_logic_library(parvello_games_board DIRS games/board MAY_INCLUDE ${PARVELLO_GAME_MAY_INCLUDE})
-parvello_logic_library(parvello_online DIRS online MAY_INCLUDE ${PARVELLO_ONLINE_MAY_INCLUDE})
+parvello_logic_library(parvello_kit DIRS kit MAY_INCLUDE ${PARVELLO_KIT_MAY_INCLUDE} NO_GAME_NAMES)
+parvello_logic_library(parvello_shell DIRS shell MAY_INCLUDE ${PARVELLO_SHELL_MAY_INCLUDE} NO_GAME_NAMES
+  LIBS parvello_kit)
+parvello_logic_library(parvello_games_common DIRS games/common MAY_INCLUDE ${PARVELLO_GAME_MAY_INCLUDE}
+  LIBS parvello_kit)
+parvello_logic_library(parvello_games_board DIRS games/board MAY_INCLUDE ${PARVELLO_GAME_MAY_INCLUDE}
+  LIBS parvello_games_common parvello_kit)
+parvello_logic_library(parvello_online_screens DIRS online_screens MAY_INCLUDE ${PARVELLO_ONLINE_MAY_INCLUDE}
+  LIBS parvello_shell parvello_kit parvello_services)
 
 # The platform's libraries never reach up into the logic.
 parvello_check_layout(parvello_engine DIRS platform/engine platform/store MAY_INCLUDE platform)

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "shell/mission/c_game_single.h"
 
@@ -30,7 +29,5 @@ void c_game_single_dediduvuzev_button::f_press() {
   }
   missions->f_info(n);
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_single_dediduvuzev_button)
 
 }  // namespace pv

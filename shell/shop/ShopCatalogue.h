@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 
 namespace pv {
 
