@@ -70,7 +70,7 @@ AppServices::AppServices(const AppOptions& o) {
   services_.db = db_.get();
   if (dynamic_cast<EmbeddedDatabase*>(db_.get())) AccountSeed::ensure_sentinels(*db_);
   services_.ads = ads_.get();
-  device_ = std::make_unique<SystemDevice>(dir, services_.settings.db_url);
+  device_ = std::make_unique<SystemDevice>(dir, DatabaseFactory::rest_address(services_.settings));
   services_.device = device_.get();
   passwords_ = std::make_unique<SodiumPasswordHasher>(services_.settings.pw_hash_ops,
                                                       services_.settings.pw_hash_mem_kib, o.headless);
