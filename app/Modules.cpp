@@ -8,6 +8,7 @@
 #include "kit/profile/GameTable.h"
 #include "online_screens/Module.h"
 #include "platform/engine/Registry.h"
+#include "platform/render/LookRules.h"
 #include "platform/render/RenderBehaviours.h"
 #include "shell/Module.h"
 
@@ -15,7 +16,7 @@ namespace pv {
 
 void register_modules() {
   static const bool registered = [] {
-    ModuleRegistries modules{Registry::get(), GameTable::get()};
+    ModuleRegistries modules{Registry::get(), GameTable::get(), LookRules::games()};
     register_render_behaviours(modules.behaviours);
     register_kit(modules);
     register_shell(modules);

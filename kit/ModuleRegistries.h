@@ -3,6 +3,7 @@
 namespace pv {
 
 class GameTable;
+class LookRules;
 class Registry;
 
 // The registries one module fills from its registration function (the Module.cpp of its
@@ -12,6 +13,7 @@ class Registry;
 struct ModuleRegistries {
   Registry& behaviours;
   GameTable& games;  // each game's row
+  LookRules& looks;  // each game's pictures, drawn by the platform's painter
 };
 
 }  // namespace pv

@@ -11,7 +11,7 @@
 #include "shell/menu/c_main.h"
 #include "shell/menu/c_main_start.h"
 #include "shell/mission/c_game_single.h"
-#include "shell/mission/c_game_single_dediduvuzev_button.h"
+#include "shell/mission/c_game_single_button.h"
 #include "shell/ready/c_game_ready.h"
 #include "shell/result/c_result.h"
 #include "shell/shop/c_game_shop.h"
@@ -30,7 +30,7 @@ void register_shell(ModuleRegistries& modules) {
   modules.behaviours.add<c_main>("c_main");
   modules.behaviours.add<c_main_start>("c_main_start");
   modules.behaviours.add<c_game_single>("c_game_single");
-  modules.behaviours.add<c_game_single_dediduvuzev_button>("c_game_single_dediduvuzev_button");
+  modules.behaviours.add<c_game_single_button>("c_game_single_button");
   modules.behaviours.add<c_game_ready>("c_game_ready");
   modules.behaviours.add<c_result>("c_result");
   modules.behaviours.add<c_game_shop>("c_game_shop");

@@ -3,10 +3,12 @@
 #include "games/dediduvuzev/c_cam_dediduvuzev.h"
 #include "games/dediduvuzev/c_game_dediduvuzev.h"
 #include "games/dediduvuzev/c_missile.h"
+#include "games/dediduvuzev/DediduvuzevLooks.h"
 #include "kit/ModuleRegistries.h"
 #include "kit/handoff/PlayMode.h"
 #include "kit/profile/GameTable.h"
 #include "platform/engine/Registry.h"
+#include "platform/render/looks/ItemSets.h"
 
 namespace pv {
 
@@ -54,6 +56,8 @@ const GameProfile kRow = {
 // The game's registration function, called from the app's list of modules.
 void register_dediduvuzev(ModuleRegistries& modules) {
   modules.games.add(kRow);
+  add_dediduvuzev_looks(modules.looks);
+  add_item_set(modules.looks, kRow.name, dediduvuzev_items(), kRow.item_pictures);
   modules.behaviours.add<c_cam_dediduvuzev>("c_cam_dediduvuzev");
   modules.behaviours.add<c_game_dediduvuzev>("c_game_dediduvuzev");
   modules.behaviours.add<c_missile>("c_missile");

@@ -5,10 +5,12 @@
 #include "games/duck/c_game_duck_duck.h"
 #include "games/duck/c_game_duck_itemcoll.h"
 #include "games/duck/c_game_duck_main.h"
+#include "games/duck/DuckLooks.h"
 #include "kit/ModuleRegistries.h"
 #include "kit/handoff/PlayMode.h"
 #include "kit/profile/GameTable.h"
 #include "platform/engine/Registry.h"
+#include "platform/render/looks/ItemSets.h"
 
 namespace pv {
 
@@ -46,6 +48,8 @@ const GameProfile kRow = {
 // The game's registration function, called from the app's list of modules.
 void register_duck(ModuleRegistries& modules) {
   modules.games.add(kRow);
+  add_duck_looks(modules.looks);
+  add_item_set(modules.looks, kRow.name, duck_items(), kRow.item_pictures);
   modules.behaviours.add<c_dagger_duck>("c_dagger_duck");
   modules.behaviours.add<c_game_duck>("c_game_duck");
   modules.behaviours.add<c_game_duck_block>("c_game_duck_block");

@@ -3,10 +3,12 @@
 #include "games/jewel/c_cam_jewel.h"
 #include "games/jewel/c_game_jewel.h"
 #include "games/jewel/c_game_jewel_card.h"
+#include "games/jewel/JewelLooks.h"
 #include "kit/ModuleRegistries.h"
 #include "kit/handoff/PlayMode.h"
 #include "kit/profile/GameTable.h"
 #include "platform/engine/Registry.h"
+#include "platform/render/looks/ItemSets.h"
 
 namespace pv {
 
@@ -52,6 +54,8 @@ const GameProfile kRow = {
 // The game's registration function, called from the app's list of modules.
 void register_jewel(ModuleRegistries& modules) {
   modules.games.add(kRow);
+  add_jewel_looks(modules.looks);
+  add_item_set(modules.looks, kRow.name, jewel_items(), kRow.item_pictures);
   modules.behaviours.add<c_cam_jewel>("c_cam_jewel");
   modules.behaviours.add<c_game_jewel>("c_game_jewel");
   modules.behaviours.add<c_game_jewel_card>("c_game_jewel_card");

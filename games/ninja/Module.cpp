@@ -4,10 +4,12 @@
 #include "games/ninja/c_game_ninja.h"
 #include "games/ninja/c_game_ninja_boss.h"
 #include "games/ninja/c_game_ninja_main.h"
+#include "games/ninja/NinjaLooks.h"
 #include "kit/ModuleRegistries.h"
 #include "kit/handoff/PlayMode.h"
 #include "kit/profile/GameTable.h"
 #include "platform/engine/Registry.h"
+#include "platform/render/looks/ItemSets.h"
 
 namespace pv {
 
@@ -45,6 +47,8 @@ const GameProfile kRow = {
 // The game's registration function, called from the app's list of modules.
 void register_ninja(ModuleRegistries& modules) {
   modules.games.add(kRow);
+  add_ninja_looks(modules.looks);
+  add_item_set(modules.looks, kRow.name, ninja_items(), kRow.item_pictures);
   modules.behaviours.add<c_dagger>("c_dagger");
   modules.behaviours.add<c_enermy>("c_enermy");
   modules.behaviours.add<c_game_ninja>("c_game_ninja");

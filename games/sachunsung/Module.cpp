@@ -3,10 +3,12 @@
 #include "games/sachunsung/c_cam_sachunsung.h"
 #include "games/sachunsung/c_game_sachunsung.h"
 #include "games/sachunsung/c_game_sachunsung_card.h"
+#include "games/sachunsung/SachunsungLooks.h"
 #include "kit/ModuleRegistries.h"
 #include "kit/handoff/PlayMode.h"
 #include "kit/profile/GameTable.h"
 #include "platform/engine/Registry.h"
+#include "platform/render/looks/ItemSets.h"
 
 namespace pv {
 
@@ -51,6 +53,7 @@ const GameProfile kRow = {
 // The game's registration function, called from the app's list of modules.
 void register_sachunsung(ModuleRegistries& modules) {
   modules.games.add(kRow);
+  add_item_set(modules.looks, kRow.name, sachunsung_items(), kRow.item_pictures);
   modules.behaviours.add<c_cam_sachunsung>("c_cam_sachunsung");
   modules.behaviours.add<c_game_sachunsung>("c_game_sachunsung");
   modules.behaviours.add<c_game_sachunsung_card>("c_game_sachunsung_card");

@@ -5,10 +5,12 @@
 #include "games/zezaduduvo/c_game_zezaduduvo.h"
 #include "games/zezaduduvo/c_game_zezaduduvo_cube.h"
 #include "games/zezaduduvo/c_game_zezaduduvo_item.h"
+#include "games/zezaduduvo/ZezaduduvoLooks.h"
 #include "kit/ModuleRegistries.h"
 #include "kit/handoff/PlayMode.h"
 #include "kit/profile/GameTable.h"
 #include "platform/engine/Registry.h"
+#include "platform/render/looks/ItemSets.h"
 
 namespace pv {
 
@@ -47,6 +49,8 @@ const GameProfile kRow = {
 // The game's registration function, called from the app's list of modules.
 void register_zezaduduvo(ModuleRegistries& modules) {
   modules.games.add(kRow);
+  add_zezaduduvo_looks(modules.looks);
+  add_item_set(modules.looks, kRow.name, zezaduduvo_items(), kRow.item_pictures);
   modules.behaviours.add<c_bullet>("c_bullet");
   modules.behaviours.add<c_cam_zezaduduvo>("c_cam_zezaduduvo");
   modules.behaviours.add<c_game_zezaduduvo>("c_game_zezaduduvo");

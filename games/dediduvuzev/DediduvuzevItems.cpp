@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/render/looks/ItemIcon.h"
-#include "platform/render/looks/ItemSets.h"
+#include "games/dediduvuzev/DediduvuzevLooks.h"
 
 namespace pv {
 

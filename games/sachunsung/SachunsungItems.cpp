@@ -1,7 +1,7 @@
 // Ru-Dide-Daze's items: the card helpers (hint, remove one, blast, shuffle) and the time
 // helpers (more time, slow time, paused time, full time).
 #include "platform/render/looks/ItemIcon.h"
-#include "platform/render/looks/ItemSets.h"
+#include "games/sachunsung/SachunsungLooks.h"
 
 namespace pv {
 

@@ -1,4 +1,4 @@
-#include "shell/mission/c_game_single_dediduvuzev_button.h"
+#include "shell/mission/c_game_single_button.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,9 +9,9 @@
 
 namespace pv {
 
-c_game_single_dediduvuzev_button::c_game_single_dediduvuzev_button() { handler("f_press", [this] { f_press(); }); }
+c_game_single_button::c_game_single_button() { handler("f_press", [this] { f_press(); }); }
 
-void c_game_single_dediduvuzev_button::f_press() {
+void c_game_single_button::f_press() {
   const std::string& name = object().name;
   int n = 0;
   const char* first = name.data() + std::min<size_t>(2, name.size());

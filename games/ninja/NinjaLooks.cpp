@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "games/ninja/NinjaLooks.h"
 #include "platform/render/LookRules.h"
 
 namespace pv {

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "games/zezaduduvo/ZezaduduvoLooks.h"
 #include "platform/render/LookRules.h"
 #include "platform/render/looks/ItemIcon.h"
 

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "platform/render/looks/ItemIcon.h"
-#include "platform/render/looks/ItemSets.h"
+#include "games/zezaduduvo/ZezaduduvoLooks.h"
 
 namespace pv {
 

@@ -4,9 +4,9 @@
 namespace pv {
 
 // A stage button of the mission screen, named "b_" + its stage number.
-class c_game_single_dediduvuzev_button : public Behaviour {
+class c_game_single_button : public Behaviour {
 public:
-  c_game_single_dediduvuzev_button();
+  c_game_single_button();
   // Opens the stage's popup on the controller of "Main Camera".
   void f_press();
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "games/dediduvuzev/DediduvuzevLooks.h"
 #include "platform/render/LookRules.h"
 
 namespace pv {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/duck/DuckLooks.h"
 #include "platform/render/LookRules.h"
 
 namespace pv {

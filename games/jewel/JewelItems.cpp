@@ -1,7 +1,7 @@
 // Zeriv Ivavavur's items: line blasts down a column and along a row, a blast over a range,
 // shuffle, blocks made see-through, one kind of jewel destroyed, paused time and full time.
 #include "platform/render/looks/ItemIcon.h"
-#include "platform/render/looks/ItemSets.h"
+#include "games/jewel/JewelLooks.h"
 
 namespace pv {
 

@@ -1,7 +1,7 @@
 // Zevudo Dera's items: half and all the energy back, invincibility, faster fire, stronger
 // shots, the dash attack, the small duck and the bomb shot.
 #include "platform/render/looks/ItemIcon.h"
-#include "platform/render/looks/ItemSets.h"
+#include "games/duck/DuckLooks.h"
 
 namespace pv {
 
@@ -44,14 +44,14 @@ const ItemSet kItems = {{
     {{0.55f, 0.35f, 0.8f, 1}, [](ItemIcon& i) {  // the dash attack
        i.speed_lines(10, 40, 66, 12, 4);
        i.ink(P::subtract(P::ring(62, 62, 44, 6), P::rounded_rect(0, 0, 80, 128, 0)), {0.75f, 0.9f, 1.0f, 1}, 2.5f);
-       i.duck(66, 66, 0.9f);
+       i.bird(66, 66, 0.9f);
      }},
     {{0.35f, 0.7f, 0.8f, 1}, [](ItemIcon& i) {  // the small duck
        i.painter().outline(P::rounded_rect(20, 20, 100, 100, 10), 3, {1, 1, 1, 0.8f});
        i.ink(ItemIcon::arrow({20, 20}, {42, 42}, 3.5f, 8), {1, 1, 1, 1}, 2.5f);
        i.ink(ItemIcon::arrow({100, 20}, {80, 40}, 3.5f, 8), {1, 1, 1, 1}, 2.5f);
        i.ink(ItemIcon::arrow({20, 100}, {42, 80}, 3.5f, 8), {1, 1, 1, 1}, 2.5f);
-       i.duck(62, 62, 0.5f);
+       i.bird(62, 62, 0.5f);
      }},
     {{0.9f, 0.3f, 0.2f, 1}, [](ItemIcon& i) {  // a bomb shot
        i.speed_lines(10, 40, 74, 11, 3);

@@ -2,6 +2,7 @@
 // its own colour, so players who cannot tell the colours apart still tell the shapes.
 #include <array>
 
+#include "games/jewel/JewelLooks.h"
 #include "platform/render/LookRules.h"
 
 namespace pv {
@@ -45,6 +46,8 @@ void jewel(P& p, int kind) {
 
 void add_jewel_looks(LookRules& rules) {
   rules.add("jewels", R"((?:^|/)jewel_?(\d+)$)", kSize, kSize, [](P& p, const std::vector<int>& n) { jewel(p, n[0]); });
+  // The house advert shows one of the game's jewels.
+  rules.add("jewels", R"(^advert/house$)", kSize, kSize, [](P& p, const std::vector<int>&) { jewel(p, 5); });
 }
 
 }  // namespace pv
