@@ -1,5 +1,6 @@
 #include "platform/engine/Recorder.h"
 
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ReplayFile.h"
@@ -66,13 +67,26 @@ void Recorder::frame_started() {
   }
 }
 
-void Recorder::widget_call(WidgetCall::Kind kind, SceneObject& o, float value, bool on, const std::string& text) {
-  if (!recording()) return;
+int Recorder::index_of(const SceneObject& o) {
   auto order = engine_.screen().objects();
-  int index = 0;
-  while (index < static_cast<int>(order.size()) && order[index] != &o) ++index;
-  if (index == static_cast<int>(order.size())) return;
+  for (size_t i = 0; i < order.size(); ++i)
+    if (order[i] == &o) return static_cast<int>(i);
+  return -1;
+}
+
+void Recorder::widget_call(DirectCall::Kind kind, SceneObject& o, float value, bool on, const std::string& text) {
+  if (!recording()) return;
+  int index = index_of(o);
+  if (index < 0) return;
   entry_.call = {kind, index, value, on, text};
+  add(TapeEntry::widget);
+}
+
+void Recorder::direct_call(DirectCall::Kind kind, SceneObject* o, const std::string& text) {
+  if (!recording()) return;
+  int index = o ? index_of(*o) : 0;
+  if (index < 0) return;
+  entry_.call = {kind, index, 0, false, text};
   add(TapeEntry::widget);
 }
 
@@ -132,7 +146,9 @@ void Recorder::finish(long frames) {
     log_line("replay: " + path + " could not be written; the match stays watchable until the app closes");
 }
 
-uint64_t Recorder::hash_now() const { return StateHash::of(engine_.screen(), engine_.random_source()); }
+uint64_t Recorder::hash_now() const {
+  return StateHash::of(engine_.screen(), engine_.random_source(), engine_.services().data_dir);
+}
 
 // --- playing -------------------------------------------------------------------------------
 
@@ -182,18 +198,44 @@ void Recorder::play_input(Input& input) {
   }
 }
 
-void Recorder::run(const WidgetCall& call) {
+void Recorder::run_setup(const DirectCall& call) {
+  auto v = nlohmann::json::parse(call.text, nullptr, false);
+  if (call.kind == DirectCall::seed) {
+    if (v.is_number_unsigned()) engine_.seed(v.get<uint32_t>());
+    return;
+  }
+  if (!v.is_array() || v.size() < 2 || !v[0].is_string()) return;
+  const std::string& name = v[0].get_ref<const std::string&>();
+  if (call.kind == DirectCall::pref) {
+    PreferenceStore& prefs = *engine_.services().prefs;
+    const auto& value = v[1];
+    if (value.contains("int")) prefs.set_int(name, value["int"].get<int>());
+    else if (value.contains("float")) prefs.set_float(name, value["float"].get<float>());
+    else if (value.contains("text")) prefs.set_text(name, value["text"].get<std::string>());
+    return;
+  }
+  auto order = engine_.screen().objects();
+  if (v.size() != 3 || !v[1].is_string() || call.object >= static_cast<int>(order.size())) return;
+  Behaviour* b = order[call.object]->behaviour(name);
+  std::string error;
+  auto resolve = [this](const std::string& n) { return engine_.screen().find(n); };
+  if (b && !b->fields().set(v[1].get<std::string>(), v[2], resolve, error)) log_line("replay: " + error);
+}
+
+void Recorder::run(const DirectCall& call) {
+  if (call.kind >= DirectCall::field) return run_setup(call);
   auto order = engine_.screen().objects();
   if (call.object < 0 || call.object >= static_cast<int>(order.size())) return;
   SceneObject& o = *order[call.object];
   WidgetInput& w = engine_.widgets();
   switch (call.kind) {
-    case WidgetCall::press: w.press(o); break;
-    case WidgetCall::down: w.pointer_down(o); break;
-    case WidgetCall::up: w.pointer_up(o); break;
-    case WidgetCall::slider: w.set_slider(o, call.value); break;
-    case WidgetCall::toggle: w.set_toggle(o, call.on); break;
-    case WidgetCall::input: w.set_input(o, call.text); break;
+    case DirectCall::press: w.press(o); break;
+    case DirectCall::down: w.pointer_down(o); break;
+    case DirectCall::up: w.pointer_up(o); break;
+    case DirectCall::slider: w.set_slider(o, call.value); break;
+    case DirectCall::toggle: w.set_toggle(o, call.on); break;
+    case DirectCall::input: w.set_input(o, call.text); break;
+    default: break;
   }
 }
 

@@ -46,7 +46,10 @@ public:
   void pref_written(const std::string& key);
   void file_read(const std::string& name, const std::string* content);
   void file_written(const std::string& name);
-  void widget_call(WidgetCall::Kind kind, SceneObject& o, float value = 0, bool on = false, const std::string& text = {});
+  void widget_call(DirectCall::Kind kind, SceneObject& o, float value = 0, bool on = false, const std::string& text = {});
+  // The driver's set-up between frames: a field of a behaviour on `o` (text ["class",
+  // "field", value]), a preference (["key", {"int": 3}]) or the seed (the number).
+  void direct_call(DirectCall::Kind kind, SceneObject* o, const std::string& text);
   void applied(const InputEvent& e) override;
 
   std::shared_ptr<const Replay> last() const { return last_; }
@@ -70,7 +73,9 @@ private:
   bool recording() const { return !playing(); }
   void add(TapeEntry::Kind kind);
   bool peek();
-  void run(const WidgetCall& call);
+  void run(const DirectCall& call);
+  void run_setup(const DirectCall& call);
+  int index_of(const SceneObject& o);
   void finish(long frames);
 
   Engine& engine_;

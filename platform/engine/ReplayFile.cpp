@@ -1,6 +1,7 @@
 #include "platform/engine/ReplayFile.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -76,6 +77,8 @@ const json& member(const json& j, const char* key) {
   return *it;
 }
 
+void check_prefs(const json& prefs);
+
 // --- input -------------------------------------------------------------------------------
 
 json event_json(const InputEvent& e) {
@@ -122,31 +125,54 @@ InputEvent event_of(const json& j) {
   return e;
 }
 
-const char* const kCallNames[] = {"press", "down", "up", "slider", "toggle", "input"};
+const char* const kCallNames[] = {"press", "down", "up", "slider", "toggle", "input", "field", "pref", "seed"};
+constexpr int kCallKinds = 9;
 
-json call_json(const WidgetCall& c) {
+json call_json(const DirectCall& c) {
   const char* name = kCallNames[c.kind];
   switch (c.kind) {
-    case WidgetCall::slider: return {{name, {c.object, c.value}}};
-    case WidgetCall::toggle: return {{name, {c.object, c.on}}};
-    case WidgetCall::input: return {{name, {c.object, c.text}}};
+    case DirectCall::slider: return {{name, {c.object, c.value}}};
+    case DirectCall::toggle: return {{name, {c.object, c.on}}};
+    case DirectCall::input: return {{name, {c.object, c.text}}};
+    case DirectCall::field: {
+      json v = json::parse(c.text, nullptr, false);
+      v.insert(v.begin(), c.object);
+      return {{name, v}};
+    }
+    case DirectCall::pref:
+    case DirectCall::seed: return {{name, json::parse(c.text, nullptr, false)}};
     default: return {{name, c.object}};
   }
 }
 
-WidgetCall call_of(const json& j) {
-  if (!j.is_object() || j.size() != 1) throw Bad("a widget call must be an object of one kind");
+DirectCall call_of(const json& j) {
+  if (!j.is_object() || j.size() != 1) throw Bad("a direct call must be an object of one kind");
   const auto& [kind, v] = *j.items().begin();
-  WidgetCall c;
+  DirectCall c;
   int k = 0;
-  while (k < 6 && kind != kCallNames[k]) ++k;
-  if (k == 6) throw Bad("unknown widget call \"" + kind + "\"");
-  c.kind = static_cast<WidgetCall::Kind>(k);
+  while (k < kCallKinds && kind != kCallNames[k]) ++k;
+  if (k == kCallKinds) throw Bad("unknown direct call \"" + kind + "\"");
+  c.kind = static_cast<DirectCall::Kind>(k);
+  if (c.kind == DirectCall::pref) {
+    check_prefs(json{{words(at(v, 0)), at(v, 1)}});
+    c.text = v.dump();
+    return c;
+  }
+  if (c.kind == DirectCall::seed) {
+    if (!v.is_number_unsigned() || v.get<uint64_t>() > UINT32_MAX) throw Bad("a seed must be from 0 to 4294967295");
+    c.text = v.dump();
+    return c;
+  }
   c.object = whole(v.is_array() ? at(v, 0) : v);
-  if (c.object < 0) throw Bad("a widget call names no object");
-  if (c.kind == WidgetCall::slider) c.value = number(at(v, 1));
-  if (c.kind == WidgetCall::toggle) c.on = flag(at(v, 1));
-  if (c.kind == WidgetCall::input) c.text = words(at(v, 1));
+  if (c.object < 0) throw Bad("a direct call names no object");
+  if (c.kind == DirectCall::slider) c.value = number(at(v, 1));
+  if (c.kind == DirectCall::toggle) c.on = flag(at(v, 1));
+  if (c.kind == DirectCall::input) c.text = words(at(v, 1));
+  if (c.kind == DirectCall::field) {
+    if (v.size() != 4) throw Bad("a field call is [object, \"class\", \"field\", value]");
+    words(v[1]), words(v[2]);
+    c.text = json{v[1], v[2], v[3]}.dump();
+  }
   return c;
 }
 

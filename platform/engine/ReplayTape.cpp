@@ -114,7 +114,7 @@ bool ReplayTape::Reader::next(TapeEntry& e) {
   e.kind = static_cast<TapeEntry::Kind>(c.byte());
   switch (e.kind) {
     case TapeEntry::widget:
-      e.call.kind = static_cast<WidgetCall::Kind>(c.byte());
+      e.call.kind = static_cast<DirectCall::Kind>(c.byte());
       e.call.object = static_cast<int>(c.varint());
       e.call.value = c.raw<float>();
       e.call.on = c.byte() != 0;

@@ -8,22 +8,25 @@
 
 namespace pv {
 
-// A widget worked directly between frames (the driver's press, down, up, slider, toggle,
-// input), which no input change shows. The object is its index in the screen's tree order.
-struct WidgetCall {
-  enum Kind { press, down, up, slider, toggle, input } kind = press;
+// A change made directly between frames, which no input shows: a widget worked by the driver
+// (press, down, up, slider, toggle, input) or the driver's set-up of a registered field, a
+// preference key or the seed. The object is its index in the screen's tree order; a field's
+// `text` is the JSON ["class", "field", value], a preference's ["key", {"int": 3}], a seed's
+// the number.
+struct DirectCall {
+  enum Kind { press, down, up, slider, toggle, input, field, pref, seed } kind = press;
   int object = 0;
   float value = 0;
   bool on = false;
   std::string text;
 };
 
-// One thing a recorded frame took: a widget call made before it, an input change it made
+// One thing a recorded frame took: a direct call made before it, an input change it made
 // visible, its clock reading (where that is not the frame count's) or a new screen size.
 struct TapeEntry {
   enum Kind { widget, input, clock, screen } kind = input;
   long frame = 0;
-  WidgetCall call;
+  DirectCall call;
   InputEvent event;
   double time = 0;
   int width = 0, height = 0;

@@ -15,7 +15,7 @@ namespace pv {
 namespace {
 
 // Texts by their bytes, so a hash is the same on every build.
-void text(Hasher& h, const std::string& s) {
+void text(Hasher& h, std::string_view s) {
   h.word(s.size());
   uint64_t w = 0;
   size_t i = 0;
@@ -32,7 +32,14 @@ void object_ref(Hasher& h, const SceneObject* o) {
   text(h, o->name);
 }
 
-void fields(Hasher& h, const FieldTable& table) {
+// Where the data folder is is no part of a game's state (a replay runs in a folder of its own).
+void field_text(Hasher& h, const std::string& s, const std::string& data_dir) {
+  bool in_folder = !data_dir.empty() && s.compare(0, data_dir.size(), data_dir) == 0;
+  h.word(in_folder);
+  text(h, in_folder ? std::string_view(s).substr(data_dir.size()) : std::string_view(s));
+}
+
+void fields(Hasher& h, const FieldTable& table, const std::string& data_dir) {
   using K = FieldTable::Kind;
   for (const FieldTable::Entry& e : table.entries()) {
     h.word(static_cast<uint64_t>(e.kind));
@@ -40,7 +47,7 @@ void fields(Hasher& h, const FieldTable& table) {
       case K::int_: h.word(static_cast<uint64_t>(*static_cast<const int*>(e.ptr))); break;
       case K::float_: h.f(*static_cast<const float*>(e.ptr)); break;
       case K::bool_: h.word(*static_cast<const bool*>(e.ptr)); break;
-      case K::text: text(h, *static_cast<const std::string*>(e.ptr)); break;
+      case K::text: field_text(h, *static_cast<const std::string*>(e.ptr), data_dir); break;
       case K::object: object_ref(h, *static_cast<SceneObject* const*>(e.ptr)); break;
       case K::vec3: h.v(*static_cast<const Vec3*>(e.ptr)); break;
       case K::color: h.c(*static_cast<const Color*>(e.ptr)); break;
@@ -51,7 +58,7 @@ void fields(Hasher& h, const FieldTable& table) {
         for (float v : *static_cast<const std::vector<float>*>(e.ptr)) h.f(v);
         break;
       case K::text_list:
-        for (const auto& v : *static_cast<const std::vector<std::string>*>(e.ptr)) text(h, v);
+        for (const auto& v : *static_cast<const std::vector<std::string>*>(e.ptr)) field_text(h, v, data_dir);
         break;
       case K::object_list:
         for (const SceneObject* v : *static_cast<const std::vector<SceneObject*>*>(e.ptr)) object_ref(h, v);
@@ -63,7 +70,7 @@ void fields(Hasher& h, const FieldTable& table) {
   }
 }
 
-void walk(Hasher& h, const SceneObject& o) {
+void walk(Hasher& h, const SceneObject& o, const std::string& data_dir) {
   for (const auto& child : o.children()) {
     const SceneObject& c = *child;
     if (c.removed()) continue;
@@ -73,9 +80,9 @@ void walk(Hasher& h, const SceneObject& o) {
     for (const auto& b : c.behaviours()) {
       text(h, b->class_name());
       h.word(b->enabled | b->started << 1);
-      fields(h, b->fields());
+      fields(h, b->fields(), data_dir);
     }
-    walk(h, c);
+    walk(h, c, data_dir);
     h.word(0xE0);  // end of the children, so that trees of other shapes differ
   }
 }
@@ -97,9 +104,9 @@ private:
 
 }  // namespace
 
-uint64_t StateHash::of(Screen& screen, const Random& random) {
+uint64_t StateHash::of(Screen& screen, const Random& random, const std::string& data_dir) {
   Hasher h;
-  walk(h, screen.root());
+  walk(h, screen.root(), data_dir);
   HashingBuffer buffer(h);
   std::ostream out(&buffer);
   random.write_state(out);

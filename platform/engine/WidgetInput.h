@@ -47,7 +47,7 @@ private:
   // Tells the recorder of a call from outside, for as long as it runs.
   class Call {
   public:
-    Call(WidgetInput& in, WidgetCall::Kind kind, SceneObject& o, float value = 0, bool on = false, const std::string& text = {});
+    Call(WidgetInput& in, DirectCall::Kind kind, SceneObject& o, float value = 0, bool on = false, const std::string& text = {});
     ~Call() { --in_.depth_; }
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;
