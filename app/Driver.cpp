@@ -433,7 +433,7 @@ void Driver::add_service_commands() {
   };
   commands_["screenshot"] = [this](const nlohmann::json& c) {
     std::string path = text_arg(c, "path");
-    if (!Screenshot::save(engine_, path)) throw CommandError("the screenshot could not be saved to " + path);
+    if (!Screenshot::save(engine_.shown(), path)) throw CommandError("the screenshot could not be saved to " + path);
     return nlohmann::json::object();
   };
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ReplayFile.h"
 #include "platform/engine/StateHash.h"
 #include "platform/store/PreferenceStore.h"
@@ -67,8 +68,14 @@ void Recorder::frame_started() {
   }
 }
 
-int Recorder::index_of(const SceneObject& o) {
+std::vector<SceneObject*> Recorder::addressable() {
   auto order = engine_.screen().objects();
+  std::erase_if(order, [](const SceneObject* o) { return o->tag == overlay_tag; });
+  return order;
+}
+
+int Recorder::index_of(const SceneObject& o) {
+  auto order = addressable();
   for (size_t i = 0; i < order.size(); ++i)
     if (order[i] == &o) return static_cast<int>(i);
   return -1;
@@ -214,7 +221,7 @@ void Recorder::run_setup(const DirectCall& call) {
     else if (value.contains("text")) prefs.set_text(name, value["text"].get<std::string>());
     return;
   }
-  auto order = engine_.screen().objects();
+  auto order = addressable();
   if (v.size() != 3 || !v[1].is_string() || call.object >= static_cast<int>(order.size())) return;
   Behaviour* b = order[call.object]->behaviour(name);
   std::string error;
@@ -224,7 +231,7 @@ void Recorder::run_setup(const DirectCall& call) {
 
 void Recorder::run(const DirectCall& call) {
   if (call.kind >= DirectCall::field) return run_setup(call);
-  auto order = engine_.screen().objects();
+  auto order = addressable();
   if (call.object < 0 || call.object >= static_cast<int>(order.size())) return;
   SceneObject& o = *order[call.object];
   WidgetInput& w = engine_.widgets();

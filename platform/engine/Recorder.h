@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,9 @@ class SceneObject;
 class Recorder : public InputSink {
 public:
   static constexpr const char* file_name = "last_match.replay";
+  // Objects added over a match shown again (its banner) carry this tag; the match's own
+  // objects are counted without them.
+  static constexpr const char* overlay_tag = "replay_overlay";
 
   explicit Recorder(Engine& engine) : engine_(engine) {}
 
@@ -76,6 +80,7 @@ private:
   void run(const DirectCall& call);
   void run_setup(const DirectCall& call);
   int index_of(const SceneObject& o);
+  std::vector<SceneObject*> addressable();
   void finish(long frames);
 
   Engine& engine_;

@@ -8,7 +8,8 @@ class Engine;
 
 // The window's pacing, kept apart from SDL so it can be tested: engine frames on a steady
 // grid of times at the frame rate, and a picture only for frames after which the screen
-// looks different (the engine's ChangeTracker, plus whatever else the window draws over it).
+// looks different (the ChangeTracker of the engine shown, plus whatever else the window draws
+// over it).
 // Between frames the window waits for input with a timeout of wait_seconds().
 class FrameLoop {
 public:
@@ -34,6 +35,7 @@ private:
   std::function<uint64_t()> overlay_;
   uint64_t overlay_seen_ = 0;
   long presented_ = 0;
+  const Engine* shown_ = nullptr;
 };
 
 }  // namespace pv

@@ -151,7 +151,7 @@ int run_window(Engine& engine, const Settings& settings) {
     const SDL_Rect picture{box.x, box.y, box.w, box.h};
     SDL_RenderSetViewport(win.renderer, &picture);
     if (renderer.keeps_picture()) renderer.paint_into(SDL_GetWindowSurface(win.window));
-    const auto& drawn = renderer.draw(engine);
+    const auto& drawn = renderer.draw(engine.shown());
     if (!renderer.keeps_picture()) {
       SDL_RenderPresent(win.renderer);
     } else if (whole) {
