@@ -1,6 +1,5 @@
 // Every game in every mode: a match played by the driver to its end, then played again from
 // its recording, must end in the very state it ended in.
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,45 +14,13 @@
 #include "platform/engine/ReplayPlayer.h"
 #include "platform/engine/StateHash.h"
 #include "platform/store/TextFile.h"
+#include "support/MatchScripts.h"
 #include "support/TestApp.h"
 
 namespace pv::test {
 namespace {
 
 using json = nlohmann::json;
-
-std::vector<json> script_commands(const std::string& name) {
-  std::ifstream in(std::string(PARVELLO_TEST_DIR) + "/scripts/" + name);
-  std::vector<json> out;
-  std::string line;
-  while (std::getline(in, line)) {
-    // "# args: --seed N" runs the script on another seed.
-    if (auto seed = line.find("--seed "); line.rfind("# args:", 0) == 0 && seed != std::string::npos)
-      out.push_back({{"cmd", "seed"}, {"value", std::stoi(line.substr(seed + 7))}});
-    auto first = line.find_first_not_of(" \t");
-    if (first != std::string::npos && line[first] != '#') out.push_back(json::parse(line));
-  }
-  return out;
-}
-
-// A short match of Zeza Duduvo in a mode no script plays: both drive and fire, then the
-// development key "a" ends it.
-std::vector<json> tank_match(int gametype) {
-  return {{{"cmd", "dev_keys"}, {"value", true}},
-          {{"cmd", "file_set"}, {"name", "zk7_da"}, {"content", "3,0"}},
-          {{"cmd", "pref_set"}, {"key", "nametogo"}, {"text", "zezaduduvo"}},
-          {{"cmd", "pref_set"}, {"key", "gametype"}, {"int", gametype}},
-          {{"cmd", "open"}, {"screen", "zezaduduvo_game"}},
-          {{"cmd", "down"}, {"object", gametype == 3 ? "g_34/g_0/b_fire" : "g_12/g_0/b_fire"}},
-          {{"cmd", "down"}, {"object", gametype == 3 ? "g_34/g_1/b_up" : "g_12/g_1/b_up"}},
-          {{"cmd", "frames"}, {"n", 150}},
-          {{"cmd", "up"}, {"object", gametype == 3 ? "g_34/g_1/b_up" : "g_12/g_1/b_up"}},
-          {{"cmd", "touch"}, {"id", 3}, {"phase", "began"}, {"x", 200}, {"y", 300}},
-          {{"cmd", "frames"}, {"n", 70}},
-          {{"cmd", "touch"}, {"id", 3}, {"phase", "ended"}, {"x", 210}, {"y", 320}},
-          {{"cmd", "key"}, {"key", "a"}},
-          {{"cmd", "frames"}, {"n", 3}}};
-}
 
 struct MatchCase {
   const char* game;
@@ -123,6 +90,44 @@ TEST_P(ReplayOfEveryMatch, EndsInTheStateTheMatchEndedIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GamesAndModes, ReplayOfEveryMatch, testing::ValuesIn(cases()), case_name);
+
+}  // namespace
+}  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+TEST(EditedReplay, ReportsTheFirstSecondWhoseStateDiffers) {
+  TestApp app;
+  for (const json& command : script_commands("ninja_versus.jsonl")) app.cmd(command);
+  std::string file = app.data_dir() + "/" + Recorder::file_name, text;
+  ASSERT_TRUE(TextFile::read(file, text));
+  // Player 2's throw lands elsewhere: the finger lifts 200 pixels further right.
+  std::string lifted = R"({"touch":[1,"ended",380.0,900.0]})";
+  auto at = text.find(lifted);
+  ASSERT_NE(at, std::string::npos);
+  long frame = std::stol(text.substr(text.rfind("{\"f\":", at) + 5));
+  text.replace(at, lifted.size(), R"({"touch":[1,"ended",580.0,900.0]})");
+  ASSERT_TRUE(TextFile::write_atomic(file, text));
+  std::ostringstream out, err;
+  EXPECT_EQ(ReplayCommand::run(file, *app.engine().services().sandbox, out, err), 1);
+  json answer = json::parse(out.str());
+  EXPECT_EQ(answer["first_differing_second"], frame / Replay::hash_every + 1) << "the finger lifted in frame " << frame;
+  EXPECT_NE(answer["hash"], answer["expected"]);
+  EXPECT_NE(err.str().find("first differs in second"), std::string::npos) << err.str();
+}
+
+TEST(EditedReplay, ACutFileIsRefusedWithAClearMessage) {
+  TestApp app;
+  for (const json& command : script_commands("ninja_versus.jsonl")) app.cmd(command);
+  std::string file = app.data_dir() + "/" + Recorder::file_name, text;
+  ASSERT_TRUE(TextFile::read(file, text));
+  ASSERT_TRUE(TextFile::write_atomic(file, text.substr(0, text.size() - 20)));
+  std::ostringstream out, err;
+  EXPECT_EQ(ReplayCommand::run(file, *app.engine().services().sandbox, out, err), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find("is not a usable replay"), std::string::npos) << err.str();
+}
 
 }  // namespace
 }  // namespace pv::test
