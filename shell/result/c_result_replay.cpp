@@ -4,14 +4,13 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/ReplayPlayer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/common/Label.h"
-#include "shell/common/Language.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/storage/PrefKeys.h"
+#include "kit/handoff/PlayMode.h"
+#include "kit/language/Label.h"
+#include "kit/language/Language.h"
+#include "kit/storage/PrefKeys.h"
 
 namespace pv {
 
@@ -114,7 +113,5 @@ void c_result_replay::stop() {
   if (b_replay) b_replay->set_active(bo_offered);
   engine().changes().mark();
 }
-
-PV_REGISTER_BEHAVIOUR(c_result_replay)
 
 }  // namespace pv
