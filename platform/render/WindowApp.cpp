@@ -166,7 +166,7 @@ int run_window(Engine& engine, const Settings& settings) {
       const SDL_Rect picture{box.x, box.y, box.w, box.h};
       SDL_RenderSetViewport(win.renderer, &picture);
       if (renderer.keeps_picture()) renderer.paint_into(SDL_GetWindowSurface(win.window));
-      const auto& drawn = renderer.draw(engine);
+      const auto& drawn = renderer.draw(engine.shown());
       if (drawn.empty() && !whole) {
         // The picture stands as it was: nothing to show.
       } else if (!renderer.keeps_picture()) {
