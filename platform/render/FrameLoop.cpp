@@ -19,7 +19,11 @@ bool FrameLoop::step() {
   double now = clock_();
   if (now > next_ + 0.25) next_ = now;
 
-  bool draw = engine_.changes().take(engine_.screen(), engine_.frame_count());
+  // What the window shows may be another engine for a while (a replay); a change of engine
+  // is drawn whatever either fingerprint says.
+  Engine& shown = engine_.shown();
+  bool draw = shown.changes().take(shown.screen(), shown.frame_count()) || &shown != shown_;
+  shown_ = &shown;
   if (overlay_) {
     uint64_t seen = overlay_();
     draw |= seen != overlay_seen_;

@@ -8,7 +8,7 @@ class Engine;
 
 // The window's pacing, kept apart from SDL so it can be tested: engine frames on a steady
 // grid of times at the frame rate, and a drawing only for frames after which the screen may
-// look different (the engine's ChangeTracker, plus whatever else the window draws over it);
+// look different (the ChangeTracker of the engine shown, plus whatever else the window draws over it);
 // the renderer then finds the pixels that changed, if any. Between frames the window waits
 // for input with a timeout of wait_seconds().
 class FrameLoop {
@@ -35,6 +35,7 @@ private:
   std::function<uint64_t()> overlay_;
   uint64_t overlay_seen_ = 0;
   long drawn_ = 0;
+  const Engine* shown_ = nullptr;
 };
 
 }  // namespace pv

@@ -4,6 +4,7 @@
 #include "platform/online/HouseAdverts.h"
 #include "platform/render/AdvertOverlayView.h"
 #include "platform/render/CanvasDrawer.h"
+#include "platform/render/FrameReadoutView.h"
 #include "platform/render/Looks.h"
 #include "platform/render/RenderKit.h"
 
@@ -55,10 +56,9 @@ const std::vector<SDL_Rect>& Renderer::draw(Engine& engine) {
   Canvas canvas(w, h);
   CanvasDrawer(*kit_, canvas, h, engine.frame_count()).draw(engine.screen());
 
-  if (auto* house = dynamic_cast<HouseAdverts*>(engine.services().ads)) {
-    CanvasPen pen(*kit_, canvas);
-    AdvertOverlayView::draw(pen, house->overlay(), w, h);
-  }
+  CanvasPen pen(*kit_, canvas);
+  if (auto* house = dynamic_cast<HouseAdverts*>(engine.services().ads)) AdvertOverlayView::draw(pen, house->overlay(), w, h);
+  FrameReadoutView::draw(pen, readout_, h);
 
   list.hide_covered();
   const bool paint = keeps_picture_ && surface_ && view.x >= 0 && view.y >= 0 && view.x + w <= surface_->w &&

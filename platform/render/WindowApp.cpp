@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "platform/engine/Canvas.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/online/HouseAdverts.h"
 #include "platform/render/AdvertOverlayView.h"
+#include "platform/render/FrameReadout.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Looks.h"
 #include "platform/render/RendererChoice.h"
@@ -17,6 +19,8 @@
 namespace pv {
 
 namespace {
+
+const std::string kNoReadout;
 
 // Says why no window opened; false, for open() to return.
 bool no_display(const char* what) {
@@ -61,7 +65,8 @@ void set_icon(SDL_Window* window, const std::string& asset_root) {
 
 }  // namespace
 
-WindowApp::WindowApp(Engine& engine, const Settings& settings) : engine_(engine), settings_(settings) {}
+WindowApp::WindowApp(Engine& engine, const Settings& settings)
+    : engine_(engine), settings_(settings), readout_on_(settings.frame_readout) {}
 
 WindowApp::~WindowApp() {
   if (sdl_) SDL_StopTextInput();
@@ -101,14 +106,18 @@ bool WindowApp::open() {
   engine_.input().set_phone(false);
   const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
   const Uint64 start = SDL_GetPerformanceCounter();
-  auto seconds = [=] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks_per_second; };
-  engine_.set_clock(seconds);
+  seconds_ = [=] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks_per_second; };
+  engine_.set_clock(seconds_);
 
   renderer_ = std::make_unique<Renderer>(sdl_);
   input_ = std::make_unique<WindowInput>(engine_.input());
   house_ = dynamic_cast<HouseAdverts*>(engine_.services().ads);
-  loop_ = std::make_unique<FrameLoop>(engine_, settings_.frame_rate, seconds);
-  if (HouseAdverts* house = house_) loop_->watch_overlay([house] { return AdvertOverlayView::look(house->overlay()); });
+  loop_ = std::make_unique<FrameLoop>(engine_, settings_.frame_rate, seconds_);
+  readout_ = std::make_unique<FrameReadout>(seconds_());
+  loop_->watch_overlay([this] {
+    const uint64_t advert = house_ ? AdvertOverlayView::look(house_->overlay()) : 0;
+    return advert ^ std::hash<std::string>{}(readout_text_);
+  });
   return true;
 }
 
@@ -132,6 +141,8 @@ bool WindowApp::turn() {
   bool got = wait >= 0.001 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000)) : SDL_PollEvent(&e);
   for (; got; got = SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) return false;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat && engine_.services().settings.dev_keys)
+      readout_on_ = !readout_on_;
     if (e.type == SDL_WINDOWEVENT) {  // resized, uncovered, shown again
       loop_->redraw();
       renderer_->draw_whole();
@@ -140,7 +151,17 @@ bool WindowApp::turn() {
     if (!advert_takes(house_, e, box)) input_->handle(e, box);
   }
   if (loop_->wait_seconds() >= 0.001) return true;  // woken by input: it is seen at the frame
+  readout_->tick(seconds_());
+  if (const std::string& wanted = readout_on_ ? readout_->text() : kNoReadout; wanted != readout_text_) {
+    readout_text_ = wanted;
+    renderer_->show_readout(readout_text_);
+  }
+  const double began = seconds_();
   if (loop_->step()) show(bars_);
+  if (readout_on_) {
+    const double ended = seconds_();
+    readout_->add(ended, ended - began);
+  }
   return !engine_.quit_requested();
 }
 
@@ -158,7 +179,7 @@ void WindowApp::show(bool whole) {
   const SDL_Rect picture{box.x, box.y, box.w, box.h};
   SDL_RenderSetViewport(sdl_, &picture);
   if (keeps) renderer_->paint_into(SDL_GetWindowSurface(window_));
-  const auto& drawn = renderer_->draw(engine_);
+  const auto& drawn = renderer_->draw(engine_.shown());
   if (drawn.empty() && !whole) {
     // The picture stands as it was: nothing to show.
   } else if (!keeps) {

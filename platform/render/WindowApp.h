@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -11,6 +13,7 @@
 namespace pv {
 
 class Engine;
+class FrameReadout;
 class HouseAdverts;
 struct Settings;
 
@@ -19,7 +22,8 @@ struct Settings;
 // resizable; the whole 9:16 picture letterboxed, input mapped into it, see Letterbox), one
 // engine frame per 1/settings.frame_rate second on a real clock, drawn only when the screen
 // may have changed (FrameLoop) and presented only where it did (Renderer), mouse, keys, typed
-// text and touches fed to the engine's input. The renderer is RendererChoice's.
+// text and touches fed to the engine's input. The renderer is RendererChoice's. With the
+// frame_readout setting (or F3 while dev_keys is on) the frames a second show in a corner.
 class WindowApp {
 public:
   WindowApp(Engine& engine, const Settings& settings);
@@ -52,6 +56,10 @@ private:
   std::unique_ptr<WindowInput> input_;
   std::unique_ptr<FrameLoop> loop_;
   HouseAdverts* house_ = nullptr;
+  std::function<double()> seconds_;  // the window's clock
+  std::unique_ptr<FrameReadout> readout_;
+  bool readout_on_;
+  std::string readout_text_;
   int width_ = 0, height_ = 0;
   bool bars_ = true;  // the whole window is drawn again: at the start and after each window event
   std::vector<SDL_Rect> shown_;  // kept between frames, so a frame allocates nothing

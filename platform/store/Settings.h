@@ -24,6 +24,7 @@ struct Settings {
   // Window: true draws through the graphics card, false with the software renderer; unset,
   // the machine decides (RendererChoice).
   std::optional<bool> gpu;
+  bool frame_readout = false;  // window: frames a second and the slowest frame in the corner
   int window_width = 540;
   int window_height = 960;
 };

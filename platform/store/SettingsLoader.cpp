@@ -49,6 +49,7 @@ const FlagField flag_fields[] = {
     {"db_allow_plain_http", &Settings::db_allow_plain_http},
     {"sound", &Settings::sound},
     {"ads", &Settings::ads},
+    {"frame_readout", &Settings::frame_readout},
 };
 
 bool has_prefix(const std::string& text, const std::string& prefix) {
