@@ -177,6 +177,29 @@ TEST_F(ScreenTest, AnEnteredNicknameIsCleanedWrittenRememberedAndShown) {
   EXPECT_EQ(db_get("quorvel_rank/jewel/max"), "4");
 }
 
+TEST_F(ScreenTest, TheListWithTheNewEntryShowsOnlyOnceItsWritesHaveAnswered) {
+  seed_ranking("jewel", others(3));
+  prefs().set_int("playtime", 150);
+  load("jewel");
+  type_nick("abc");
+  press("g_inputnick/b_enter");
+  EXPECT_TRUE(shown("i_loading")) << "the writes are not answered before the frame's end";
+  EXPECT_NE(label("rank1/t_nick"), "abc");
+  t.frames(2);
+  EXPECT_FALSE(shown("i_loading"));
+  EXPECT_EQ(label("rank1/t_nick"), "abc");
+
+  prefs().set_int("playtime", 120);
+  load("jewel");
+  flaky->fail_writes = true;
+  type_nick("abc");
+  press("g_inputnick/b_enter");
+  t.frames(2);
+  EXPECT_FALSE(shown("i_loading"));
+  EXPECT_EQ(label("g_inputnick/t_cong"), "No Network Connection");
+  EXPECT_EQ(stored("jewel")[1], "850;150;abc;20200305;20200301;device-me") << "the list as it was";
+}
+
 TEST_F(ScreenTest, ANicknameThatCleansToNothingDoesNothing) {
   seed_ranking("jewel", others(3));
   prefs().set_int("playtime", 150);
