@@ -33,6 +33,13 @@ protected:
   void type_nick(const std::string& text) {
     ASSERT_TRUE(t.cmd({{"cmd", "input"}, {"object", "g_inputnick/in_nick"}, {"text", text}})["ok"].get<bool>());
   }
+  // A won attempt of `playtime` on the jewel ranking, entered under `nick`.
+  void enter(int playtime, const std::string& nick) {
+    prefs().set_int("playtime", playtime);
+    load("jewel");
+    type_nick(nick);
+    press("g_inputnick/b_enter");
+  }
 };
 
 TEST_F(ScreenTest, ShowsTheFirstThirtySixEntriesWithMedalsForTheFirstThreePlaces) {
@@ -161,10 +168,7 @@ TEST_F(ScreenTest, KoreanTellsThePlaceAndLabelsThePanel) {
 
 TEST_F(ScreenTest, AnEnteredNicknameIsCleanedWrittenRememberedAndShown) {
   seed_ranking("jewel", others(3));
-  prefs().set_int("playtime", 150);
-  load("jewel");
-  type_nick("a;b\tc");
-  press("g_inputnick/b_enter");
+  enter(150, "a;b\tc");
   t.frames(2);
 
   EXPECT_FALSE(shown("g_inputnick"));
@@ -179,21 +183,15 @@ TEST_F(ScreenTest, AnEnteredNicknameIsCleanedWrittenRememberedAndShown) {
 
 TEST_F(ScreenTest, TheListWithTheNewEntryShowsOnlyOnceItsWritesHaveAnswered) {
   seed_ranking("jewel", others(3));
-  prefs().set_int("playtime", 150);
-  load("jewel");
-  type_nick("abc");
-  press("g_inputnick/b_enter");
+  enter(150, "abc");
   EXPECT_TRUE(shown("i_loading")) << "the writes are not answered before the frame's end";
   EXPECT_NE(label("rank1/t_nick"), "abc");
   t.frames(2);
   EXPECT_FALSE(shown("i_loading"));
   EXPECT_EQ(label("rank1/t_nick"), "abc");
 
-  prefs().set_int("playtime", 120);
-  load("jewel");
   flaky->fail_writes = true;
-  type_nick("abc");
-  press("g_inputnick/b_enter");
+  enter(120, "abc");
   t.frames(2);
   EXPECT_FALSE(shown("i_loading"));
   EXPECT_EQ(label("g_inputnick/t_cong"), "No Network Connection");
