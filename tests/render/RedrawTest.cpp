@@ -84,20 +84,20 @@ TEST_F(Redraw, APictureMendedWhereItChangedEqualsOneDrawnWhole) {
 }
 
 TEST_F(Redraw, TheFrameReadoutShowsInTheTopLeftCornerAndLeavesNoTraceWhenOff) {
-  kept.renderer->show_readout("60 fps · slowest 2.4 ms");
-  Target fresh;
-  fresh.renderer->draw(scene.engine());
-  kept.renderer->draw(scene.engine());
+  kept.renderer().show_readout("60 fps · slowest 2.4 ms");
+  Picture fresh(720, 1280);
+  fresh.renderer().draw(scene.engine());
+  kept.renderer().draw(scene.engine());
   long in_corner = 0, elsewhere = 0;
   for (int y = 0; y < 720; ++y)
     for (int x = 0; x < 720; ++x) {
-      bool differs = static_cast<const Uint32*>(kept.surface->pixels)[y * kept.surface->pitch / 4 + x] !=
-                     static_cast<const Uint32*>(fresh.surface->pixels)[y * fresh.surface->pitch / 4 + x];
+      bool differs = static_cast<const Uint32*>(kept.surface()->pixels)[y * kept.surface()->pitch / 4 + x] !=
+                     static_cast<const Uint32*>(fresh.surface()->pixels)[y * fresh.surface()->pitch / 4 + x];
       (x < 360 && y < 80 ? in_corner : elsewhere) += differs;
     }
   EXPECT_GT(in_corner, 1000);
   EXPECT_EQ(elsewhere, 0);
-  kept.renderer->show_readout("");
+  kept.renderer().show_readout("");
   EXPECT_EQ(wrong_pixels(), 0);
 }
 
