@@ -78,6 +78,7 @@ const json& member(const json& j, const char* key) {
 }
 
 void check_prefs(const json& prefs);
+void check_files(const json& files);
 
 // --- input -------------------------------------------------------------------------------
 
@@ -125,8 +126,8 @@ InputEvent event_of(const json& j) {
   return e;
 }
 
-const char* const kCallNames[] = {"press", "down", "up", "slider", "toggle", "input", "field", "pref", "seed"};
-constexpr int kCallKinds = 9;
+const char* const kCallNames[] = {"press", "down", "up", "slider", "toggle", "input", "field", "pref", "seed", "file"};
+constexpr int kCallKinds = 10;
 
 json call_json(const DirectCall& c) {
   const char* name = kCallNames[c.kind];
@@ -140,6 +141,7 @@ json call_json(const DirectCall& c) {
       return {{name, v}};
     }
     case DirectCall::pref:
+    case DirectCall::file:
     case DirectCall::seed: return {{name, json::parse(c.text, nullptr, false)}};
     default: return {{name, c.object}};
   }
@@ -155,6 +157,11 @@ DirectCall call_of(const json& j) {
   c.kind = static_cast<DirectCall::Kind>(k);
   if (c.kind == DirectCall::pref) {
     check_prefs(json{{words(at(v, 0)), at(v, 1)}});
+    c.text = v.dump();
+    return c;
+  }
+  if (c.kind == DirectCall::file) {
+    check_files(json{{words(at(v, 0)), at(v, 1)}});
     c.text = v.dump();
     return c;
   }
