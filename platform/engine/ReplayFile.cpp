@@ -17,6 +17,7 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kVersion = 1;
+constexpr long kMostFrames = 10'000'000;  // as many as one driver command runs
 
 // What makes a line unusable; parse() names the line.
 struct Bad : std::runtime_error {
@@ -365,6 +366,7 @@ bool ReplayFile::parse(const std::string& text, Replay& out, std::string& error)
         const json& end = member(j, "end");
         out.frames = whole(member(end, "frame"));
         if (out.frames <= last_frame) throw Bad("the end comes before the last frame");
+        if (out.frames > kMostFrames) throw Bad("a match of more than 10000000 frames (46 hours) is no match");
         if (static_cast<long>(out.seconds.size()) != out.frames / Replay::hash_every)
           throw Bad("a hash of every 60 frames is missing");
         out.end_hash = hash_of(member(end, "hash"));
