@@ -369,8 +369,10 @@ void Driver::add_store_commands() {
     bool exists = TextFile::read(data_file(c), content);
     return nlohmann::json{{"exists", exists}, {"content", exists ? nlohmann::json(content) : nlohmann::json(nullptr)}};
   };
-  commands_["file_set"] = [data_file](const nlohmann::json& c) {
-    if (!TextFile::write_atomic(data_file(c), text_arg(c, "content"))) throw CommandError("the file could not be written");
+  commands_["file_set"] = [this, data_file](const nlohmann::json& c) {
+    std::string content = text_arg(c, "content");
+    if (!TextFile::write_atomic(data_file(c), content)) throw CommandError("the file could not be written");
+    engine_.recorder().direct_call(DirectCall::file, nullptr, nlohmann::json{text_arg(c, "name") + ".qdx", content}.dump());
     return nlohmann::json::object();
   };
 }
