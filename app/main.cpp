@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/AppServices.h"
+#include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/Driver.h"
 #include "platform/engine/Engine.h"
@@ -15,7 +16,7 @@ namespace {
 
 int run_headless(const AppOptions& options) {
   AppServices app(options);
-  Engine engine(app.services(), Assets(options.assets_dir.empty() ? PARVELLO_ASSETS_DIR : options.assets_dir));
+  Engine engine(app.services(), Assets(options.assets_dir));
   app.attach(engine);
   engine.seed(options.seed);
   Log::get().set_echo(false);  // the driver's "log" command reads the lines instead
@@ -35,7 +36,7 @@ int run_headless(const AppOptions& options) {
 
 int run_windowed(const AppOptions& options) {
   AppServices app(options);
-  Engine engine(app.services(), Assets(options.assets_dir.empty() ? PARVELLO_ASSETS_DIR : options.assets_dir));
+  Engine engine(app.services(), Assets(options.assets_dir));
   app.attach(engine);
   engine.seed(options.seed);
   engine.input().set_phone(false);
@@ -69,6 +70,11 @@ int main(int argc, char** argv) {
     std::cerr << "parvello: " << error << "\n" << CommandLine::usage();
     return 2;
   }
+  if (options.help || options.version) {
+    std::cout << (options.help ? CommandLine::help() : CommandLine::version());
+    return 0;
+  }
+  if (options.assets_dir.empty()) options.assets_dir = AssetFolder::find(AssetFolder::own_program(argv[0]));
   if (!options.db_import.empty() || !options.db_export.empty()) return run_database_tool(options);
   if (options.headless) return run_headless(options);
   return run_windowed(options);

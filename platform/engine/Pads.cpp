@@ -1,0 +1,131 @@
+#include "platform/engine/Pads.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace pv {
+
+namespace {
+
+constexpr const char* kButtonNames[Pads::buttons] = {"a", "b", "x", "y", "back", "start", "left_shoulder",
+                                                     "right_shoulder", "up", "down", "left", "right"};
+
+}  // namespace
+
+bool Pads::held(int index, PadButton b) const { return pad(index) && pad(index)->held[static_cast<int>(b)]; }
+bool Pads::pressed(int index, PadButton b) const { return pad(index) && pad(index)->pressed[static_cast<int>(b)]; }
+bool Pads::released(int index, PadButton b) const { return pad(index) && pad(index)->released[static_cast<int>(b)]; }
+float Pads::stick_x(int index, PadStick s) const { return pad(index) ? pad(index)->stick[static_cast<int>(s)][0] : 0; }
+float Pads::stick_y(int index, PadStick s) const { return pad(index) ? pad(index)->stick[static_cast<int>(s)][1] : 0; }
+
+int Pads::index_of(int id) const {
+  for (int i = 0; i < count(); ++i)
+    if (pads_[i].id == id) return i;
+  return -1;
+}
+
+bool Pads::plugged(int id) const {
+  for (auto it = queue_.rbegin(); it != queue_.rend(); ++it)
+    if (it->id == id && (it->kind == Change::connect || it->kind == Change::disconnect)) return it->kind == Change::connect;
+  return index_of(id) >= 0;
+}
+
+void Pads::queue_connect(int id, bool connected) {
+  Change c;
+  c.kind = connected ? Change::connect : Change::disconnect;
+  c.id = id;
+  queue_.push_back(c);
+}
+
+void Pads::queue_button(int id, PadButton b, bool down) {
+  if (b == PadButton::count) return;
+  Change c;
+  c.kind = Change::press;
+  c.id = id;
+  c.button = b;
+  c.down = down;
+  queue_.push_back(c);
+}
+
+void Pads::queue_stick(int id, PadStick s, float x, float y) {
+  // A stick reports many moves a frame: the newest waiting one stands for them.
+  x = std::clamp(x, -1.0f, 1.0f);
+  y = std::clamp(y, -1.0f, 1.0f);
+  for (auto it = queue_.rbegin(); it != queue_.rend(); ++it) {
+    if (it->id != id) continue;
+    if (it->kind == Change::move && it->stick == s) {
+      it->x = x;
+      it->y = y;
+      return;
+    }
+    break;
+  }
+  Change c;
+  c.kind = Change::move;
+  c.id = id;
+  c.stick = s;
+  c.x = x;
+  c.y = y;
+  queue_.push_back(c);
+}
+
+void Pads::begin_frame() {
+  for (auto& p : pads_) p.pressed.fill(false), p.released.fill(false);
+  // One change per button each frame, so a press and its release are seen on two frames.
+  std::set<std::pair<int, int>> changed;
+  std::deque<Change> later;
+  while (!queue_.empty()) {
+    Change c = queue_.front();
+    queue_.pop_front();
+    bool again = c.kind == Change::press && !changed.insert({c.id, static_cast<int>(c.button)}).second;
+    if (again || (!later.empty() && c.kind != Change::move)) {
+      later.push_back(c);
+      continue;
+    }
+    apply(c);
+  }
+  queue_ = std::move(later);
+}
+
+void Pads::apply(const Change& c) {
+  int at = index_of(c.id);
+  switch (c.kind) {
+    case Change::connect:
+      if (at < 0) pads_.push_back(Pad{c.id});
+      return;
+    case Change::disconnect:
+      if (at >= 0) pads_.erase(pads_.begin() + at);
+      return;
+    case Change::press: {
+      if (at < 0) return;
+      int b = static_cast<int>(c.button);
+      Pad& p = pads_[at];
+      if (c.down && !p.held[b]) p.pressed[b] = true;
+      if (!c.down && p.held[b]) p.released[b] = true;
+      p.held[b] = c.down;
+      return;
+    }
+    case Change::move:
+      if (at < 0) return;
+      pads_[at].stick[static_cast<int>(c.stick)][0] = c.x;
+      pads_[at].stick[static_cast<int>(c.stick)][1] = c.y;
+      return;
+  }
+}
+
+bool Pads::button_named(const std::string& name, PadButton& out) {
+  for (int b = 0; b < buttons; ++b)
+    if (name == kButtonNames[b]) {
+      out = static_cast<PadButton>(b);
+      return true;
+    }
+  return false;
+}
+
+const char* Pads::name_of(PadButton b) {
+  int i = static_cast<int>(b);
+  return i >= 0 && i < buttons ? kButtonNames[i] : "";
+}
+
+}  // namespace pv
