@@ -18,6 +18,8 @@ bool Pads::pressed(int index, PadButton b) const { return pad(index) && pad(inde
 bool Pads::released(int index, PadButton b) const { return pad(index) && pad(index)->released[static_cast<int>(b)]; }
 float Pads::stick_x(int index, PadStick s) const { return pad(index) ? pad(index)->stick[static_cast<int>(s)][0] : 0; }
 float Pads::stick_y(int index, PadStick s) const { return pad(index) ? pad(index)->stick[static_cast<int>(s)][1] : 0; }
+float Pads::stick_x_before(int index, PadStick s) const { return pad(index) ? pad(index)->before[static_cast<int>(s)][0] : 0; }
+float Pads::stick_y_before(int index, PadStick s) const { return pad(index) ? pad(index)->before[static_cast<int>(s)][1] : 0; }
 
 int Pads::index_of(int id) const {
   for (int i = 0; i < count(); ++i)
@@ -71,7 +73,11 @@ void Pads::queue_stick(int id, PadStick s, float x, float y) {
 }
 
 void Pads::begin_frame() {
-  for (auto& p : pads_) p.pressed.fill(false), p.released.fill(false);
+  for (auto& p : pads_) {
+    p.pressed.fill(false);
+    p.released.fill(false);
+    std::copy(&p.stick[0][0], &p.stick[0][0] + 4, &p.before[0][0]);
+  }
   // One change per button each frame, so a press and its release are seen on two frames.
   std::set<std::pair<int, int>> changed;
   std::deque<Change> later;

@@ -23,6 +23,9 @@ public:
   // A stick's position, each axis from -1 to 1 with y up.
   float stick_x(int pad, PadStick s) const;
   float stick_y(int pad, PadStick s) const;
+  // Where the stick stood a frame ago (to see it pushed past a point).
+  float stick_x_before(int pad, PadStick s) const;
+  float stick_y_before(int pad, PadStick s) const;
   // The place in the connection order of the pad with this id, or -1.
   int index_of(int id) const;
   // Whether the pad with this id is plugged in, counting changes still waiting for a frame.
@@ -42,6 +45,7 @@ private:
     int id = 0;
     std::array<bool, buttons> held{}, pressed{}, released{};
     float stick[2][2] = {{0, 0}, {0, 0}};
+    float before[2][2] = {{0, 0}, {0, 0}};
   };
   struct Change {
     enum Kind { connect, disconnect, press, move } kind = press;

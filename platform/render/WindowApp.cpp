@@ -83,6 +83,8 @@ int run_window(Engine& engine, const Settings& settings) {
   // The software picture goes to the display as it is, not through an OpenGL texture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display("video");
+  // Controllers are a bonus: without them every player still has keys.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log_line(std::string("pads: no game controllers: ") + SDL_GetError());
   Window win;
   // With no display SDL falls back to drawing nowhere; unless asked for, that is no window.
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
