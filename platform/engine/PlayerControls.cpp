@@ -66,6 +66,7 @@ bool PlayerControls::stick(int pad, Control c, bool before) const {
 }
 
 bool PlayerControls::read(int player, Control c, Edge e) const {
+  if (player < 0 || player >= players_) return false;  // a zone whose player sits this mode out
   for (const std::string& k : keys(player, c)) {
     bool on = e == Edge::held ? input_.key_held(k) : e == Edge::pressed ? input_.key_down(k) : input_.key_up(k);
     if (on) return true;
@@ -89,6 +90,15 @@ Control PlayerControls::direction_pressed(int player) const {
   for (Control c : {Control::up, Control::down, Control::left, Control::right})
     if (pressed(player, c)) return c;
   return Control::count;
+}
+
+int PlayerControls::item_slot(int player, int slots, const std::function<bool(int)>& filled) const {
+  for (int k = 0; k < std::min(slots, PlayerControls::slots); ++k)
+    if (pressed(player, static_cast<Control>(static_cast<int>(Control::slot1) + k))) return k;
+  if (!pressed(player, Control::item)) return -1;
+  for (int k = 0; k < slots; ++k)
+    if (filled(k)) return k;
+  return -1;
 }
 
 }  // namespace pv

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
   bool released(int player, Control c) const;
   // The first direction pressed this frame (Control::up … Control::right), else Control::count.
   Control direction_pressed(int player) const;
+  // The item slot the player asks for this frame, or -1: slot key k is slot k - 1, the item
+  // key the first of `slots` that is `filled`.
+  int item_slot(int player, int slots, const std::function<bool(int)>& filled) const;
   // The place of the pad that plays this player, or -1.
   int pad_of(int player) const;
 
