@@ -194,6 +194,46 @@ TEST(DuelControls, DrivingFreesTheTankAndItFreezesFiftyFramesAfterTheButtonIsLet
   EXPECT_EQ(s.tank(0)->rotation.y, 0);
 }
 
+TEST(DuelControls, OnItsTurnAPlayersZoneDrivesTurnsTheBarrelAndFires) {
+  struct Zone {
+    const char *right, *up, *fire;
+  } zones[] = {{"d", "w", "space"}, {"right", "up", "return"}};
+  DuelScreen s({});
+  s.begin();
+  for (int p = 0; p < 2; ++p) {
+    if (s.turn() != p) {
+      s.g(s.turn()).f_turn();
+      s.g(0).f_showturn();
+      s.g(1).f_showturn();
+    }
+    Input& in = s.app.engine().input();
+    const Zone& other = zones[1 - p];
+    in.queue_key(other.right, true);  // out of turn: nothing
+    s.app.frames(1);
+    EXPECT_FALSE(s.g(1 - p).bo_right) << p;
+    in.queue_key(other.right, false);
+    in.queue_key(zones[p].right, true);
+    s.app.frames(1);
+    EXPECT_TRUE(s.g(p).bo_right) << p;
+    in.queue_key(zones[p].right, false);
+    s.app.frames(1);
+    EXPECT_FALSE(s.g(p).bo_right) << p;
+    float before = elevation(s, p);
+    in.queue_key(zones[p].up, true);
+    s.app.frames(10);
+    in.queue_key(zones[p].up, false);
+    s.app.frames(1);
+    EXPECT_GT(elevation(s, p), before + 0.05f) << p;
+    in.queue_key(zones[p].fire, true);
+    s.app.frames(30);
+    EXPECT_TRUE(s.g(p).bo_power) << p;
+    in.queue_key(zones[p].fire, false);
+    s.app.frames(1);
+    EXPECT_TRUE(s.g(p).bo_fire) << "letting go fires, player " << p + 1;
+    EXPECT_NE(s.g(p).g_mis_current, nullptr);
+  }
+}
+
 TEST(DuelControls, ThePlayerStaysOnTheirSideOfTheRange) {
   DuelScreen s({});
   s.begin();
