@@ -101,6 +101,7 @@ bool c_game_jewel::f_setup_board() {
 
 void c_game_jewel::update() {
   f_input();
+  f_keys();
   f_frame_common();
   if (phase == "ready") f_ready();
   if (phase == "showcard") f_showcard();
@@ -123,6 +124,32 @@ void c_game_jewel::f_input() {
   }
   if (input().mouse_down(0)) f_touchstart(input().mouse_position());
   if (input().mouse_up(0)) f_touchend(input().mouse_position());
+}
+
+// On keys the fire key takes the jewel under the player's cursor as a finger put down on it,
+// and a direction then swipes it that way (fire again lets it go unmoved).
+void c_game_jewel::f_keys() {
+  Vec3 touch;
+  bool holding = bo_touchok && key_swipe_;
+  SceneObject* at = f_key_cursor(holding, touch);
+  PlayerControls keys = controls();
+  if (holding) {
+    Control d = keys.direction_pressed(p);
+    if (d != Control::count || keys.pressed(p, Control::fire)) {
+      const float reach = JewelSwipe::key_reach;
+      Vec3 way = d == Control::up ? Vec3{0, reach, 0} : d == Control::down ? Vec3{0, -reach, 0}
+               : d == Control::left ? Vec3{-reach, 0, 0} : d == Control::right ? Vec3{reach, 0, 0} : Vec3{};
+      // The swipe is made where the touch was made: turned for user1 as its touch point is.
+      f_touchend(user1 ? key_touch_ - way : key_touch_ + way);
+      key_swipe_ = false;
+    }
+    return;
+  }
+  key_swipe_ = false;
+  if (!at || !keys.pressed(p, Control::fire)) return;
+  f_touchstart(touch);
+  key_touch_ = touch;
+  key_swipe_ = bo_touchok;
 }
 
 void c_game_jewel::f_ready() {

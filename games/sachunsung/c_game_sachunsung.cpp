@@ -149,6 +149,9 @@ void c_game_sachunsung::f_touch_input() {
   } else if (input().mouse_down(0)) {
     f_touchstart(input().mouse_position());
   }
+  // On keys the fire key taps the card under the player's cursor.
+  Vec3 touch;
+  if (f_key_cursor(false, touch) && controls().pressed(p, Control::fire)) f_touchstart(touch);
 }
 
 void c_game_sachunsung::f_ready() {
