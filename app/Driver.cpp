@@ -330,8 +330,7 @@ nlohmann::json Driver::pad_command(const nlohmann::json& c) {
     if (c.contains("down")) {
       pads.queue_button(id, b, flag_arg(c, "down"));
     } else {
-      pads.queue_button(id, b, true);
-      pads.queue_button(id, b, false);
+      pads.queue_button_press(id, b);
     }
   } else if (c.contains("stick")) {
     std::string s = text_arg(c, "stick");

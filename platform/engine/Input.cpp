@@ -57,7 +57,7 @@ void Input::queue_key(const std::string& key, bool down) {
 
 void Input::queue_key_press(const std::string& key) {
   queue_key(key, true);
-  queue_key(key, false);
+  queue_.back().tap = true;
 }
 
 void Input::queue_text(const std::string& text) {
@@ -73,6 +73,9 @@ void Input::begin_frame() {
   for (int b = 0; b < 3; ++b) went_down_[b] = went_up_[b] = false;
   keys_down_.clear();
   keys_up_.clear();
+  for (const std::string& k : tapped_)
+    if (keys_held_.erase(k)) keys_up_.insert(k);
+  tapped_.clear();
   typed_.clear();
   pads_.begin_frame();
   pointer_events_.clear();
@@ -138,6 +141,7 @@ void Input::apply(const Pending& p) {
       if (p.down) {
         keys_down_.insert(p.text);  // a repeat (deleting) presses again
         keys_held_.insert(p.text);
+        if (p.tap) tapped_.insert(p.text);
       } else if (keys_held_.erase(p.text)) {
         keys_up_.insert(p.text);
       }

@@ -27,7 +27,7 @@ struct PointerEvent {
 // What behaviours see of the player's hands this frame, the way a phone gives it. The window
 // and the driver queue raw changes; begin_frame() makes them visible, one change per finger
 // per frame, so a finger put down is seen as began on the next frame and stationary after;
-// one change per key too, so a key pressed and let go is held for one frame.
+// one change per key too; a key pressed and let go (a tap) is held for one frame.
 class Input {
 public:
   const std::vector<Touch>& touches() const { return touches_; }
@@ -65,6 +65,7 @@ private:
     int id = 0;
     TouchPhase phase = TouchPhase::began;
     bool down = false;
+    bool tap = false;  // a key pressed and let go: released at the start of the next frame
     float x = 0, y = 0;
     std::string text;
   };
@@ -77,7 +78,7 @@ private:
   bool went_down_[3] = {false, false, false};
   bool went_up_[3] = {false, false, false};
   Vec3 mouse_;
-  std::set<std::string> keys_down_, keys_held_, keys_up_;
+  std::set<std::string> keys_down_, keys_held_, keys_up_, tapped_;
   Pads pads_;
   std::string typed_;
   int width_ = 720, height_ = 1280;

@@ -50,6 +50,11 @@ void Pads::queue_button(int id, PadButton b, bool down) {
   queue_.push_back(c);
 }
 
+void Pads::queue_button_press(int id, PadButton b) {
+  queue_button(id, b, true);
+  if (b != PadButton::count) queue_.back().tap = true;
+}
+
 void Pads::queue_stick(int id, PadStick s, float x, float y) {
   // A stick reports many moves a frame: the newest waiting one stands for them.
   x = std::clamp(x, -1.0f, 1.0f);
@@ -76,6 +81,9 @@ void Pads::begin_frame() {
   for (auto& p : pads_) {
     p.pressed.fill(false);
     p.released.fill(false);
+    for (int b = 0; b < buttons; ++b)
+      if (p.tapped[b] && p.held[b]) p.held[b] = false, p.released[b] = true;
+    p.tapped.fill(false);
     std::copy(&p.stick[0][0], &p.stick[0][0] + 4, &p.before[0][0]);
   }
   // One change per button each frame, so a press and its release are seen on two frames.
@@ -110,6 +118,7 @@ void Pads::apply(const Change& c) {
       if (c.down && !p.held[b]) p.pressed[b] = true;
       if (!c.down && p.held[b]) p.released[b] = true;
       p.held[b] = c.down;
+      p.tapped[b] = c.down && c.tap;
       return;
     }
     case Change::move:

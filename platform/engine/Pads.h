@@ -33,6 +33,8 @@ public:
 
   void queue_connect(int id, bool connected);
   void queue_button(int id, PadButton b, bool down);
+  // A button pressed and let go: held for one frame.
+  void queue_button_press(int id, PadButton b);
   void queue_stick(int id, PadStick s, float x, float y);
   void begin_frame();
 
@@ -43,7 +45,7 @@ public:
 private:
   struct Pad {
     int id = 0;
-    std::array<bool, buttons> held{}, pressed{}, released{};
+    std::array<bool, buttons> held{}, pressed{}, released{}, tapped{};
     float stick[2][2] = {{0, 0}, {0, 0}};
     float before[2][2] = {{0, 0}, {0, 0}};
   };
@@ -52,6 +54,7 @@ private:
     int id = 0;
     PadButton button = PadButton::a;
     bool down = false;
+    bool tap = false;
     PadStick stick = PadStick::left;
     float x = 0, y = 0;
   };

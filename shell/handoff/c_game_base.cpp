@@ -1,5 +1,6 @@
 #include "shell/handoff/c_game_base.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 
@@ -9,6 +10,8 @@ c_game_base::c_game_base(std::string game) : handoff_(*this, std::move(game)) {}
 
 void c_game_base::start() {
   keys_ = HandoffKeys::read(prefs(), handoff_.game());
+  // The players' keys play the game; the buttons take them only under a dialog.
+  engine().widgets().key_focus().set_game_keys(true);
   if (!f_setup()) {
     log_line(handoff_.game() + ": start-up of \"" + object().name + "\" failed; no heart spent");
     return;

@@ -78,6 +78,8 @@ bool c_game_shop::empty_slot(const SceneObject* slot) const {
 }
 
 void c_game_shop::start() {
+  // Each player's keys work their own panel.
+  engine().widgets().key_focus().set_part(p, &object());
   k = Language::korean(prefs());
   if (k) {
     Label::set(object().find("b_ready"), "준비완료");

@@ -52,6 +52,11 @@ TEST(InputTest, AKeyPressedIsHeldForOneFrameAndLetGoOnTheNext) {
   EXPECT_TRUE(in.key_up("space"));
   in.begin_frame();
   EXPECT_FALSE(in.key_up("space"));
+  in.queue_key_press("escape");
+  in.begin_frame();
+  in.queue_key_press("escape");
+  in.begin_frame();
+  EXPECT_TRUE(in.key_down("escape")) << "taps on two frames are two presses";
 }
 
 TEST(InputTest, AHeldKeyStaysHeldUntilLetGoWhileOtherKeysComeAndGo) {

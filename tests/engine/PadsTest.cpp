@@ -24,8 +24,7 @@ TEST(PadsTest, PadsAreNumberedInTheOrderTheyWerePluggedInAndCloseUpWhenOneLeaves
 TEST(PadsTest, AButtonPressedAndLetGoIsSeenOnTwoFrames) {
   Pads pads;
   pads.queue_connect(1, true);
-  pads.queue_button(1, PadButton::a, true);
-  pads.queue_button(1, PadButton::a, false);
+  pads.queue_button_press(1, PadButton::a);
   pads.begin_frame();
   EXPECT_TRUE(pads.pressed(0, PadButton::a));
   EXPECT_TRUE(pads.held(0, PadButton::a));
@@ -34,6 +33,12 @@ TEST(PadsTest, AButtonPressedAndLetGoIsSeenOnTwoFrames) {
   EXPECT_TRUE(pads.released(0, PadButton::a));
   pads.begin_frame();
   EXPECT_FALSE(pads.released(0, PadButton::a));
+  pads.queue_button(1, PadButton::b, true);
+  pads.queue_button(1, PadButton::b, false);
+  pads.begin_frame();
+  EXPECT_TRUE(pads.held(0, PadButton::b)) << "a held button let go is seen let go on the next frame";
+  pads.begin_frame();
+  EXPECT_TRUE(pads.released(0, PadButton::b));
 }
 
 TEST(PadsTest, ChangesOfAPadNotPluggedInAreDroppedAndAPadUnpluggedForgetsItsButtons) {
