@@ -73,7 +73,7 @@ SceneObject* KeyFocus::neighbour(SceneObject* from, Control way, int player) con
     float along = d.x * dir.x + d.y * dir.y, side = std::abs(d.x * dir.y - d.y * dir.x);
     // With no focus yet, the first press shows the button nearest the top of the screen.
     float score = from ? along + kSideWeight * side : d.length();
-    if (from && along < 1) return;
+    if (from && (along < 1 || side > 2 * along)) return;  // not that way
     if (score < best_score) best = &o, best_score = score;
   });
   return best;
