@@ -17,8 +17,7 @@ const Keys kZones[PlayerControls::zones][kControls] = {
     {{"w"}, {"s"}, {"a"}, {"d"}, {"space", "f"}, {"e"}, {"1"}, {"2"}, {"3"}, {"4"}, {"5"}},
     {{"up"}, {"down"}, {"left"}, {"right"}, {"return", "right ctrl"}, {"right shift"}, {"6"}, {"7"}, {"8"}, {"9"}, {"0"}},
     {{"i"}, {"k"}, {"j"}, {"l"}, {"u"}, {"o"}, {}, {}, {}, {}, {}},
-    {{"keypad 8"}, {"keypad 5", "keypad 2"}, {"keypad 4"}, {"keypad 6"}, {"keypad 0"}, {"keypad enter"},
-     {"keypad 1"}, {"keypad 3"}, {"keypad 7"}, {"keypad 9"}, {}}};
+    {{"keypad 8"}, {"keypad 5", "keypad 2"}, {"keypad 4"}, {"keypad 6"}, {"keypad 0"}, {"keypad enter"}, {}, {}, {}, {}, {}}};
 const Keys kNone;
 
 }  // namespace

@@ -23,6 +23,12 @@ struct ShopItem {
   Bilingual description;
 };
 
+// What a game does with a player's keys, for the table of keys (docs/controls.md): the four
+// directions, the fire key, the slot keys and the next-item key; an empty text leaves it out.
+struct GameControls {
+  Bilingual directions, fire, slots, item;
+};
+
 // A label that a game screen's labeller (c_text) sets under each player's "g_0", "g_1".
 struct PlayerLabel {
   const char* object;
@@ -70,6 +76,7 @@ struct GameProfile {
   std::array<const char*, items> item_pictures{};
   int bought_slots = max_slots;
   std::span<const PlayerLabel> player_labels{};
+  GameControls controls{};
 
   // The flag of each mode, combined with | for `modes`.
   static constexpr unsigned mode(int gametype) { return 1u << gametype; }

@@ -44,6 +44,7 @@ const GameProfile kGames[] = {
             {250, {"A bullet cleaning the periphery.", "주변 벽돌들을 없애는 탄환."}},
             {500, {"Powerful laser.", "강력한 레이저 발사."}},
         }},
+        .controls = {{"drive", "이동"}, {"fire (hold)", "발사(누르기)"}, {"items", "아이템"}, {"next item", "다음 아이템"}},
     },
     {
         .name = games::dediduvuzev,
@@ -69,6 +70,7 @@ const GameProfile kGames[] = {
             {400, {"Double Power Shot.", "일반 탄환의 2배 파워."}},
         }},
         .player_labels = kDediDuvuzevPlayer,
+        .controls = {{"drive, barrel", "이동·포신"}, {"hold: power, let go: fire", "누르기: 파워, 떼기: 발사"}, {"missiles", "미사일"}, {"next missile", "다음 미사일"}},
     },
     {
         .name = games::ninja,
@@ -91,6 +93,7 @@ const GameProfile kGames[] = {
             {350, {"Bomb.", "폭탄."}},
             {400, {"Continuous launching daggers.", "연속 발사 수리검."}},
         }},
+        .controls = {{"aim (left, right)", "조준(좌우)"}, {"hold: strength, let go: throw", "누르기: 힘, 떼기: 던지기"}, {"items", "아이템"}, {"next item", "다음 아이템"}},
     },
     {
         .name = games::sachunsung,
@@ -113,6 +116,7 @@ const GameProfile kGames[] = {
             {500, {"It fills the time.", "시간을 꽉 채웁니다."}},
         }},
         .bought_slots = 6,  // the board leaves room for six
+        .controls = {{"cursor", "커서"}, {"choose the card", "카드 선택"}, {"items", "아이템"}, {"next item", "다음 아이템"}},
     },
     {
         .name = games::jewel,
@@ -135,6 +139,7 @@ const GameProfile kGames[] = {
             {400, {"It fills the time.", "시간을 꽉 채웁니다."}},
         }},
         .bought_slots = 6,  // the board leaves room for six
+        .controls = {{"cursor, then the way to swap", "커서, 그다음 바꿀 방향"}, {"take the jewel", "보석 선택"}, {"items", "아이템"}, {"next item", "다음 아이템"}},
     },
     {
         .name = games::duck,
@@ -157,6 +162,7 @@ const GameProfile kGames[] = {
         }},
         // The item pictures do not end in their item number.
         .item_pictures = {"s_item0", "s_item1", "missilb5", "item7", "missilb7", "s_item5", "s_item6", "s_item7"},
+        .controls = {{}, {"hold: charge, let go: jump", "누르기: 충전, 떼기: 점프"}, {"items", "아이템"}, {"next item", "다음 아이템"}},
     },
 };
 

@@ -14,7 +14,7 @@ TEST(PlayerControlsTest, EachZoneOfTheKeyboardIsItsOwnPlayer) {
                {"3", 0, Control::slot3},     {"up", 1, Control::up},          {"return", 1, Control::fire},
                {"6", 1, Control::slot1},     {"0", 1, Control::slot5},        {"right shift", 1, Control::item},
                {"j", 2, Control::left},      {"u", 2, Control::fire},         {"keypad 6", 3, Control::right},
-               {"keypad 0", 3, Control::fire}, {"keypad 1", 3, Control::slot1}};
+               {"keypad 0", 3, Control::fire}, {"keypad enter", 3, Control::item}};
   for (const Case& c : cases) {
     Input in;
     PlayerControls controls(in, 4);
