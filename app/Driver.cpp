@@ -1,6 +1,8 @@
 #include "app/Driver.h"
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <iostream>
 #include <stdexcept>
 
@@ -118,8 +120,17 @@ void Driver::add_engine_commands() {
   commands_["frames"] = [this](const nlohmann::json& c) {
     double n = number_arg(c, "n");
     if (n < 0 || n > 10'000'000) throw CommandError("\"n\" must be from 0 to 10000000");
-    for (long i = 0; i < static_cast<long>(n) && !engine_.quit_requested(); ++i) engine_.frame();
-    return nlohmann::json{{"screen", engine_.screen().name()}, {"frame", engine_.frame_count()}, {"quit", engine_.quit_requested()}};
+    // Wall time of each frame's logic and physics, so a script can see what a moment costs.
+    double total = 0, slowest = 0;
+    for (long i = 0; i < static_cast<long>(n) && !engine_.quit_requested(); ++i) {
+      auto began = std::chrono::steady_clock::now();
+      engine_.frame();
+      double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+      total += ms;
+      slowest = std::max(slowest, ms);
+    }
+    return nlohmann::json{{"screen", engine_.screen().name()}, {"frame", engine_.frame_count()},
+                          {"quit", engine_.quit_requested()}, {"logic_ms", total}, {"slowest_ms", slowest}};
   };
   commands_["dev_keys"] = [this](const nlohmann::json& c) {
     engine_.services().settings.dev_keys = flag_arg(c, "value");

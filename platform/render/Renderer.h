@@ -16,7 +16,7 @@ struct RenderKit;
 
 // Draws an engine's current screen into an SDL renderer (a window's, or a software renderer
 // on a memory surface): each camera's view in draw order, then the canvas widgets, then the
-// house advert when one is showing. Owns the textures and text made for that renderer.
+// house advert when one is showing, then the frame readout when it is on. Owns the textures and text made for that renderer.
 //
 // Each frame is first recorded (DrawList) and compared with the one before: a software
 // target keeps its picture between frames, so only the rectangles where the two differ are
@@ -25,7 +25,9 @@ struct RenderKit;
 // nothing.
 class Renderer {
 public:
-  explicit Renderer(SDL_Renderer* target);
+  // `format`: the pixel format of the surface a software target draws into; unknown for a
+  // window's renderer, which draws in the window's format. Textures are made in it.
+  explicit Renderer(SDL_Renderer* target, uint32_t format = SDL_PIXELFORMAT_UNKNOWN);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -40,6 +42,8 @@ public:
   // drawing is written into it directly (SoftwarePainter) instead of through SDL's software
   // triangle filler. It may change with the window's size, so the window gives it each frame.
   void paint_into(SDL_Surface* surface) { surface_ = surface; }
+  // The frame readout's text, drawn in the corner over everything; empty: none.
+  void show_readout(const std::string& text) { readout_ = text; }
   // Whether only the returned rectangles need presenting.
   bool keeps_picture() const { return keeps_picture_; }
   // Pixels drawn by the last draw(), to see how much a change cost.
@@ -49,11 +53,13 @@ public:
 
 private:
   SDL_Renderer* target_;
+  uint32_t format_;
   SDL_Surface* surface_ = nullptr;
   bool keeps_picture_ = false;  // software: what is not drawn again stays as it was
   std::unique_ptr<RenderKit> kit_;  // made at the first frame, for the engine's asset folder
   std::unique_ptr<SceneDrawer> scene_;
   std::string asset_root_;
+  std::string readout_;
   std::vector<SceneDrawer::Drawable> drawables_;
   std::vector<const SceneObject*> cameras_;
   DrawList previous_;

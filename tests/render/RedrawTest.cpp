@@ -40,10 +40,11 @@ constexpr const char* kBoard = R"({"objects":[
   {"name":"b_item","position":[600,100,0],"widget":{"kind":"button","size":[160,80],"text":"ITEM"}},
   {"name":"i_cover","active":false,"position":[360,930,0],"widget":{"kind":"image","size":[720,700],"color":[0,0,0,1]}}]})";
 
-// A software renderer on a memory surface, kept from frame to frame as the window keeps it.
+// A software renderer on a memory surface in a window's format, kept from frame to frame as
+// the window keeps it.
 struct Target {
-  Target() : surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32)),
-             sdl(SDL_CreateSoftwareRenderer(surface)), renderer(std::make_unique<Renderer>(sdl)) {
+  Target() : surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888)),
+             sdl(SDL_CreateSoftwareRenderer(surface)), renderer(std::make_unique<Renderer>(sdl, surface->format->format)) {
     renderer->paint_into(surface);
   }
   ~Target() {
@@ -107,6 +108,24 @@ TEST_F(Redraw, APictureMendedWhereItChangedEqualsOneDrawnWhole) {
     c.change(*this);
     EXPECT_EQ(wrong_pixels(), 0) << c.what;
   }
+}
+
+TEST_F(Redraw, TheFrameReadoutShowsInTheTopLeftCornerAndLeavesNoTraceWhenOff) {
+  kept.renderer->show_readout("60 fps · slowest 2.4 ms");
+  Target fresh;
+  fresh.renderer->draw(scene.engine());
+  kept.renderer->draw(scene.engine());
+  long in_corner = 0, elsewhere = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 720; ++x) {
+      bool differs = static_cast<const Uint32*>(kept.surface->pixels)[y * kept.surface->pitch / 4 + x] !=
+                     static_cast<const Uint32*>(fresh.surface->pixels)[y * fresh.surface->pitch / 4 + x];
+      (x < 360 && y < 80 ? in_corner : elsewhere) += differs;
+    }
+  EXPECT_GT(in_corner, 1000);
+  EXPECT_EQ(elsewhere, 0);
+  kept.renderer->show_readout("");
+  EXPECT_EQ(wrong_pixels(), 0);
 }
 
 TEST_F(Redraw, OnlyThePlaceOfAChangeIsDrawnAgain) {
