@@ -4,14 +4,9 @@
 
 #include "games/common/EnergyGauge.h"
 #include "games/common/ItemSlots.h"
-<<<<<<< HEAD
-#include "platform/engine/PlayerControls.h"
-#include "shell/handoff/HeartDialogGame.h"
-#include "shell/handoff/c_game_base.h"
-=======
 #include "kit/handoff/HeartDialogGame.h"
 #include "kit/handoff/c_game_base.h"
->>>>>>> main
+#include "platform/engine/PlayerControls.h"
 
 namespace pv {
 

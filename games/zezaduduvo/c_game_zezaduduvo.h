@@ -2,12 +2,8 @@
 #include <string>
 #include <vector>
 
-<<<<<<< HEAD
-#include "platform/engine/PlayerControls.h"
-#include "shell/handoff/c_game_base.h"
-=======
 #include "kit/handoff/c_game_base.h"
->>>>>>> main
+#include "platform/engine/PlayerControls.h"
 
 namespace pv {
 

@@ -77,14 +77,11 @@ struct GameProfile {
   std::array<const char*, items> item_pictures{};
   int bought_slots = max_slots;
   std::span<const PlayerLabel> player_labels{};
-<<<<<<< HEAD:shell/profile/GameProfile.h
-  GameControls controls{};
-=======
   // The ranking screen's name of the game (it may differ from the game-ready title).
   Bilingual rank_title;
   // A ranking attempt starts in the shop rather than straight on the game's screen.
   bool rank_attempt_through_shop = false;
->>>>>>> main:kit/profile/GameProfile.h
+  GameControls controls{};
 
   // The flag of each mode, combined with | for `modes`.
   static constexpr unsigned mode(int gametype) { return 1u << gametype; }

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "platform/engine/PlayerControls.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/handoff/PlayMode.h"
+#include "kit/profile/GameProfile.h"
 
 namespace pv {
 

@@ -4,22 +4,13 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
-<<<<<<< HEAD
-#include "shell/common/Label.h"
-#include "shell/common/Language.h"
-#include "shell/handoff/GameHandoff.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/profile/GameProfile.h"
-#include "shell/ready/ControlsTable.h"
-#include "shell/storage/PrefKeys.h"
-=======
 #include "kit/language/Label.h"
 #include "kit/language/Language.h"
 #include "kit/handoff/GameHandoff.h"
 #include "kit/handoff/PlayMode.h"
 #include "kit/profile/GameProfile.h"
 #include "kit/storage/PrefKeys.h"
->>>>>>> main
+#include "shell/ready/ControlsTable.h"
 
 namespace pv {
 

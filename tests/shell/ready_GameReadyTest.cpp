@@ -7,7 +7,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "ready_ScreenAssets.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 #include "shell/ready/ControlsTable.h"
 
 namespace pv::test {
