@@ -99,7 +99,12 @@ void KeyFocus::move(int slot, SceneObject* to, int player) {
 }
 
 void KeyFocus::step() {
-  if (game_keys_ && !dialog_shown()) return;
+  if (game_keys_ && !dialog_shown()) {
+    // Back in the game: a dialog shown again starts from its top, not from the last answer.
+    for (int slot = 0; slot < players; ++slot)
+      if (focus_[slot]) move(slot, nullptr, slot);
+    return;
+  }
   PlayerControls controls(engine_.input(), players);
   bool parted = part_[0] || part_[1];
   for (int p = 0; p < players; ++p) {

@@ -95,6 +95,11 @@ TEST_F(KeyFocusTest, WhileAGameReadsTheKeysTheFocusWaitsForADialog) {
   t.find("dialog")->set_active(true);
   tap("s");
   EXPECT_EQ(focused(), "b_dialog");
+  t.find("dialog")->set_active(false);
+  t.frames(1);
+  t.find("dialog")->set_active(true);
+  t.frames(1);
+  EXPECT_EQ(focused(), "") << "a dialog shown again starts with no focus";
   ASSERT_TRUE(t.engine().open_screen_now("keys"));
   tap("s");
   EXPECT_EQ(focused(), "b_a") << "a new screen starts with the buttons taking the keys";
