@@ -138,14 +138,18 @@ void c_game_jewel::f_keys() {
       const float reach = JewelSwipe::key_reach;
       Vec3 way = d == Control::up ? Vec3{0, reach, 0} : d == Control::down ? Vec3{0, -reach, 0}
                : d == Control::left ? Vec3{-reach, 0, 0} : d == Control::right ? Vec3{reach, 0, 0} : Vec3{};
-      // The swipe is made where the touch was made: turned for user1 as its touch point is.
-      f_touchend(user1 ? key_touch_ - way : key_touch_ + way);
+      // The swipe is made on the screen where the touch was (user1 sees its board turned).
+      f_touchend(key_touch_ + way);
       key_swipe_ = false;
     }
     return;
   }
   key_swipe_ = false;
   if (!at || !keys.pressed(p, Control::fire)) return;
+  if (phase == "showcard") {  // only skips the show, as a tap beside the jewels does
+    f_skip_show();
+    return;
+  }
   f_touchstart(touch);
   key_touch_ = touch;
   key_swipe_ = bo_touchok;
@@ -235,12 +239,7 @@ void c_game_jewel::f_mirror() {
 void c_game_jewel::f_touchstart(Vec3 v) {
   if (!f_touch_accept(v)) return;
   v_touch0 = v;
-  if (phase == "showcard") {
-    for (SceneObject* j : board_cards()) f_show(*j);
-    showcard = static_cast<int>(board_cards().size());
-    f_checkcard();
-    f_begin_play();
-  }
+  if (phase == "showcard") f_skip_show();
   SceneObject* cam = find("Main Camera");
   if (!cam) return;
   // As far as the camera sees: the view of both boards stands high above them.
@@ -255,6 +254,13 @@ void c_game_jewel::f_touchstart(Vec3 v) {
     bo_touchok = true;
     f_touch_start(o);
   }
+}
+
+void c_game_jewel::f_skip_show() {
+  for (SceneObject* j : board_cards()) f_show(*j);
+  showcard = static_cast<int>(board_cards().size());
+  f_checkcard();
+  f_begin_play();
 }
 
 void c_game_jewel::f_touch_start(SceneObject* hit) {
