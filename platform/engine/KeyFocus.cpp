@@ -65,18 +65,22 @@ SceneObject* KeyFocus::neighbour(SceneObject* from, Control way, int player) con
   Vec3 at = from ? centre(*from) : Vec3{Canvas::kWidth / 2, Canvas::kHeight, 0};
   Vec3 dir = way == Control::up ? Vec3{0, 1, 0} : way == Control::down ? Vec3{0, -1, 0}
            : way == Control::left ? Vec3{-1, 0, 0} : Vec3{1, 0, 0};
-  SceneObject* best = nullptr;
-  float best_score = std::numeric_limits<float>::max();
+  // The nearest button that way within a cone, else, going up or down, anywhere on that side
+  // (a row of small buttons above one wide button still leads down to it).
+  SceneObject* best[2] = {nullptr, nullptr};
+  float best_score[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   engine_.screen().each([&](SceneObject& o) {
     if (&o == from || !candidate(o, player)) return;
     Vec3 d = centre(o) - at;
     float along = d.x * dir.x + d.y * dir.y, side = std::abs(d.x * dir.y - d.y * dir.x);
     // With no focus yet, the first press shows the button nearest the top of the screen.
     float score = from ? along + kSideWeight * side : d.length();
-    if (from && (along < 1 || side > 2 * along)) return;  // not that way
-    if (score < best_score) best = &o, best_score = score;
+    if (from && along < 1) return;  // not that way
+    int wide = from && side > 2 * along ? 1 : 0;
+    if (wide && (way == Control::left || way == Control::right)) return;
+    if (score < best_score[wide]) best[wide] = &o, best_score[wide] = score;
   });
-  return best;
+  return best[0] ? best[0] : best[1];
 }
 
 void KeyFocus::move(int slot, SceneObject* to, int player) {

@@ -77,8 +77,6 @@ bool c_game_shop::empty_slot(const SceneObject* slot) const {
 }
 
 void c_game_shop::start() {
-  // Each player's keys work their own panel.
-  engine().widgets().key_focus().set_part(p, &object());
   k = Language::korean(prefs());
   if (k) {
     Label::set(object().find("b_ready"), "준비완료");
@@ -101,6 +99,8 @@ void c_game_shop::start() {
   }
 
   p = Players::contains_one(object().name);
+  // Each player's keys work their own panel.
+  engine().widgets().key_focus().set_part(p, &object());
   if (p == 0) {
     const GameProfile* game = GameProfile::of(nametogo);
     if (!game || !game->score_ranked())

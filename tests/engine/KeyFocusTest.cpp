@@ -35,7 +35,9 @@ TEST_F(KeyFocusTest, NothingShowsUntilAKeyMovesTheFocusThenDirectionsGoToTheNear
   EXPECT_EQ(t.find("key_focus1"), nullptr) << "a phone never sees a focus";
   const std::pair<const char*, const char*> moves[] = {
       {"s", "b_a"},  // the first press shows the button nearest the top
-      {"d", "b_b"}, {"s", "b_d"}, {"s", "b_shared"}, {"s", "b_shared"}, {"w", "b_c"}, {"up", "b_a"}, {"right", "b_b"}};
+      {"d", "b_b"}, {"s", "b_d"}, {"s", "b_shared"}, {"s", "b_shared"}, {"w", "b_c"}, {"up", "b_a"},
+      {"a", "b_a"},  // nothing that way
+      {"right", "b_b"}, {"right", "b_b"}};
   for (auto [key, expected] : moves) {
     tap(key);
     EXPECT_EQ(focused(), expected) << key;
