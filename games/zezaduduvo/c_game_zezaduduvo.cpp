@@ -31,8 +31,9 @@ constexpr float kOutOfFloor = -250;
 
 const Vec3 kResting{0, -200, 0};
 
-// The moves 1 to 4 of the on-screen pad.
+// The moves 1 to 4 of the on-screen pad, and of a pad turned to the far side of the screen.
 constexpr Control kPad[] = {Control::up, Control::down, Control::right, Control::left};
+constexpr Control kPadTurned[] = {Control::down, Control::up, Control::left, Control::right};
 
 }  // namespace
 
@@ -234,15 +235,17 @@ void c_game_zezaduduvo::update() {
 
 void c_game_zezaduduvo::f_keys() {
   // The player's keys (or pad) are the pad, the fire button and the item slots; the newest
-  // direction drives, and letting it go falls back to one still held.
+  // direction drives, and letting it go falls back to one still held. Keys go by the screen
+  // everyone looks at: the players whose pad is turned to the far side have it mirrored.
+  const Control* pad = p % 2 == 1 ? kPadTurned : kPad;
   PlayerControls controls(input(), c_cam_zezaduduvo::tanks_of(gametype));
   Control pressed = controls.direction_pressed(p);
   if (pressed == Control::count && held_direction_ != Control::count && !controls.held(p, held_direction_))
-    for (Control d : kPad)
-      if (controls.held(p, d)) pressed = d;
+    for (int m = 0; m < 4; ++m)
+      if (controls.held(p, pad[m])) pressed = pad[m];
   if (pressed != Control::count) {
     held_direction_ = pressed;
-    f_down(static_cast<int>(std::find(std::begin(kPad), std::end(kPad), pressed) - std::begin(kPad)) + 1);
+    f_down(static_cast<int>(std::find(pad, pad + 4, pressed) - pad) + 1);
   } else if (held_direction_ != Control::count && !controls.held(p, held_direction_)) {
     held_direction_ = Control::count;
     f_up();

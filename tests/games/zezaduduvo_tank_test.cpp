@@ -1,3 +1,4 @@
+#include <cmath>
 // Player tanks: driving, headings, held fire, the laser and paralysis, energy, items, the
 // explosion and going out, and the keyboard.
 #include "zezaduduvo_screen.h"
@@ -166,9 +167,11 @@ TEST(ZezaTank, EachOfFourPlayersDrivesAndFiresWithTheirOwnZoneOfTheKeyboard) {
     in.queue_key(zones[p].second, true);
     s.app.frames(1);
     for (int q = 0; q < 4; ++q) {
-      EXPECT_EQ(s.g(q).in_move, q == p ? 4 : 0) << "keys of player " << p + 1 << ", tank " << q + 1;
+      // Left on the screen: the pad's left, or the right of a pad turned to the far side.
+      EXPECT_EQ(s.g(q).in_move, q == p ? (p % 2 ? 3 : 4) : 0) << "keys of player " << p + 1 << ", tank " << q + 1;
       EXPECT_EQ(s.g(q).bo_fire, q == p) << "keys of player " << p + 1 << ", tank " << q + 1;
     }
+    EXPECT_FLOAT_EQ(std::fmod(s.tank(p).rotation.y + 720, 360), 270) << "every tank turns to the screen's left";
     in.queue_key(zones[p].first, false);
     in.queue_key(zones[p].second, false);
     s.app.frames(2);
@@ -216,7 +219,7 @@ TEST(ZezaTank, TwoPadsPlayTheLastTwoTanksOfTheFourPlayerBattle) {
   pads.queue_connect(0, true);
   pads.queue_connect(1, true);
   s.app.frames(1);
-  pads.queue_stick(0, PadStick::left, 1, 0);
+  pads.queue_stick(0, PadStick::left, 1, 0);  // player 3's pad is not turned: right is move 3
   pads.queue_button(1, PadButton::a, true);
   s.app.frames(1);
   EXPECT_EQ(s.g(2).in_move, 3) << "the first pad's stick drives player 3";
