@@ -282,7 +282,7 @@ void c_game_dediduvuzev::step_damage() {
 }
 
 // On keys the player's zone holds the buttons of their turn: left and right drive, up and down
-// turn the barrel, the fire key held fills the power and letting go fires (pressed again in
+// turn the barrel (as the screen shows them), the fire key held fills the power and letting go fires (pressed again in
 // flight, the second power of a missile that has one), the slot keys load a missile.
 void c_game_dediduvuzev::step_keys() {
   struct Hold {
@@ -297,8 +297,10 @@ void c_game_dediduvuzev::step_keys() {
                                     {Control::down, &c_game_dediduvuzev::f_down_head, &c_game_dediduvuzev::f_up_head, 1}};
   PlayerControls controls(input(), keys().gametype == modes::single_mission ? 1 : 2);
   for (const Hold& h : kHolds) {
-    if (controls.pressed(p, h.control) && bo_ready) (this->*h.down)(h.n);
-    else if (controls.released(p, h.control)) (this->*h.up)(h.n);  // let go even after the turn ended
+    // Keys go by the screen: player 2's half is turned, so their right is their buttons' left.
+    int n = p == 1 ? 1 - h.n : h.n;
+    if (controls.pressed(p, h.control) && bo_ready) (this->*h.down)(n);
+    else if (controls.released(p, h.control)) (this->*h.up)(n);  // let go even after the turn ended
   }
   if (controls.pressed(p, Control::fire)) f_down_power();
   else if (controls.released(p, Control::fire) && bo_ready && bo_power) f_power(false);

@@ -195,9 +195,10 @@ TEST(DuelControls, DrivingFreesTheTankAndItFreezesFiftyFramesAfterTheButtonIsLet
 }
 
 TEST(DuelControls, OnItsTurnAPlayersZoneDrivesTurnsTheBarrelAndFires) {
+  // Player 2's half is turned: their buttons' right and barrel-up are the screen's left and down.
   struct Zone {
     const char *right, *up, *fire;
-  } zones[] = {{"d", "w", "space"}, {"right", "up", "return"}};
+  } zones[] = {{"d", "w", "space"}, {"left", "down", "return"}};
   DuelScreen s({});
   s.begin();
   for (int p = 0; p < 2; ++p) {
