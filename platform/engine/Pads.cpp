@@ -56,25 +56,8 @@ void Pads::queue_button_press(int id, PadButton b) {
 }
 
 void Pads::queue_stick(int id, PadStick s, float x, float y) {
-  // A stick reports many moves a frame: the newest waiting one stands for them.
-  x = std::clamp(x, -1.0f, 1.0f);
-  y = std::clamp(y, -1.0f, 1.0f);
-  for (auto it = queue_.rbegin(); it != queue_.rend(); ++it) {
-    if (it->id != id) continue;
-    if (it->kind == Change::move && it->stick == s) {
-      it->x = x;
-      it->y = y;
-      return;
-    }
-    break;
-  }
-  Change c;
-  c.kind = Change::move;
-  c.id = id;
-  c.stick = s;
-  c.x = x;
-  c.y = y;
-  queue_.push_back(c);
+  // A stick is where it stands: the newest position waiting stands for all the moves before it.
+  sticks_[{id, static_cast<int>(s)}] = {std::clamp(x, -1.0f, 1.0f), std::clamp(y, -1.0f, 1.0f)};
 }
 
 void Pads::begin_frame() {
@@ -93,13 +76,21 @@ void Pads::begin_frame() {
     Change c = queue_.front();
     queue_.pop_front();
     bool again = c.kind == Change::press && !changed.insert({c.id, static_cast<int>(c.button)}).second;
-    if (again || (!later.empty() && c.kind != Change::move)) {
+    if (again || !later.empty()) {
       later.push_back(c);
       continue;
     }
     apply(c);
   }
   queue_ = std::move(later);
+  // A stick of a pad still waiting to be plugged in waits with it.
+  std::erase_if(sticks_, [this](const auto& waiting) {
+    int i = index_of(waiting.first.first);
+    if (i < 0) return !plugged(waiting.first.first);
+    pads_[i].stick[waiting.first.second][0] = waiting.second.first;
+    pads_[i].stick[waiting.first.second][1] = waiting.second.second;
+    return true;
+  });
 }
 
 void Pads::apply(const Change& c) {
@@ -121,11 +112,6 @@ void Pads::apply(const Change& c) {
       p.tapped[b] = c.down && c.tap;
       return;
     }
-    case Change::move:
-      if (at < 0) return;
-      pads_[at].stick[static_cast<int>(c.stick)][0] = c.x;
-      pads_[at].stick[static_cast<int>(c.stick)][1] = c.y;
-      return;
   }
 }
 

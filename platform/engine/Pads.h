@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,19 +51,18 @@ private:
     float before[2][2] = {{0, 0}, {0, 0}};
   };
   struct Change {
-    enum Kind { connect, disconnect, press, move } kind = press;
+    enum Kind { connect, disconnect, press } kind = press;
     int id = 0;
     PadButton button = PadButton::a;
     bool down = false;
     bool tap = false;
-    PadStick stick = PadStick::left;
-    float x = 0, y = 0;
   };
   const Pad* pad(int index) const { return index >= 0 && index < count() ? &pads_[index] : nullptr; }
   void apply(const Change& c);
 
   std::vector<Pad> pads_;
   std::deque<Change> queue_;
+  std::map<std::pair<int, int>, std::pair<float, float>> sticks_;  // (id, stick) -> where it waits
 };
 
 }  // namespace pv

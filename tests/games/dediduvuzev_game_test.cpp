@@ -151,6 +151,14 @@ TEST(DuelControls, TheBarrelStaysStrictlyBetweenHundredAndTwoSeventyFive) {
   EXPECT_NEAR(s.g(1).barrel(), 199.5f, 1e-3);
 }
 
+// Ends the turn of whoever has it until it is player p's.
+void give_turn(DuelScreen& s, int p) {
+  if (s.turn() == p) return;
+  s.g(s.turn()).f_turn();
+  s.g(0).f_showturn();
+  s.g(1).f_showturn();
+}
+
 // How high the muzzle of player p points (the y of its forward axis).
 float elevation(DuelScreen& s, int p) { return s.tank(p)->find("head/po/fire")->forward().y; }
 
@@ -158,11 +166,7 @@ TEST(DuelControls, BarrelUpRaisesTheBarrelOfEitherPlayer) {
   DuelScreen s({});
   s.begin();
   for (int p = 0; p < 2; ++p) {
-    if (s.turn() != p) {
-      s.g(s.turn()).f_turn();
-      s.g(0).f_showturn();
-      s.g(1).f_showturn();
-    }
+    give_turn(s, p);
     float before = elevation(s, p);
     EXPECT_GT(s.tank(p)->find("head/po/fire")->forward().z * (p == 0 ? 1 : -1), 0) << p;  // towards the other tank
     s.hold("i_ru", p);
@@ -202,11 +206,7 @@ TEST(DuelControls, OnItsTurnAPlayersZoneDrivesTurnsTheBarrelAndFires) {
   DuelScreen s({});
   s.begin();
   for (int p = 0; p < 2; ++p) {
-    if (s.turn() != p) {
-      s.g(s.turn()).f_turn();
-      s.g(0).f_showturn();
-      s.g(1).f_showturn();
-    }
+    give_turn(s, p);
     Input& in = s.app.engine().input();
     const Zone& other = zones[1 - p];
     in.queue_key(other.right, true);  // out of turn: nothing
