@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 
+#include "app/AppSandbox.h"
 #include "app/Modules.h"
 #include "online_screens/OwnOperator.h"
 #include "platform/engine/Audio.h"
@@ -75,6 +76,8 @@ AppServices::AppServices(const AppOptions& o) {
   passwords_ = std::make_unique<SodiumPasswordHasher>(services_.settings.pw_hash_ops,
                                                       services_.settings.pw_hash_mem_kib, o.headless);
   services_.passwords = passwords_.get();
+  sandbox_ = std::make_unique<AppSandbox>(o.assets_dir.empty() ? PARVELLO_ASSETS_DIR : o.assets_dir, services_.settings);
+  services_.sandbox = sandbox_.get();
   // A new embedded database starts with what the screens read: the period date and no notices.
   if (dynamic_cast<EmbeddedDatabase*>(db_.get())) OwnOperator::seed(*db_, device_->date_text());
 }

@@ -7,7 +7,8 @@ namespace pv {
 const char* CommandLine::usage() {
   return "usage: parvello [--headless] [--data-dir DIR] [--assets DIR] [--seed N] [--settings FILE]\n"
          "                [--script FILE] [--db-import FILE] [--db-export FILE] [--screen NAME]\n"
-         "                [--version] [--help]\n";
+         "       parvello --replay FILE --headless [--assets DIR]\n"
+         "       parvello --version | --help\n";
 }
 
 const char* CommandLine::help() {
@@ -22,6 +23,7 @@ const char* CommandLine::help() {
          "  --screen NAME      the window opens this screen first (default launch)\n"
          "  --db-import FILE   loads FILE into the on-device database, then exits\n"
          "  --db-export FILE   writes the on-device database to FILE, then exits\n"
+         "  --replay FILE      plays a recorded match again (with --headless)\n"
          "  --version          prints the version\n"
          "  --help             prints this text\n";
 }
@@ -43,6 +45,7 @@ bool CommandLine::parse(const std::vector<std::string>& args, AppOptions& o, std
     else if (a == "--db-import") target = &o.db_import;
     else if (a == "--db-export") target = &o.db_export;
     else if (a == "--screen") target = &o.first_screen;
+    else if (a == "--replay") target = &o.replay;
     else if (a != "--seed") {
       error = "unknown argument " + a;
       return false;
@@ -63,6 +66,10 @@ bool CommandLine::parse(const std::vector<std::string>& args, AppOptions& o, std
       return false;
     }
     o.seed = seed;
+  }
+  if (!o.replay.empty() && !o.headless) {
+    error = "--replay plays a match headless: add --headless";
+    return false;
   }
   return true;
 }

@@ -12,6 +12,7 @@ void c_game_base::start() {
   keys_ = HandoffKeys::read(prefs(), handoff_.game());
   // The players' keys play the game; the buttons take them only under a dialog.
   engine().widgets().key_focus().set_game_keys(true);
+  engine().recorder().mark_match(handoff_.game(), keys_.to_json());
   if (!f_setup()) {
     log_line(handoff_.game() + ": start-up of \"" + object().name + "\" failed; no heart spent");
     return;
