@@ -88,7 +88,8 @@ WindowApp::~WindowApp() {
   renderer_.reset();  // its textures go before their SDL renderer
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
-  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  input_.reset();  // its controllers close before their subsystem
+  if (video_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool WindowApp::open() {
@@ -98,6 +99,8 @@ bool WindowApp::open() {
   // The software picture goes to the display as it is, not through an OpenGL texture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display("video");
+  // Controllers are a bonus: without them every player still has keys.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log_line(std::string("pads: no game controllers: ") + SDL_GetError());
   video_ = true;
   // With no display SDL falls back to drawing nowhere; unless asked for, that is no window.
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
