@@ -45,10 +45,10 @@ TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
   written[0].kind = TapeEntry::widget;
   written[0].call = {DirectCall::input, 7, 0, false, "이름"};
   written[1].kind = TapeEntry::input;
-  written[1].event = {InputEvent::touch, -3, TouchPhase::ended, false, 1.25f, -7.5f, ""};
+  written[1].event = {InputEvent::touch, -3, TouchPhase::ended, false, false, 1.25f, -7.5f, ""};
   written[2].kind = TapeEntry::input;
   written[2].frame = 300;
-  written[2].event = {InputEvent::key, 0, TouchPhase::began, true, 0, 0, "escape"};
+  written[2].event = {InputEvent::key, 0, TouchPhase::began, true, true, 0, 0, "escape"};
   written[3].kind = TapeEntry::clock;
   written[3].frame = 300;
   written[3].time = 5.000123456789;
@@ -70,6 +70,7 @@ TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
       EXPECT_EQ(e.event.id, w.event.id);
       EXPECT_EQ(e.event.phase, w.event.phase);
       EXPECT_EQ(e.event.down, w.event.down);
+      EXPECT_EQ(e.event.tap, w.event.tap);
       EXPECT_EQ(e.event.x, w.event.x);
       EXPECT_EQ(e.event.y, w.event.y);
       EXPECT_EQ(e.event.text, w.event.text);
@@ -83,7 +84,7 @@ TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
 
 TEST_F(RecordedScreen, AFileReadBackHoldsTheSameMatch) {
   t.engine().input().queue_touch(1, TouchPhase::began, 10, 20);
-  t.engine().input().queue_key("escape");
+  t.engine().input().queue_key_press("escape");
   t.frames(70);
   t.engine().input().queue_mouse_button(0, true, 5.5f, 6.25f);
   t.engine().input().queue_text("가a");
