@@ -74,6 +74,7 @@ void c_database_base::f_read_data(const std::string& name0, const std::string& n
   // The handler holds its own copy of the slot: it may run on the client's thread, after a
   // reset has given this controller a fresh slot (the answer then goes nowhere).
   Handover<Answer> slot = answers_[type];
+  asked_[type] = true;
   ref.get([slot](const DbResult& r) { slot.set({r.ok, r.ok && r.exists ? r.text() : std::string()}); });
 }
 
@@ -97,6 +98,7 @@ void c_database_base::take_answers() {
   for (int type = 0; type < kReadTypes; ++type) {
     Answer answer;
     if (!answers_[type].take(answer)) continue;
+    asked_[type] = false;
     if (!answer.ok) {
       log_line("failed");
       failed_[type] = true;
@@ -104,6 +106,12 @@ void c_database_base::take_answers() {
       *field = answer.text;
     }
   }
+}
+
+bool c_database_base::awaiting() const {
+  for (bool a : asked_)
+    if (a) return true;
+  return (verify_ && !verify_->ready()) || !upgrades_.empty();
 }
 
 void c_database_base::step_sentinels() {
@@ -172,6 +180,7 @@ void c_database_base::f_reset_val() {
   s_existids.assign(6, "");
   for (auto& slot : answers_) slot = {};
   failed_.fill(false);
+  asked_.fill(false);
   verify_.reset();
   clear_text_match_ = false;
 }

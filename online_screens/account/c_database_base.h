@@ -47,6 +47,8 @@ protected:
   // The field a read of this type fills.
   virtual std::string* answer_field(int type);
 
+  // A read not yet answered, a password being checked or a hash being made for a write.
+  bool awaiting() const;
   // A read of this type (or a sentinel) came back as a failure since the last reset.
   bool read_failed(int type) const { return failed_[type]; }
   bool sentinel_failed() const { return failed_[kSentinel0] || failed_[kSentinel1]; }
@@ -80,6 +82,7 @@ private:
 
   std::array<Handover<Answer>, kReadTypes> answers_;
   std::array<bool, kReadTypes> failed_{};
+  std::array<bool, kReadTypes> asked_{};  // sent since the last reset, its answer not taken yet
   std::optional<PasswordTask<bool>> verify_;
   bool clear_text_match_ = false;
   std::vector<Upgrade> upgrades_;

@@ -42,6 +42,9 @@ public:
   int screen_height() const { return height_; }
   bool is_phone() const { return phone_; }
   const std::vector<PointerEvent>& pointer_events() const { return pointer_events_; }
+  // Nothing is held, nothing changed this frame and nothing waits to be seen: the next frame
+  // would see no input at all.
+  bool still() const;
 
   void queue_touch(int id, TouchPhase phase, float x, float y);
   void queue_mouse_button(int button, bool down, float x, float y);

@@ -28,6 +28,11 @@ void RequestQueue::submit(Job job, DbCallback done) {
   wake_.notify_one();
 }
 
+bool RequestQueue::idle() const {
+  std::lock_guard lock(mutex_);
+  return pending_.empty() && answering_ == 0;
+}
+
 void RequestQueue::pump() {
   if (!deterministic_) return;
   std::deque<Request> due;
@@ -52,9 +57,11 @@ void RequestQueue::work() {
     if (stopping_) return;  // the destructor carries out what is left
     Request request = std::move(pending_.front());
     pending_.pop_front();
+    ++answering_;
     lock.unlock();
     answer(request);
     lock.lock();
+    --answering_;
   }
 }
 

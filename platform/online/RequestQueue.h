@@ -25,6 +25,8 @@ public:
 
   void submit(Job job, DbCallback done);
   void pump();
+  // Nothing submitted is still to be carried out or answered.
+  bool idle() const;
   bool deterministic() const { return deterministic_; }
 
 private:
@@ -36,10 +38,11 @@ private:
   void work();
 
   const bool deterministic_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Request> pending_;
   bool stopping_ = false;
+  int answering_ = 0;  // requests taken from pending_ whose answer has not finished
   std::thread worker_;
 };
 

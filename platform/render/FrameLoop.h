@@ -9,7 +9,9 @@ class Engine;
 // The window's pacing, kept apart from SDL so it can be tested: engine frames on a steady
 // grid of times at the frame rate, and a picture only for frames after which the screen
 // looks different (the engine's ChangeTracker, plus whatever else the window draws over it).
-// Between frames the window waits for input with a timeout of wait_seconds().
+// Between frames the window waits for input with a timeout of wait_seconds(). After a frame
+// that drew nothing on a screen at rest (Engine::resting) it sleeps: no frame is due until
+// input wakes it (wake()), or a second passed, whichever comes first.
 class FrameLoop {
 public:
   using Clock = std::function<double()>;  // monotonic seconds
@@ -17,6 +19,11 @@ public:
 
   // Seconds until the next frame is due; 0 when it is due now.
   double wait_seconds() const;
+  // Input came (or anything else the window sees): a sleeping loop runs its next frame now.
+  void wake();
+  bool asleep() const { return asleep_; }
+  // The longest sleep: what a behaviour did not declare is seen at least this often.
+  static constexpr double kLongestSleep = 1.0;
   // Runs one engine frame; true when it must be drawn and presented.
   bool step();
   // The next frame is drawn whatever changed: the window was resized or uncovered.
@@ -34,6 +41,7 @@ private:
   std::function<uint64_t()> overlay_;
   uint64_t overlay_seen_ = 0;
   long presented_ = 0;
+  bool asleep_ = false;
 };
 
 }  // namespace pv

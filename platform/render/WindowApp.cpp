@@ -135,11 +135,15 @@ int run_window(Engine& engine, const Settings& settings) {
     SDL_GetRendererOutputSize(win.renderer, &w, &h);
     Letterbox box = Letterbox::fit(w, h);
     engine.input().set_screen_size(box.w, box.h);
-    // Sleep until input comes or the next frame is due; never spin on the clock.
+    // Sleep until input comes or the next frame is due; never spin on the clock. The readout's
+    // figures change once a second, a sleeping screen's too.
+    if (readout_on && seconds() >= readout.next_change()) loop.wake();
     SDL_Event e;
     double wait = loop.wait_seconds();
+    if (readout_on) wait = std::min(wait, std::max(0.0, readout.next_change() - seconds()));
     bool got = wait >= 0.001 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000)) : SDL_PollEvent(&e);
     for (; got; got = SDL_PollEvent(&e)) {
+      loop.wake();
       if (e.type == SDL_QUIT) running = false;
       if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat && engine.services().settings.dev_keys)
         readout_on = !readout_on;
