@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
 
 namespace pv {
@@ -26,8 +25,11 @@ bool FrameLoop::step() {
   double now = clock_();
   if (now > next_ + 0.25) next_ = now;
 
-  const Canvas canvas(engine_.input().screen_width(), engine_.input().screen_height());
-  bool draw = engine_.changes().take(engine_.screen(), engine_.frame_count(), canvas.scale());
+  // What the window shows may be another engine for a while (a replay); a change of engine
+  // is drawn whatever either fingerprint says.
+  Engine& shown = engine_.shown();
+  bool draw = shown.changes().take(shown.screen(), shown.frame_count()) || &shown != shown_;
+  shown_ = &shown;
   if (overlay_) {
     uint64_t seen = overlay_();
     draw |= seen != overlay_seen_;
@@ -35,9 +37,10 @@ bool FrameLoop::step() {
   }
   draw |= redraw_;
   redraw_ = false;
-  if (draw) ++presented_;
-  // Nothing to show and nothing due: the next frame waits for input (or the longest sleep).
-  asleep_ = !draw && engine_.resting();
+  if (draw) ++drawn_;
+  // Nothing to show and nothing due (a replay shown always is): the next frame waits for
+  // input, or the longest sleep.
+  asleep_ = !draw && &shown == &engine_ && engine_.resting();
   if (asleep_) next_ = now + kLongestSleep;
   return draw;
 }
