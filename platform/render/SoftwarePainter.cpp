@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/render/WholeNumber.h"
+
 namespace pv {
 
 namespace {
@@ -70,7 +72,7 @@ bool SoftwarePainter::use(SDL_Texture* texture) {
 void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const SDL_Vertex& c0, bool blend) {
   const SDL_Vertex* v[3] = {&a0, &b0, &c0};
   // Whole-pixel corners (the draw list snaps them), doubled so that pixel centres are whole too.
-  auto px = [](float f) { return 2 * static_cast<int64_t>(std::lround(f)); };
+  auto px = [](float f) { return 2 * whole_number(f); };
   int64_t x[3], y[3];
   for (int i = 0; i < 3; ++i) x[i] = px(v[i]->position.x), y[i] = px(v[i]->position.y);
   int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
@@ -153,8 +155,8 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
       // Texture coordinates in texels, 16.16 fixed point: whole steps, so each pixel gets the
       // same texel wherever its span starts.
       const float fw = static_cast<float>(tw) * 65536.0f, fh = static_cast<float>(th) * 65536.0f;
-      const int64_t su = std::llround(u.dx * fw), sv = std::llround(w.dx * fh);
-      int64_t fu = std::llround(u0 * fw) + su * from, fv = std::llround(w0 * fh) + sv * from;
+      const int64_t su = whole_number(u.dx * fw), sv = whole_number(w.dx * fh);
+      int64_t fu = whole_number(u0 * fw) + su * from, fv = whole_number(w0 * fh) + sv * from;
       const int64_t top_u = static_cast<int64_t>(tw - 1) << 16, top_v = static_cast<int64_t>(th - 1) << 16;
       for (int col = from; col < to; ++col, fu += su, fv += sv) {
         float fx = static_cast<float>(col);
