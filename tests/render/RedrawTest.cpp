@@ -85,13 +85,13 @@ TEST_F(Redraw, APictureMendedWhereItChangedEqualsOneDrawnWhole) {
 
 TEST_F(Redraw, TheFrameReadoutShowsInTheTopLeftCornerAndLeavesNoTraceWhenOff) {
   kept.renderer().show_readout("60 fps · slowest 2.4 ms");
-  kept.renderer().draw(scene.engine());
   Picture fresh(720, 1280);
   fresh.renderer().draw(scene.engine());
-  SDL_Rect box{};
+  kept.renderer().draw(scene.engine());
+  SDL_Rect box;
   EXPECT_GT(differing(kept.surface(), fresh.surface(), &box), 1000);
-  EXPECT_LE(box.x + box.w, 360);
-  EXPECT_LE(box.y + box.h, 80) << "in the top-left corner and nowhere else";
+  EXPECT_LE(box.x + box.w, 360) << "in the corner";
+  EXPECT_LE(box.y + box.h, 80) << "in the corner";
   kept.renderer().show_readout("");
   EXPECT_EQ(wrong_pixels(), 0);
 }
