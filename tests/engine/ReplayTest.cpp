@@ -45,10 +45,10 @@ TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
   written[0].kind = TapeEntry::widget;
   written[0].call = {DirectCall::input, 7, 0, false, "이름"};
   written[1].kind = TapeEntry::input;
-  written[1].event = {InputEvent::touch, -3, TouchPhase::ended, false, false, 1.25f, -7.5f, ""};
+  written[1].event = {InputEvent::touch, -3, TouchPhase::ended, false, 1.25f, -7.5f, ""};
   written[2].kind = TapeEntry::input;
   written[2].frame = 300;
-  written[2].event = {InputEvent::key, 0, TouchPhase::began, true, true, 0, 0, "escape"};
+  written[2].event = {InputEvent::key, 0, TouchPhase::began, true, 0, 0, "escape", true};
   written[3].kind = TapeEntry::clock;
   written[3].frame = 300;
   written[3].time = 5.000123456789;
@@ -70,10 +70,10 @@ TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
       EXPECT_EQ(e.event.id, w.event.id);
       EXPECT_EQ(e.event.phase, w.event.phase);
       EXPECT_EQ(e.event.down, w.event.down);
-      EXPECT_EQ(e.event.tap, w.event.tap);
       EXPECT_EQ(e.event.x, w.event.x);
       EXPECT_EQ(e.event.y, w.event.y);
       EXPECT_EQ(e.event.text, w.event.text);
+      EXPECT_EQ(e.event.tap, w.event.tap) << "a tapped key is let go again when replayed";
     }
     if (w.kind == TapeEntry::clock) EXPECT_EQ(e.time, w.time);
     if (w.kind == TapeEntry::screen) EXPECT_EQ(std::tie(e.width, e.height, e.phone), std::tie(w.width, w.height, w.phone));
