@@ -6,9 +6,9 @@
 namespace pv {
 
 class c_database;
-class c_main;
+class MenuNotices;
 
-// The main menu's notice steps, beside `c_main` on its object: once the notice reader on
+// The main menu's notice steps, beside the main menu (MenuNotices) on its object: once the notice reader on
 // "cdata" has read everything, the first notice not yet confirmed is shown; confirming pays
 // its reward, records its date in the notice file and shows the next unconfirmed one.
 class c_main_notice : public Behaviour {
@@ -26,7 +26,7 @@ public:
 private:
   bool confirmed(int i) const;
 
-  c_main* menu_ = nullptr;
+  MenuNotices* menu_ = nullptr;
   c_database* reader_ = nullptr;
 };
 
