@@ -291,6 +291,25 @@ void c_game_board::f_sound(const std::string& ss) { BoardEffects::sound(*this, s
 
 void c_game_board::f_showitem() { panel_.f_showitem(keys().items[p == 1 ? 1 : 0], s_items); }
 
+void c_game_board::f_use_item(int item) {
+  const BoardItems& effects = item_effects();
+  if (item < 0 || item >= static_cast<int>(effects.size())) {
+    log_line("\"" + object().name + "\": item " + std::to_string(item) + " is not one of the game's items");
+    return;
+  }
+  const BoardItem& effect = effects[static_cast<size_t>(item)];
+  switch (effect.does) {
+    case BoardItem::Does::own: use_own_item(item); break;
+    case BoardItem::Does::touch:
+      in_item_touch = effect.touch;
+      f_item_message(effect.korean, effect.english);
+      break;
+    case BoardItem::Does::add_time: f_item_addtime(effect.time); break;
+    case BoardItem::Does::slow_time: f_item_slowtime(); break;
+    case BoardItem::Does::stop_time: f_item_stoptime(); break;
+  }
+}
+
 void c_game_board::f_sel_buy(int n) {
   if (phase != "play") return;
   in_itemtime = 10;

@@ -71,7 +71,8 @@ public:
 protected:
   void f_setup_screen() override;
   bool f_setup_board() override;
-  void f_use_item(int item) override;
+  const BoardItems& item_effects() const override;
+  void use_own_item(int item) override;
   float disrupter_height() const override { return 15; }
   int result_measure() const override { return score * 4; }
 

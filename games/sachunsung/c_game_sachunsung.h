@@ -52,7 +52,8 @@ public:
 
 protected:
   bool f_setup_board() override;
-  void f_use_item(int item) override;
+  const BoardItems& item_effects() const override;
+  void use_own_item(int item) override;
   float disrupter_height() const override { return 5; }
 
 private:
