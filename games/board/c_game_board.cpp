@@ -71,7 +71,7 @@ c_game_board::c_game_board(std::string game) : c_game_base(game), letters_(game)
 
 c_game_board* c_game_board::other() const { return cc ? cc->get<c_game_board>() : nullptr; }
 
-bool c_game_board::f_setup() {
+bool c_game_board::setup() {
   g_playtime = object().find("g_playtime");
   t_playtime = g_playtime ? g_playtime->find("t_playtime") : nullptr;
   if (g_playtime) g_playtime->set_active(prefs().get_int(keys::tryrank) != 0);
@@ -98,8 +98,8 @@ bool c_game_board::f_setup() {
   letters_.show_collected(prefs());
 
   user1 = modes::is_mission(gametype) && p == 1;
-  f_setup_screen();
-  bool built = user1 || f_setup_board();
+  setup_screen();
+  bool built = user1 || setup_board();
   c_game_board* mate = Players::other(*this);
   cc = mate ? &mate->object() : nullptr;
   if (built) f_exp(std::to_string(stage + 1) + " STAGE  ", kWhite, 0.02f);
@@ -291,7 +291,7 @@ void c_game_board::f_sound(const std::string& ss) { BoardEffects::sound(*this, s
 
 void c_game_board::f_showitem() { panel_.f_showitem(keys().items[p == 1 ? 1 : 0], s_items); }
 
-void c_game_board::f_use_item(int item) {
+void c_game_board::use_item(int item) {
   const BoardItems& effects = item_effects();
   if (item < 0 || item >= static_cast<int>(effects.size())) {
     log_line("\"" + object().name + "\": item " + std::to_string(item) + " is not one of the game's items");
@@ -314,7 +314,7 @@ void c_game_board::f_sel_buy(int n) {
   if (phase != "play") return;
   in_itemtime = 10;
   int item = panel_.take(n);
-  if (item >= 0) f_use_item(item);
+  if (item >= 0) use_item(item);
 }
 
 void c_game_board::f_item_message(const std::string& korean_text, const std::string& english_text) {

@@ -65,7 +65,7 @@ c_game_jewel::c_game_jewel() : c_game_board(games::jewel) {
 
 // --- start-up -------------------------------------------------------------------------------
 
-void c_game_jewel::f_setup_screen() {
+void c_game_jewel::setup_screen() {
   if (kor) Label::set(object().find("Text_goal"), "목표");
   ccj = find("Main Camera");
   g_blocks.clear();
@@ -73,7 +73,7 @@ void c_game_jewel::f_setup_screen() {
   if (g_score) g_score->scale = {1, 0, 1};
 }
 
-bool c_game_jewel::f_setup_board() {
+bool c_game_jewel::setup_board() {
   std::vector<std::string> lines;
   if (c_cam_jewel* cam = camera())
     lines = cam->f_loadtext(stage, '\n');

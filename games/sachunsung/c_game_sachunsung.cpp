@@ -51,7 +51,7 @@ bool c_game_sachunsung::two_boards() const { return gametype == modes::versus; }
 
 // --- stage, deal and layout ---------------------------------------------------------------
 
-bool c_game_sachunsung::f_setup_board() {
+bool c_game_sachunsung::setup_board() {
   if (f_readystage() && f_readycard()) return true;
   phase = "unbuilt";
   return false;

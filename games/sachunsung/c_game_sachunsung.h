@@ -51,7 +51,7 @@ public:
   static constexpr float heart_step = 0.1f;
 
 protected:
-  bool f_setup_board() override;
+  bool setup_board() override;
   const BoardItems& item_effects() const override;
   void use_own_item(int item) override;
   float disrupter_height() const override { return 5; }

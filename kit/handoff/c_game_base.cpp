@@ -9,7 +9,7 @@ c_game_base::c_game_base(std::string game) : handoff_(*this, std::move(game)) {}
 
 void c_game_base::start() {
   keys_ = HandoffKeys::read(prefs(), handoff_.game());
-  if (!f_setup()) {
+  if (!setup()) {
     log_line(handoff_.game() + ": start-up of \"" + object().name + "\" failed; no heart spent");
     return;
   }
