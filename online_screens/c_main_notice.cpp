@@ -41,6 +41,7 @@ bool c_main_notice::confirmed(int i) const {
 
 bool c_main_notice::f_notice(int i) {
   if (confirmed(i)) return false;
+  shown_in_frame_ = engine().frame_count();
   bool kor = Language::korean(prefs());
   menu_->show_notice(NoticeReward::paragraphs(kor ? reader_->st_notice[i] : reader_->st_notice_eng[i]));
   return true;
@@ -49,6 +50,8 @@ bool c_main_notice::f_notice(int i) {
 void c_main_notice::f_press_notice() {
   // A notice is paid once: a second confirm of the same one (a double tap) does nothing.
   if (!menu_ || !reader_ || in_noticenum >= reader_->in_datanum || confirmed(in_noticenum)) return;
+  // Not drawn yet: the player cannot have seen it.
+  if (engine().frame_count() <= shown_in_frame_) return;
   NoticeReward reward = NoticeReward::of(reader_->st_process[in_noticenum]);
   menu_->confirm_notice(NoticeReward::file_date(reader_->st_date[in_noticenum]), reward.hearts, reward.coins);
   for (int i = in_noticenum + 1; i < reader_->in_datanum; ++i)

@@ -14,6 +14,7 @@
 #include "shell/mission/c_game_single_button.h"
 #include "shell/ready/c_game_ready.h"
 #include "shell/result/c_result.h"
+#include "shell/result/c_result_replay.h"
 #include "shell/shop/c_game_shop.h"
 #include "shell/shop/c_game_shop_heart.h"
 #include "shell/shop/c_text_shop.h"
@@ -33,6 +34,7 @@ void register_shell(ModuleRegistries& modules) {
   modules.behaviours.add<c_game_single_button>("c_game_single_button");
   modules.behaviours.add<c_game_ready>("c_game_ready");
   modules.behaviours.add<c_result>("c_result");
+  modules.behaviours.add<c_result_replay>("c_result_replay");
   modules.behaviours.add<c_game_shop>("c_game_shop");
   modules.behaviours.add<c_game_shop_heart>("c_game_shop_heart");
   modules.behaviours.add<c_text_shop>("c_text_shop");

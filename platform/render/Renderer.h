@@ -20,9 +20,9 @@ struct RenderKit;
 //
 // Each frame is first recorded (DrawList) and compared with the one before: a software
 // target keeps its picture between frames, so only the rectangles where the two differ are
-// drawn again; other targets are drawn whole. The world's part (the cameras' views) is only
-// recorded again when what it is drawn from changed. Buffers are kept, so a frame allocates
-// nothing.
+// drawn again; other targets are drawn whole when anything differs, and not at all when
+// nothing does. The world's part (the cameras' views) is only recorded again when what it is
+// drawn from changed. Buffers are kept, so a frame allocates nothing.
 class Renderer {
 public:
   // `format`: the pixel format of the surface a software target draws into; unknown for a
@@ -34,10 +34,14 @@ public:
 
   // The frame at the target's viewport (its whole output unless set), in the viewport's
   // coordinates; the caller presents it. Returns the rectangles drawn: none when the picture
-  // stands as it was.
+  // stands as it was, and then there is nothing to present.
   const std::vector<SDL_Rect>& draw(Engine& engine);
-  // The next frame is drawn whole (the window lost its picture).
-  void draw_whole() { have_previous_ = false; }
+  // The next frame is drawn whole and from nothing (the window lost its picture): nothing
+  // recorded or projected for earlier frames is used.
+  void draw_whole() {
+    have_previous_ = false;
+    scene_.reset();
+  }
   // The surface a software target draws into (the window's, or a memory surface): given, the
   // drawing is written into it directly (SoftwarePainter) instead of through SDL's software
   // triangle filler. It may change with the window's size, so the window gives it each frame.

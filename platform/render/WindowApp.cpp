@@ -122,8 +122,7 @@ int run_window(Engine& engine, const Settings& settings) {
   bool readout_on = settings.frame_readout;
   std::string readout_text;
   loop.watch_overlay([house, &readout_text] {
-    AdOverlay o = house ? house->overlay() : AdOverlay{};
-    uint64_t advert = o.visible ? 1 + static_cast<uint64_t>(o.seconds_left) : 0;
+    const uint64_t advert = house ? AdvertOverlayView::look(house->overlay()) : 0;
     return advert ^ std::hash<std::string>{}(readout_text);
   });
   bool running = true;
@@ -167,8 +166,10 @@ int run_window(Engine& engine, const Settings& settings) {
       const SDL_Rect picture{box.x, box.y, box.w, box.h};
       SDL_RenderSetViewport(win.renderer, &picture);
       if (renderer.keeps_picture()) renderer.paint_into(SDL_GetWindowSurface(win.window));
-      const auto& drawn = renderer.draw(engine);
-      if (!renderer.keeps_picture()) {
+      const auto& drawn = renderer.draw(engine.shown());
+      if (drawn.empty() && !whole) {
+        // The picture stands as it was: nothing to show.
+      } else if (!renderer.keeps_picture()) {
         SDL_RenderPresent(win.renderer);
       } else if (whole) {
         SDL_RenderFlush(win.renderer);
