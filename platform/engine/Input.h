@@ -30,9 +30,9 @@ struct InputEvent {
   int id = 0;  // finger id, or mouse button
   TouchPhase phase = TouchPhase::began;
   bool down = false;
-  bool tap = false;  // a key pressed and let go: released at the start of the next frame
   float x = 0, y = 0;
   std::string text;  // key name or typed text
+  bool tap = false;  // a key pressed and let go: released at the start of the next frame
 };
 
 // Told of every change as a frame makes it visible (the match recorder).
