@@ -75,6 +75,9 @@ public:
   const std::vector<PointerEvent>& pointer_events() const { return pointer_events_; }
   const Pads& pads() const { return pads_; }
   Pads& pads() { return pads_; }
+  // Nothing is held, nothing changed this frame and nothing waits to be seen: the next frame
+  // would see no input at all.
+  bool still() const;
 
   void queue_touch(int id, TouchPhase phase, float x, float y);
   void queue_mouse_button(int button, bool down, float x, float y);

@@ -59,6 +59,20 @@ void clear_bars(SDL_Renderer* r) {
   SDL_RenderClear(r);
 }
 
+// The same drawn after the picture, around it (a graphics card's back buffer holds nothing
+// from the last frame, and a clear queued for a frame that turns out unchanged would wait).
+void fill_bars(SDL_Renderer* r, const Letterbox& box) {
+  SDL_RenderSetViewport(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  const SDL_Rect bars[4] = {{0, 0, box.x, box.window_h},
+                            {box.x + box.w, 0, box.window_w - box.x - box.w, box.window_h},
+                            {box.x, 0, box.w, box.y},
+                            {box.x, box.y + box.h, box.w, box.window_h - box.y - box.h}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r, &bar);
+}
+
 void set_icon(SDL_Window* window, const std::string& asset_root) {
   if (SDL_Surface* icon = Looks::shared(asset_root).surface("app_icon")) SDL_SetWindowIcon(window, icon);
 }
@@ -138,11 +152,15 @@ bool WindowApp::turn() {
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   Letterbox box = Letterbox::fit(w, h);
   engine_.input().set_screen_size(box.w, box.h);
-  // Sleep until input comes or the next frame is due; never spin on the clock.
+  // Sleep until input comes or the next frame is due; never spin on the clock. The readout's
+  // figures change once a second, a sleeping screen's too.
+  if (readout_on_ && seconds_() >= readout_->next_change()) loop_->wake();
   SDL_Event e;
   double wait = loop_->wait_seconds();
+  if (readout_on_) wait = std::min(wait, std::max(0.0, readout_->next_change() - seconds_()));
   bool got = wait >= 0.001 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000)) : SDL_PollEvent(&e);
   for (; got; got = SDL_PollEvent(&e)) {
+    loop_->wake();
     if (e.type == SDL_QUIT) return false;
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat && engine_.services().settings.dev_keys)
       readout_on_ = !readout_on_;
@@ -178,14 +196,16 @@ void WindowApp::show(bool whole) {
   SDL_GetRendererOutputSize(sdl_, &w, &h);  // a resize may have come with the input
   Letterbox box = Letterbox::fit(w, h);
   const bool keeps = renderer_->keeps_picture();
-  if (whole || !keeps) clear_bars(sdl_);
+  if (whole && keeps) clear_bars(sdl_);
   const SDL_Rect picture{box.x, box.y, box.w, box.h};
   SDL_RenderSetViewport(sdl_, &picture);
   if (keeps) renderer_->paint_into(SDL_GetWindowSurface(window_));
   const auto& drawn = renderer_->draw(engine_.shown());
-  if (drawn.empty() && !whole) {
-    // The picture stands as it was: nothing to show.
-  } else if (!keeps) {
+  bars_ = false;
+  if (drawn.empty() && !whole) return;  // the picture stands as it was: nothing to show
+  ++presented_;
+  if (!keeps) {
+    fill_bars(sdl_, box);
     SDL_RenderPresent(sdl_);
   } else if (whole) {
     SDL_RenderFlush(sdl_);
@@ -201,7 +221,6 @@ void WindowApp::show(bool whole) {
     SDL_RenderFlush(sdl_);
     SDL_UpdateWindowSurfaceRects(window_, shown_.data(), static_cast<int>(shown_.size()));
   }
-  bars_ = false;
 }
 
 int run_window(Engine& engine, const Settings& settings) {

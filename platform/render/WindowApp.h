@@ -43,6 +43,8 @@ public:
   void show_whole();
   SDL_Window* window() const { return window_; }
   bool accelerated() const { return !renderer_->keeps_picture(); }
+  // Pictures sent to the display so far.
+  long presented() const { return presented_; }
 
 private:
   void show(bool whole);
@@ -63,6 +65,7 @@ private:
   int width_ = 0, height_ = 0;
   bool bars_ = true;  // the whole window is drawn again: at the start and after each window event
   std::vector<SDL_Rect> shown_;  // kept between frames, so a frame allocates nothing
+  long presented_ = 0;
 };
 
 // A window for the engine, run to its end: WindowApp's exit code, 1 when it cannot open.

@@ -131,15 +131,17 @@ TEST_P(WindowPicture, AfterEachScreenChangeTheWindowShowsWhatAWholeRedrawShows) 
   Engine& engine = app.engine();
   Settings settings = engine.services().settings;
   settings.gpu = gpu;
+  settings.window_width = 620;  // wider than the picture: bars beside it are part of what shows
   WindowApp window(engine, settings);
   ASSERT_TRUE(window.open());
   if (gpu && !window.accelerated()) GTEST_SKIP() << "no accelerated renderer on this display";
   int w = 0, h = 0;
   SDL_GetWindowSize(window.window(), &w, &h);
   int changes = 0;
-  GalleryRoad road(app, "eng", [&](const std::string&) {
+  auto road_frame = [&] {
     for (long at = engine.frame_count(); engine.frame_count() == at;) ASSERT_TRUE(window.turn());
-  });
+  };
+  GalleryRoad road(app, "eng", [&](const std::string&) { road_frame(); });
   road.tour("sachunsung", 30, [&](const std::string& where) {
     ++changes;
     std::vector<uint32_t> kept = shown(display, window.window());
@@ -159,6 +161,10 @@ TEST_P(WindowPicture, AfterEachScreenChangeTheWindowShowsWhatAWholeRedrawShows) 
     }
   });
   EXPECT_GE(changes, 12);
+  // The tour ends on the main menu, which stands still: nothing more is sent to the display.
+  long before = window.presented();
+  for (int i = 0; i < 60; ++i) road_frame();
+  EXPECT_EQ(window.presented(), before) << "a still screen is not drawn again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderer, WindowPicture, ::testing::Values(false, true),
