@@ -9,6 +9,8 @@ packages=(
   fonts-nanum fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth python3
+  xdotool imagemagick
+  desktop-file-utils appstream dpkg-dev
   ccache clang libclang-rt-14-dev
 )
 # Node.js (with npm) only when the machine has none: some images ship their own build of it.

@@ -97,7 +97,8 @@ json event_json(const InputEvent& e) {
 InputEvent event_of(const json& j) {
   if (!j.is_object() || j.size() != 1) throw Bad("an input change must be an object of one kind");
   InputEvent e;
-  const auto& [kind, v] = *j.items().begin();
+  const std::string& kind = j.begin().key();
+  const json& v = j.begin().value();
   if (kind == "touch") {
     e.kind = InputEvent::touch;
     e.id = whole(at(v, 0));
@@ -150,7 +151,8 @@ json call_json(const DirectCall& c) {
 
 DirectCall call_of(const json& j) {
   if (!j.is_object() || j.size() != 1) throw Bad("a direct call must be an object of one kind");
-  const auto& [kind, v] = *j.items().begin();
+  const std::string& kind = j.begin().key();
+  const json& v = j.begin().value();
   DirectCall c;
   int k = 0;
   while (k < kCallKinds && kind != kCallNames[k]) ++k;

@@ -88,7 +88,8 @@ WindowApp::~WindowApp() {
   renderer_.reset();  // its textures go before their SDL renderer
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
-  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  input_.reset();  // its controllers close before their subsystem
+  if (video_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool WindowApp::open() {
@@ -98,6 +99,8 @@ bool WindowApp::open() {
   // The software picture goes to the display as it is, not through an OpenGL texture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display("video");
+  // Controllers are a bonus: without them every player still has keys.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log_line(std::string("pads: no game controllers: ") + SDL_GetError());
   video_ = true;
   // With no display SDL falls back to drawing nowhere; unless asked for, that is no window.
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -149,11 +152,15 @@ bool WindowApp::turn() {
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   Letterbox box = Letterbox::fit(w, h);
   engine_.input().set_screen_size(box.w, box.h);
-  // Sleep until input comes or the next frame is due; never spin on the clock.
+  // Sleep until input comes or the next frame is due; never spin on the clock. The readout's
+  // figures change once a second, a sleeping screen's too.
+  if (readout_on_ && seconds_() >= readout_->next_change()) loop_->wake();
   SDL_Event e;
   double wait = loop_->wait_seconds();
+  if (readout_on_) wait = std::min(wait, std::max(0.0, readout_->next_change() - seconds_()));
   bool got = wait >= 0.001 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000)) : SDL_PollEvent(&e);
   for (; got; got = SDL_PollEvent(&e)) {
+    loop_->wake();
     if (e.type == SDL_QUIT) return false;
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat && engine_.services().settings.dev_keys)
       readout_on_ = !readout_on_;
