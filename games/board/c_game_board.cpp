@@ -154,15 +154,21 @@ void c_game_board::f_frame_end() {
 
 // --- touches and play ---------------------------------------------------------------------
 
+bool c_game_board::on_my_half(float y) const {
+  bool upper = y > in_half_y;
+  return static_cast<int>(upper) == p && !(gametype == modes::single_mission && upper);
+}
+
+Finger::Change c_game_board::step_finger() {
+  return finger_.step(input(), [this](float, float y) { return on_my_half(y); });
+}
+
+std::vector<Vec3> c_game_board::taps() {
+  return Finger::taps(input(), this, [this](float, float y) { return on_my_half(y); });
+}
+
 bool c_game_board::f_touch_accept(Vec3& v) {
-  bool upper = v.y > in_half_y;
-  if (gametype == modes::single_mission && upper) return false;
-  if (static_cast<int>(upper) != p) return false;
-  if (in_itemtime > 0) return false;
-  if (SceneObject* w = engine().widgets().widget_at(v.x, v.y); w && w->widget && w->widget->interactable) {
-    WidgetKind k = w->widget->kind;
-    if (k == WidgetKind::button || k == WidgetKind::slider || k == WidgetKind::toggle) return false;
-  }
+  if (!on_my_half(v.y) || in_itemtime > 0) return false;
   if (user1) v = {2.0f * in_half_x - v.x, 2.0f * in_half_y - v.y, 0};
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "games/common/EnergyGauge.h"
 #include "games/common/ItemSlots.h"
+#include "platform/engine/Finger.h"
 #include "shell/handoff/HeartDialogGame.h"
 #include "shell/handoff/c_game_base.h"
 
@@ -74,6 +75,9 @@ public:
   void f_result();
   void f_continue() override;
   void f_go_result() override;
+  // The match's winner: the player who did not go down first; when both went down in the
+  // same frame, the higher score, and player 1 on equal scores.
+  int match_winner() const;
 
   // The other player's controller of the same game, or null.
   c_game_action* partner() const;
@@ -81,6 +85,10 @@ public:
   // both play, gametype > 0).
   bool on_my_half(float y) const;
   bool input_open() const { return playing && !bo_item; }
+  // This player's finger: the one that went down on this player's half, followed until it
+  // lifts (Finger), so the other player's fingers never touch this player's jump or drag.
+  Finger::Change step_finger();
+  const Finger& finger() const { return finger_; }
   bool ended() const { return b_result_; }
   const ItemSlots& slots() const { return slots_; }
   const EnergyGauge& gauge() const { return gauge_; }
@@ -127,8 +135,10 @@ private:
 
   ItemSlots slots_;
   EnergyGauge gauge_;
+  Finger finger_;
   ContinueDialog* dialog_ = nullptr;
   bool end_pending_ = false;
+  long down_frame_ = -1;  // the frame this player went down in
   bool b_result_ = false;
 };
 

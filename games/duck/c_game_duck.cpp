@@ -141,19 +141,12 @@ void c_game_duck::update() {
   f_stage_text();
 }
 
-bool c_game_duck::on_widget(float x, float y) { return engine().widgets().widget_at(x, y) != nullptr; }
-
 void c_game_duck::f_input() {
-  if (input().is_phone()) {
-    for (const Touch& t : input().touches()) {
-      if (t.phase == TouchPhase::began && on_my_half(t.y) && !on_widget(t.x, t.y)) f_touchbegan(t.y);
-      if (t.phase == TouchPhase::ended) f_touchend(t.y);
-    }
-    return;
+  switch (step_finger()) {
+    case Finger::Change::began: f_touchbegan(finger().at().y); break;
+    case Finger::Change::ended: f_touchend(finger().at().y); break;
+    default: break;
   }
-  Vec3 m = input().mouse_position();
-  if (input().mouse_down(0) && on_my_half(m.y) && !on_widget(m.x, m.y)) f_touchbegan(m.y);
-  if (input().mouse_up(0)) f_touchend(m.y);
 }
 
 void c_game_duck::f_touchbegan(float /*y*/) {

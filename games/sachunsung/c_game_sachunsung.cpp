@@ -143,12 +143,7 @@ void c_game_sachunsung::update() {
 }
 
 void c_game_sachunsung::f_touch_input() {
-  if (input().is_phone()) {
-    for (const Touch& t : input().touches())
-      if (t.phase == TouchPhase::began) f_touchstart({t.x, t.y, 0});
-  } else if (input().mouse_down(0)) {
-    f_touchstart(input().mouse_position());
-  }
+  for (const Vec3& at : taps()) f_touchstart(at);
 }
 
 void c_game_sachunsung::f_ready() {

@@ -274,6 +274,14 @@ void c_game_zezaduduvo::f_control() {
   g_tank->drive(drive ? g_tank->forward() * (fl_tank_speed * static_cast<float>(engine().frame_rate())) : Vec3{});
 }
 
+void c_game_zezaduduvo::f_up() {
+  in_move = 0;
+  // Moves 1 to 4, as the buttons' down handlers give them.
+  static constexpr const char* pad[] = {"b_up", "b_down", "b_right", "b_left"};
+  for (int move = 1; move <= 4; ++move)
+    if (SceneObject* b = object().find(pad[move - 1]); b && b->widget && b->widget->pressed) in_move = move;
+}
+
 void c_game_zezaduduvo::f_down_fire() {
   in_bullet_n = 0;
   bo_fire = true;

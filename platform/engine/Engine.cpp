@@ -321,7 +321,8 @@ void Engine::fire(const std::vector<HandlerBinding>& bindings, const nlohmann::j
       log_line("screen \"" + screen_->name() + "\": no behaviour offers handler " + binding.handler);
       continue;
     }
-    b->call_handler(binding.handler, binding.arg.is_null() ? arg : binding.arg);
+    // A switched-off behaviour answers no press, as it runs no frame step.
+    if (b->enabled) b->call_handler(binding.handler, binding.arg.is_null() ? arg : binding.arg);
   }
 }
 

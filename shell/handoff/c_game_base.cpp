@@ -11,6 +11,8 @@ void c_game_base::start() {
   keys_ = HandoffKeys::read(prefs(), handoff_.game());
   if (!f_setup()) {
     log_line(handoff_.game() + ": start-up of \"" + object().name + "\" failed; no heart spent");
+    // Half set up, it must not run: no frame step, no contact, no press reaches it.
+    enabled = false;
     return;
   }
   if (pays_heart()) handoff_.spend_heart();

@@ -75,11 +75,11 @@ TEST(DuckItems, SlotsApplyTheirItemByPictureAndEmpty) {
   DuckScreen s({.item0 = "17"});
   s.hover();
   s.g().fl_energy = 0.5f;
-  EXPECT_EQ(s.app.cmd({{"cmd", "press"}, {"object", "g_0/g_buy/i_buy_s/i_buy_s_0"}})["ok"], true);
+  EXPECT_EQ(s.app.cmd({{"cmd", "down"}, {"object", "g_0/g_buy/i_buy_s/i_buy_s_0"}})["ok"], true);
   EXPECT_FLOAT_EQ(s.g().fl_energy, 1);
   EXPECT_TRUE(s.g().bo_item);
   EXPECT_EQ(s.app.find("g_0/g_buy/i_buy_s/i_buy_s_0")->widget->picture, "rect");
-  s.app.cmd({{"cmd", "press"}, {"object", "g_0/g_buy/i_buy_s/i_buy_s_1"}});
+  s.app.cmd({{"cmd", "down"}, {"object", "g_0/g_buy/i_buy_s/i_buy_s_1"}});
   EXPECT_NE(s.app.find("dagger2"), nullptr);
 }
 
