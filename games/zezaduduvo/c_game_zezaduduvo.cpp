@@ -399,7 +399,8 @@ void c_game_zezaduduvo::f_exp() {
     m->f_sound("as_exp1");
     m->f_particle(at, "p_exp02", 20);
   }
-  g_exp = engine().instantiate(wreck_path, {at.x, std::max(at.y, 0.0f), at.z}, g_tank->rotation);
+  // Where it is: a tank that fell off the floor leaves its wreck down there.
+  g_exp = engine().instantiate(wreck_path, at, g_tank->rotation);
   if (g_tank->body) {
     g_tank->body->kinematic = true;
     g_tank->body->velocity = {};
