@@ -10,6 +10,7 @@
 #include "games/board/c_game_sachunsung_disrupter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Saturate.h"
 #include "platform/store/PreferenceStore.h"
 #include "shell/handoff/PlayMode.h"
 #include "shell/storage/PrefKeys.h"
@@ -137,7 +138,7 @@ void c_game_board::f_play_clock() {
     if (in_disrupter != 0 && --in_n <= 0) f_make_disrupter();
   }
   if (g_playtime && g_playtime->active_in_hierarchy()) {
-    in_playtime = now_hundredths() - in_starttime;
+    in_playtime = saturated_add(now_hundredths(), -static_cast<long long>(in_starttime));
     f_passtime(in_playtime);
   }
 }
@@ -236,7 +237,7 @@ void c_game_board::f_combo() {
 
 void c_game_board::f_combo_hit() {
   if (combo_gauge() > 0) {
-    ++in_combo;
+    count_up(in_combo);
     f_combo();
   } else {
     in_combo = 1;

@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Saturate.h"
 #include "platform/store/PreferenceStore.h"
 #include "shell/handoff/PlayMode.h"
 #include "shell/storage/GameNames.h"
@@ -428,7 +429,7 @@ void c_game_dediduvuzev::f_showturn() {
       return;
     }
   }
-  ++in_turn;
+  count_up(in_turn);
   f_showinfo(t_info_turn, std::to_string(in_turn) + "Turn");
   tank_.set_free(false);
   set_alpha(g_hand, 0);

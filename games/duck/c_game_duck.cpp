@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Saturate.h"
 #include "platform/engine/SceneObject.h"
 #include "shell/common/Label.h"
 #include "shell/handoff/PlayMode.h"
@@ -183,7 +184,7 @@ void c_game_duck::f_charge() {
 }
 
 void c_game_duck::f_autofire() {
-  if (++in_n > in_fire_interval) {
+  if (count_up(in_n) > in_fire_interval) {
     in_n = 0;
     f_fire(0);
   }
@@ -253,8 +254,10 @@ void c_game_duck::f_loadstage(int stage) {
 }
 
 void c_game_duck::f_column() {
-  int next = in_stage_n + 1;
-  if (next >= in_stage_max) {
+  // Read against the lines themselves, whatever the counts were set to.
+  int lines = std::min(in_stage_max, static_cast<int>(st_stage_data.size()));
+  int next = in_stage_n >= 0 && in_stage_n < lines ? in_stage_n + 1 : lines;
+  if (next >= lines) {
     phase_back = "fadeout";
     log_line("stage_end");
     return;

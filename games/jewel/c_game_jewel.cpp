@@ -161,6 +161,7 @@ void c_game_jewel::f_showcard() {
     return;
   }
   std::vector<SceneObject*>& list = board_cards();
+  showcard = std::max(showcard, 0);  // the next card to show counts from the first
   if (showcard < static_cast<int>(list.size())) {
     SceneObject* j = list[showcard];
     if (j->scale.x < fl_scale) {

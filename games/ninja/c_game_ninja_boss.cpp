@@ -8,6 +8,7 @@
 #include "games/ninja/c_game_ninja_main.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Saturate.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "shell/storage/PrefKeys.h"
@@ -57,7 +58,7 @@ void c_game_ninja_boss::update() {
     else phase = "fight0";
   } else if (phase == "fight0") {
     f_move();
-    if (++n > n_max) {
+    if (count_up(n) > n_max) {
       f_fire();
       n = 0;
     }
@@ -70,7 +71,7 @@ void c_game_ninja_boss::update() {
       f_next();
       return;
     }
-    if (++n > n_die_max) {
+    if (count_up(n) > n_die_max) {
       f_dying();
       n = 0;
     }

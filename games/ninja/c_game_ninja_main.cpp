@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Saturate.h"
 #include "platform/engine/SceneObject.h"
 #include "shell/common/Label.h"
 #include "shell/handoff/PlayMode.h"
@@ -120,7 +121,7 @@ void c_game_ninja_main::step_backgrounds() {
 
 void c_game_ninja_main::step_stage_clock() {
   if (boss) return;
-  ++n;
+  count_up(n);
   nn += clock_step;
   if (n > n_max) {
     f_make_enermy(gametype);

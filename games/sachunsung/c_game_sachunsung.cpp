@@ -168,6 +168,7 @@ void c_game_sachunsung::f_showcard() {
     return;
   }
   std::vector<SceneObject*>& list = board_cards();
+  showcard = std::max(showcard, 0);  // the next card to show counts from the first
   if (showcard < static_cast<int>(list.size())) {
     SceneObject* o = list[showcard];
     if (o->scale.x < fl_scale) {

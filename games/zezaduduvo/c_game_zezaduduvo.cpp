@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Saturate.h"
 #include "platform/store/PreferenceStore.h"
 #include "shell/common/Label.h"
 #include "shell/handoff/PlayMode.h"
@@ -262,7 +263,7 @@ void c_game_zezaduduvo::f_control() {
     }
     if (bo_fire) {
       if (in_bullet_n == 0) is_unit() ? f_fire_ai() : f_fire(0);
-      if (++in_bullet_n >= in_gun_speed) in_bullet_n = 0;
+      if (count_up(in_bullet_n) >= in_gun_speed) in_bullet_n = 0;
     }
   }
   if (!g_tank->body) {

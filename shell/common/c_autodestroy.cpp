@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Saturate.h"
 
 namespace pv {
 
@@ -11,7 +12,7 @@ c_autodestroy::c_autodestroy() {
 }
 
 void c_autodestroy::update() {
-  if (++n > max) engine().destroy(&object());
+  if (count_up(n) > max) engine().destroy(&object());
 }
 
 PV_REGISTER_BEHAVIOUR(c_autodestroy)
