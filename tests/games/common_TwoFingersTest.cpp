@@ -154,3 +154,44 @@ TEST(TwoFingers, TheJewelSwipesAreEachPlayersOwn) {
 
 }  // namespace
 }  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+// Both players of a match go down in the same frame: the higher score wins, player 1 on equal
+// scores, whichever controller reaches the result first.
+template <class Screen>
+void both_down_at_once(Screen& s, int score0, int score1) {
+  for (int p = 0; p < 2; ++p) {
+    s.g(p).score = p == 0 ? score0 : score1;
+    s.g(p).in_shield = 0;
+    s.g(p).fl_energy = 0;
+    s.g(p).i_energy->scale.x = 0.01f;
+  }
+  for (int f = 0; f < 400 && s.app.engine().screen().name() != "result"; ++f) s.app.frames(1);
+}
+
+TEST(TwoFingers, ADoubleKnockOutInOneFrameGoesToTheHigherScoreAndOnATieToPlayerOne) {
+  struct Case {
+    int score0, score1, winner;
+  } cases[] = {{5, 10, 1}, {10, 5, 0}, {7, 7, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.score0) + ":" + std::to_string(c.score1));
+    {
+      DuckScreen s({.gametype = 2});
+      s.hover(0);
+      s.hover(1, 700);
+      both_down_at_once(s, c.score0, c.score1);
+      EXPECT_EQ(s.prefs().get_int("winner"), c.winner) << "duck";
+    }
+    {
+      NinjaScreen s(2);
+      s.quiet();
+      both_down_at_once(s, c.score0, c.score1);
+      EXPECT_EQ(s.prefs().get_int("winner"), c.winner) << "ninja";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pv::test
