@@ -12,8 +12,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Saturate.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/storage/PrefKeys.h"
+#include "kit/handoff/PlayMode.h"
+#include "kit/storage/PrefKeys.h"
 
 namespace pv {
 

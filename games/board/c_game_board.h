@@ -5,8 +5,8 @@
 #include "games/board/BoardMessage.h"
 #include "games/common/HeartLetters.h"
 #include "games/board/ItemPanel.h"
+#include "kit/handoff/c_game_base.h"
 #include "platform/engine/Finger.h"
-#include "shell/handoff/c_game_base.h"
 
 namespace pv {
 

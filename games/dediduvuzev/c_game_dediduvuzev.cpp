@@ -11,12 +11,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/Saturate.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/storage/GameNames.h"
-#include "shell/storage/PrefKeys.h"
+#include "kit/handoff/PlayMode.h"
+#include "games/dediduvuzev/GameName.h"
+#include "kit/storage/PrefKeys.h"
 
 namespace pv {
 
@@ -627,7 +626,5 @@ void c_game_dediduvuzev::f_showinfo(SceneObject* t, const std::string& s) {
   set_text(w, s);
   set_colour(w, kWhite);
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_dediduvuzev)
 
 }  // namespace pv

@@ -11,16 +11,13 @@
 #include "games/duck/c_game_duck_main.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/Saturate.h"
 #include "platform/engine/SceneObject.h"
-#include "shell/common/Label.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/storage/GameNames.h"
+#include "kit/language/Label.h"
+#include "kit/handoff/PlayMode.h"
+#include "games/duck/GameName.h"
 
 namespace pv {
-
-PV_REGISTER_BEHAVIOUR(c_game_duck);
 
 namespace {
 

@@ -8,13 +8,10 @@
 #include "games/duck/c_game_duck_itemcoll.h"
 #include "games/duck/c_game_duck_main.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/Saturate.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv {
-
-PV_REGISTER_BEHAVIOUR(c_game_duck_block);
 
 namespace {
 

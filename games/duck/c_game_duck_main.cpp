@@ -3,16 +3,13 @@
 #include "games/duck/c_game_duck.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/storage/GameData.h"
-#include "shell/storage/GameNames.h"
-#include "shell/storage/c_file.h"
+#include "kit/handoff/PlayMode.h"
+#include "kit/storage/GameData.h"
+#include "games/duck/GameName.h"
+#include "kit/storage/c_file.h"
 
 namespace pv {
-
-PV_REGISTER_BEHAVIOUR(c_game_duck_main);
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/storage/GameNames.h"
+#include "kit/handoff/PlayMode.h"
+#include "games/ninja/GameName.h"
 
 namespace pv {
 
@@ -208,7 +208,5 @@ void c_game_ninja::on_continue() {
     if (auto* mate = dynamic_cast<c_game_ninja*>(partner())) mate->revive();
   set_stage_playing(true);
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_ninja)
 
 }  // namespace pv

@@ -8,12 +8,11 @@
 #include "platform/engine/JsonRead.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/Saturate.h"
 #include "platform/engine/SceneObject.h"
-#include "shell/common/Label.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/storage/GameNames.h"
+#include "kit/language/Label.h"
+#include "kit/handoff/PlayMode.h"
+#include "games/ninja/GameName.h"
 
 namespace pv {
 
@@ -198,7 +197,5 @@ void c_game_ninja_main::f_make_boss() {
   }
   b->p = p;
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_ninja_main)
 
 }  // namespace pv

@@ -10,13 +10,13 @@
 #include "games/zezaduduvo/c_game_zezaduduvo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/Saturate.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/common/Label.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/storage/GameNames.h"
-#include "shell/storage/PrefKeys.h"
+#include "kit/language/Label.h"
+#include "kit/handoff/PlayMode.h"
+#include "games/zezaduduvo/GameName.h"
+#include "games/zezaduduvo/ZezaduduvoKeys.h"
+#include "kit/storage/PrefKeys.h"
 
 namespace pv {
 
@@ -367,7 +367,5 @@ SceneObject* c_cam_zezaduduvo::f_particle(const Vec3& at, const std::string& st,
 void c_cam_zezaduduvo::f_sound(const std::string& source) {
   if (SceneObject* s = find(source); s && s->sound) engine().play_sound(*s);
 }
-
-PV_REGISTER_BEHAVIOUR(c_cam_zezaduduvo)
 
 }  // namespace pv

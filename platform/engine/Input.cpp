@@ -72,7 +72,7 @@ const void* Input::owner(int pointer) const {
   return it == claims_.end() ? nullptr : it->second;
 }
 
-void Input::begin_frame() {
+void Input::start_frame() {
   // A lifted pointer's claim ends with it, before a new one of the same id can go down.
   for (const Touch& t : touches_)
     if (t.phase == TouchPhase::ended) claims_.erase(t.id);
@@ -83,7 +83,10 @@ void Input::begin_frame() {
   keys_down_.clear();
   typed_.clear();
   pointer_events_.clear();
+}
 
+void Input::begin_frame() {
+  start_frame();
   // One change per finger and per mouse button each frame; later ones wait for the next.
   std::set<int> touched, clicked;
   std::deque<Pending> later;
@@ -108,6 +111,7 @@ void Input::begin_frame() {
 }
 
 void Input::apply(const Pending& p) {
+  if (sink_) sink_->applied(p);
   switch (p.kind) {
     case Pending::touch: {
       auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == p.id; });
@@ -147,6 +151,30 @@ void Input::apply(const Pending& p) {
       typed_ += p.text;
       break;
   }
+}
+
+InputState Input::state() const {
+  InputState s;
+  s.touches = touches_;
+  for (int b = 0; b < 3; ++b) s.held[b] = held_[b];
+  s.mouse = mouse_;
+  s.keys_held = keys_held_;
+  s.width = width_;
+  s.height = height_;
+  s.phone = phone_;
+  return s;
+}
+
+void Input::restore(const InputState& s) {
+  touches_ = s.touches;
+  for (int b = 0; b < 3; ++b) held_[b] = s.held[b];
+  mouse_ = s.mouse;
+  keys_held_ = s.keys_held;
+  width_ = s.width;
+  height_ = s.height;
+  phone_ = s.phone;
+  queue_.clear();
+  claims_.clear();  // their owners belonged to the screen before
 }
 
 }  // namespace pv

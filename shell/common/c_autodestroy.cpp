@@ -1,7 +1,6 @@
 #include "shell/common/c_autodestroy.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/Saturate.h"
 
 namespace pv {
@@ -14,7 +13,5 @@ c_autodestroy::c_autodestroy() {
 void c_autodestroy::update() {
   if (count_up(n) > max) engine().destroy(&object());
 }
-
-PV_REGISTER_BEHAVIOUR(c_autodestroy)
 
 }  // namespace pv

@@ -3,13 +3,12 @@
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/common/Label.h"
-#include "shell/common/Language.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/profile/GameProfile.h"
-#include "shell/storage/PrefKeys.h"
+#include "kit/language/Label.h"
+#include "kit/language/Language.h"
+#include "kit/handoff/PlayMode.h"
+#include "kit/profile/GameProfile.h"
+#include "kit/storage/PrefKeys.h"
 
 namespace pv {
 
@@ -78,7 +77,5 @@ void c_back::show(bool on) {
   if (g) g->set_active(on);
   b_active = on;
 }
-
-PV_REGISTER_BEHAVIOUR(c_back)
 
 }  // namespace pv

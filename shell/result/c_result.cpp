@@ -8,17 +8,16 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/common/Label.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/language/Label.h"
+#include "kit/handoff/PlayMode.h"
+#include "kit/profile/GameProfile.h"
 #include "shell/result/MissionReward.h"
-#include "shell/storage/FileNames.h"
-#include "shell/storage/GameData.h"
-#include "shell/storage/PrefKeys.h"
-#include "shell/storage/c_file.h"
+#include "kit/storage/FileNames.h"
+#include "kit/storage/GameData.h"
+#include "kit/storage/PrefKeys.h"
+#include "kit/storage/c_file.h"
 
 namespace pv {
 
@@ -291,7 +290,5 @@ void c_result::f_press_next() {
   if (cfile_) GameData::save(*cfile_, record);
   engine().open_screen_at_frame_end(score_ranked() ? "main" : "mission_ready");
 }
-
-PV_REGISTER_BEHAVIOUR(c_result)
 
 }  // namespace pv

@@ -3,17 +3,16 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/common/Label.h"
-#include "shell/common/Language.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/handoff/HeartDialogGame.h"
+#include "kit/language/Label.h"
+#include "kit/language/Language.h"
+#include "kit/handoff/PlayMode.h"
+#include "kit/handoff/HeartDialogGame.h"
 #include "shell/shop/c_game_shop.h"
-#include "shell/storage/GameData.h"
-#include "shell/storage/PrefKeys.h"
-#include "shell/storage/c_file.h"
+#include "kit/storage/GameData.h"
+#include "kit/storage/PrefKeys.h"
+#include "kit/storage/c_file.h"
 
 namespace pv {
 
@@ -205,7 +204,5 @@ void c_game_shop_heart::update() {
     bo_accept = false;
   }
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_shop_heart)
 
 }  // namespace pv

@@ -8,7 +8,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/handoff/c_game_base.h"
+#include "kit/handoff/c_game_base.h"
 #include "support/TestApp.h"
 
 namespace pv::test {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/Registry.h"
+#include "support/TestBehaviour.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/handoff/HeartDialogGame.h"
+#include "kit/handoff/HeartDialogGame.h"
 #include "shell/shop/c_game_shop_heart.h"
 #include "shop_Fixture.h"
 
@@ -22,7 +22,7 @@ public:
   int results = 0;
 };
 
-PV_REGISTER_BEHAVIOUR(t_heart_game)
+PV_TEST_BEHAVIOUR(t_heart_game)
 
 namespace test {
 namespace {

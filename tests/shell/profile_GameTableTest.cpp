@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/handoff/PlayMode.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/handoff/PlayMode.h"
+#include "kit/profile/GameProfile.h"
 
 namespace pv::test {
 namespace {

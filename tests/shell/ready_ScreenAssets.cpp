@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/store/PreferenceStore.h"
-#include "shell/handoff/GameHandoff.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/handoff/GameHandoff.h"
+#include "kit/profile/GameProfile.h"
 
 namespace pv::test {
 
