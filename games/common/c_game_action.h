@@ -7,6 +7,7 @@
 #include "kit/handoff/HeartDialogGame.h"
 #include "kit/handoff/c_game_base.h"
 #include "platform/engine/Finger.h"
+#include "platform/engine/PlayerControls.h"
 
 namespace pv {
 
@@ -89,6 +90,8 @@ public:
   // lifts (Finger), so the other player's fingers never touch this player's jump or drag.
   Finger::Change step_finger();
   const Finger& finger() const { return finger_; }
+  // This player's keys and pad (docs/controls.md): one player in a single mission, else two.
+  PlayerControls controls() const;
   bool ended() const { return b_result_; }
   const ItemSlots& slots() const { return slots_; }
   const EnergyGauge& gauge() const { return gauge_; }
@@ -123,6 +126,8 @@ protected:
   // Playing again with full energy, no end pending.
   void revive();
   void f_frame_timers();
+  // A slot key, or the item key for the first bought slot, spends that slot as its button does.
+  void f_item_keys();
   void f_frame_energy();
   void f_frame_end();
   void f_sound(const std::string& name);
@@ -132,6 +137,7 @@ protected:
 
 private:
   void paint_letter(int no, const Color& c);
+  std::string empty_slot_picture() const;
 
   ItemSlots slots_;
   EnergyGauge gauge_;

@@ -122,6 +122,7 @@ private:
   void fade_texts();
   void step_timer();
   void step_damage();
+  void step_keys();
   void step_controls();
   void step_ai();
   void step_playtime();

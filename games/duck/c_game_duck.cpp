@@ -10,6 +10,7 @@
 #include "games/duck/c_game_duck_itemcoll.h"
 #include "games/duck/c_game_duck_main.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PlayerControls.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Saturate.h"
 #include "platform/engine/SceneObject.h"
@@ -124,7 +125,10 @@ c_game_duck_itemcoll* c_game_duck::collector() const {
 
 void c_game_duck::update() {
   if (playing) {
-    if (input_open()) f_input();
+    if (input_open()) {
+      f_input();
+      f_keys();
+    }
     f_frame_timers();
     f_duck_timers();
     f_frame_energy();
@@ -145,6 +149,14 @@ void c_game_duck::f_input() {
     case Finger::Change::ended: f_touchend(finger().at().y); break;
     default: break;
   }
+}
+
+// On keys: the fire key held charges the jump and letting go jumps; the slot keys spend items.
+void c_game_duck::f_keys() {
+  PlayerControls keys = controls();
+  if (keys.pressed(p, Control::fire)) f_touchbegan(0);
+  if (keys.released(p, Control::fire) && phase == "touchbegan") f_jump();
+  f_item_keys();
 }
 
 void c_game_duck::f_touchbegan(float /*y*/) {

@@ -143,6 +143,16 @@ void c_game_sachunsung::update() {
 
 void c_game_sachunsung::f_touch_input() {
   for (const Vec3& at : taps()) f_touchstart(at);
+  // On keys the fire key taps the card under the player's cursor; during the show it only
+  // skips the show, as a tap beside the cards does.
+  Vec3 touch;
+  if (!f_key_cursor(false, touch) || !controls().pressed(p, Control::fire)) return;
+  if (phase == "showcard") {
+    f_show_all();
+    f_begin_play();
+  } else {
+    f_touchstart(touch);
+  }
 }
 
 void c_game_sachunsung::f_ready() {

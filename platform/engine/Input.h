@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Pads.h"
 #include "platform/engine/Vec3.h"
 
 namespace pv {
@@ -32,6 +33,7 @@ struct InputEvent {
   bool down = false;
   float x = 0, y = 0;
   std::string text;  // key name or typed text
+  bool tap = false;  // a key pressed and let go: released at the start of the next frame
 };
 
 // Told of every change as a frame makes it visible (the match recorder).
@@ -53,7 +55,8 @@ struct InputState {
 
 // What behaviours see of the player's hands this frame, the way a phone gives it. The window
 // and the driver queue raw changes; begin_frame() makes them visible, one change per finger
-// per frame, so a finger put down is seen as began on the next frame and stationary after.
+// per frame, so a finger put down is seen as began on the next frame and stationary after;
+// one change per key too; a key pressed and let go (a tap) is held for one frame.
 class Input {
 public:
   const std::vector<Touch>& touches() const { return touches_; }
@@ -64,12 +67,18 @@ public:
   Vec3 mouse_position() const { return mouse_; }
   bool key_down(const std::string& key) const { return keys_down_.count(key) != 0; }
   bool key_held(const std::string& key) const { return keys_held_.count(key) != 0; }
+  bool key_up(const std::string& key) const { return keys_up_.count(key) != 0; }
   bool back_pressed() const { return key_down("escape"); }
   const std::string& typed() const { return typed_; }
   int screen_width() const { return width_; }
   int screen_height() const { return height_; }
   bool is_phone() const { return phone_; }
   const std::vector<PointerEvent>& pointer_events() const { return pointer_events_; }
+  const Pads& pads() const { return pads_; }
+  Pads& pads() { return pads_; }
+  // Nothing is held, nothing changed this frame and nothing waits to be seen: the next frame
+  // would see no input at all.
+  bool still() const;
 
   // Whose a pointer is (a finger's id; -1 for the left mouse button): the first to claim it
   // after it went down (the widget it went down on, a player's area) keeps it until it lifts.
@@ -80,7 +89,9 @@ public:
   void queue_touch(int id, TouchPhase phase, float x, float y);
   void queue_mouse_button(int button, bool down, float x, float y);
   void queue_mouse_move(float x, float y);
-  void queue_key(const std::string& key, bool down = true);
+  // A key by its name (KeyNames): down, up, or pressed (down now, up on the frame after).
+  void queue_key(const std::string& key, bool down);
+  void queue_key_press(const std::string& key);
   void queue_text(const std::string& text);
   void set_screen_size(int w, int h) { width_ = w; height_ = h; }
   void set_phone(bool phone) { phone_ = phone; }
@@ -105,7 +116,8 @@ private:
   bool went_down_[3] = {false, false, false};
   bool went_up_[3] = {false, false, false};
   Vec3 mouse_;
-  std::set<std::string> keys_down_, keys_held_;
+  std::set<std::string> keys_down_, keys_held_, keys_up_, tapped_;
+  Pads pads_;
   std::string typed_;
   int width_ = 720, height_ = 1280;
   bool phone_ = true;
