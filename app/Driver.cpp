@@ -183,11 +183,21 @@ void Driver::add_engine_commands() {
     std::string cls = text_arg(c, "component");
     Behaviour* b = o.behaviour(cls);
     if (!b) throw CommandError(o.name + " has no " + cls);
-    std::string error;
-    auto resolve = [this](const std::string& name) { return ObjectAddress::resolve(engine_.screen(), name); };
     std::string field = text_arg(c, "field");
-    if (!b->fields().set(field, arg(c, "value"), resolve, error)) throw CommandError(error);
-    engine_.recorder().direct_call(DirectCall::field, &o, nlohmann::json{cls, field, arg(c, "value")}.dump());
+    const nlohmann::json& value = arg(c, "value");
+    auto resolve = [this](const std::string& name) { return ObjectAddress::resolve(engine_.screen(), name); };
+    // A running game relies on the objects its fields name: none, or one that is not there, is
+    // refused like any other bad value, before anything changes.
+    if (const FieldTable::Entry* e = b->fields().find(field)) {
+      bool single = e->kind == FieldTable::Kind::object, list = e->kind == FieldTable::Kind::object_list;
+      if (single || (list && value.is_array()))
+        for (const auto& v : single ? nlohmann::json::array({value}) : value)
+          if (!v.is_string() || !resolve(v.get<std::string>()))
+            throw CommandError("field " + field + " takes the name of an object on the screen, not " + v.dump());
+    }
+    std::string error;
+    if (!b->fields().set(field, value, resolve, error)) throw CommandError(error);
+    engine_.recorder().direct_call(DirectCall::field, &o, nlohmann::json{cls, field, value}.dump());
     return nlohmann::json::object();
   };
 }

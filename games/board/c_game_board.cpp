@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerControls.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Saturate.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/handoff/PlayMode.h"
 #include "kit/storage/PrefKeys.h"
@@ -138,7 +139,7 @@ void c_game_board::f_play_clock() {
     if (in_disrupter != 0 && --in_n <= 0) f_make_disrupter();
   }
   if (g_playtime && g_playtime->active_in_hierarchy()) {
-    in_playtime = now_hundredths() - in_starttime;
+    in_playtime = saturated_add(now_hundredths(), -static_cast<long long>(in_starttime));
     f_passtime(in_playtime);
   }
 }
@@ -155,15 +156,21 @@ void c_game_board::f_frame_end() {
 
 // --- touches and play ---------------------------------------------------------------------
 
+bool c_game_board::on_my_half(float y) const {
+  bool upper = y > in_half_y;
+  return static_cast<int>(upper) == p && !(gametype == modes::single_mission && upper);
+}
+
+Finger::Change c_game_board::step_finger() {
+  return finger_.step(input(), [this](float, float y) { return on_my_half(y); });
+}
+
+std::vector<Vec3> c_game_board::taps() {
+  return Finger::taps(input(), this, [this](float, float y) { return on_my_half(y); });
+}
+
 bool c_game_board::f_touch_accept(Vec3& v) {
-  bool upper = v.y > in_half_y;
-  if (gametype == modes::single_mission && upper) return false;
-  if (static_cast<int>(upper) != p) return false;
-  if (in_itemtime > 0) return false;
-  if (SceneObject* w = engine().widgets().widget_at(v.x, v.y); w && w->widget && w->widget->interactable) {
-    WidgetKind k = w->widget->kind;
-    if (k == WidgetKind::button || k == WidgetKind::slider || k == WidgetKind::toggle) return false;
-  }
+  if (!on_my_half(v.y) || in_itemtime > 0) return false;
   if (user1) v = {2.0f * in_half_x - v.x, 2.0f * in_half_y - v.y, 0};
   return true;
 }
@@ -231,7 +238,7 @@ void c_game_board::f_combo() {
 
 void c_game_board::f_combo_hit() {
   if (combo_gauge() > 0) {
-    ++in_combo;
+    count_up(in_combo);
     f_combo();
   } else {
     in_combo = 1;

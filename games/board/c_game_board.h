@@ -8,6 +8,7 @@
 #include "games/common/HeartLetters.h"
 #include "games/board/ItemPanel.h"
 #include "kit/handoff/c_game_base.h"
+#include "platform/engine/Finger.h"
 
 namespace pv {
 
@@ -126,10 +127,16 @@ protected:
   void f_play_clock();
   void f_frame_end();
 
-  // The checks every touch passes: the player's half, the touch lock after an item, and a
-  // tap that lands on a button or slider belongs to the widget. For user1 the point is turned
-  // half a turn about the screen's centre onto board 0 as the main camera sees it.
+  // The checks every touch passes: the player's half and the touch lock after an item (a tap
+  // that lands on a widget never gets here: the widget holds it). For user1 the point is
+  // turned half a turn about the screen's centre onto board 0 as the main camera sees it.
   bool f_touch_accept(Vec3& v);
+  // The player's half of the screen, where this player's fingers go down.
+  bool on_my_half(float y) const;
+  // This player's swiping finger (Finger), and every tap that went down this frame.
+  Finger::Change step_finger();
+  const Finger& finger() const { return finger_; }
+  std::vector<Vec3> taps();
   // Play begins: the start of the play time is taken and the phase becomes "play".
   void f_begin_play();
   // Score step shared by both games: the combo continues while its gauge is above 0.
@@ -176,6 +183,7 @@ private:
   ItemPanel panel_;
   std::vector<SceneObject*>* board_ = &g_cards;
   bool b_result = false;
+  Finger finger_;
 };
 
 }  // namespace pv

@@ -74,6 +74,10 @@ bool c_game_action::on_my_half(float y) const {
   return p == 0 ? y < h : y > h && gametype > modes::single_mission;
 }
 
+Finger::Change c_game_action::step_finger() {
+  return finger_.step(input(), [this](float, float y) { return on_my_half(y); });
+}
+
 c_game_action* c_game_action::partner() const { return Players::other<c_game_action>(*this); }
 
 // --- items ---------------------------------------------------------------------------
@@ -184,6 +188,7 @@ void c_game_action::f_end() {
   if (!playing) return;
   playing = false;
   in_end = end_frames;
+  down_frame_ = engine().frame_count();
   on_end();
 }
 
@@ -219,10 +224,20 @@ void c_game_action::f_continue() {
   on_continue();
 }
 
+int c_game_action::match_winner() const {
+  const c_game_action* mate = partner();
+  if (!mate || mate->playing || mate->down_frame_ != down_frame_) return 1 - p;
+  // Both went down in the same frame: the higher score wins, player 1 on equal scores, so the
+  // outcome is the same whichever controller gets here first.
+  const c_game_action& first = p == 0 ? *this : *mate;
+  const c_game_action& second = p == 0 ? *mate : *this;
+  return second.score > first.score ? 1 : 0;
+}
+
 void c_game_action::f_go_result() {
   if (b_result_) return;
   b_result_ = true;
-  int winner = gametype == modes::versus ? 1 - p : p;
+  int winner = gametype == modes::versus ? match_winner() : p;
   if (keys().tryrank) winner = 0;
   handoff().finish_scored(winner, score);
 }

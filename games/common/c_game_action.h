@@ -6,6 +6,7 @@
 #include "games/common/ItemSlots.h"
 #include "kit/handoff/HeartDialogGame.h"
 #include "kit/handoff/c_game_base.h"
+#include "platform/engine/Finger.h"
 #include "platform/engine/PlayerControls.h"
 
 namespace pv {
@@ -75,6 +76,9 @@ public:
   void f_result();
   void f_continue() override;
   void f_go_result() override;
+  // The match's winner: the player who did not go down first; when both went down in the
+  // same frame, the higher score, and player 1 on equal scores.
+  int match_winner() const;
 
   // The other player's controller of the same game, or null.
   c_game_action* partner() const;
@@ -82,6 +86,10 @@ public:
   // both play, gametype > 0).
   bool on_my_half(float y) const;
   bool input_open() const { return playing && !bo_item; }
+  // This player's finger: the one that went down on this player's half, followed until it
+  // lifts (Finger), so the other player's fingers never touch this player's jump or drag.
+  Finger::Change step_finger();
+  const Finger& finger() const { return finger_; }
   // This player's keys and pad (docs/controls.md): one player in a single mission, else two.
   PlayerControls controls() const;
   bool ended() const { return b_result_; }
@@ -133,8 +141,10 @@ private:
 
   ItemSlots slots_;
   EnergyGauge gauge_;
+  Finger finger_;
   ContinueDialog* dialog_ = nullptr;
   bool end_pending_ = false;
+  long down_frame_ = -1;  // the frame this player went down in
   bool b_result_ = false;
 };
 

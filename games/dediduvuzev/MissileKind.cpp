@@ -36,6 +36,11 @@ int MissileKind::from_name(const std::string& name) {
   return is_special(digit) ? digit : normal;
 }
 
+int MissileKind::from_path(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return from_name(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
 std::string MissileKind::template_of(int inx) {
   return is_special(inx) ? "prefab/dediduvuzev/missile" + std::to_string(inx) : normal_template;
 }

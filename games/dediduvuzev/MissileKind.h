@@ -23,6 +23,9 @@ struct MissileKind {
   // ("missile_r") is the normal missile, otherwise the digit after "missile"; a missing or
   // unknown digit (8, 9) reads as the normal missile.
   static int from_name(const std::string& name);
+  // The kind of a template path: read from its own name, the last segment, never the folders
+  // (every path holds the "r" of "prefab").
+  static int from_path(const std::string& path);
   // "prefab/dediduvuzev/missile_r" for -1 and for unknown kinds, else ".../missile" + inx.
   static std::string template_of(int inx);
 };

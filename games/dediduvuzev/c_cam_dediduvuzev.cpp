@@ -1,7 +1,5 @@
 #include "games/dediduvuzev/c_cam_dediduvuzev.h"
 
-#include <vector>
-
 #include "games/dediduvuzev/c_game_dediduvuzev.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Players.h"
@@ -37,40 +35,30 @@ void c_cam_dediduvuzev::start() {
 }
 
 void c_cam_dediduvuzev::update() {
-  if (input().is_phone()) drag_touches();
-  else drag_mouse();
+  drag();
   follow();
   step_return();
   step_shake();
 }
 
-void c_cam_dediduvuzev::drag_mouse() {
-  Vec3 m = input().mouse_position();
-  if (input().mouse_down(0) && on_half(m.y)) {
-    bo_pan = true;
-    v2_pan_ori = {m.x, m.y, 0};
-  } else if (input().mouse_up(0)) {
-    bo_pan = false;
-  } else if (bo_pan && input().mouse_held(0) && on_half(m.y)) {
-    f_pan_cam({m.x, m.y, 0});
-  }
-}
-
-void c_cam_dediduvuzev::drag_touches() {
-  std::vector<Vec3> mine;
-  for (const Touch& t : input().touches())
-    if (on_half(t.y) && mine.size() < 2) mine.push_back({t.x, t.y, 0});
-  if (mine.size() != 1) return;  // two fingers on the half do nothing
-  for (const Touch& t : input().touches()) {
-    if (!on_half(t.y)) continue;
-    if (t.phase == TouchPhase::began) {
+void c_cam_dediduvuzev::drag() {
+  auto half = [this](float, float y) { return on_half(y); };
+  Finger::Change change = finger_.step(input(), half);
+  // A second finger that goes down on the half holds the view still until it lifts.
+  second_.step(input(), half);
+  switch (change) {
+    case Finger::Change::began:
       bo_pan = true;
-      v2_pan_ori = mine[0];
-    } else if (t.phase == TouchPhase::moved && bo_pan) {
-      f_pan_cam({t.x, t.y, 0});
-    } else if (t.phase == TouchPhase::ended) {
+      v2_pan_ori = finger_.at();
+      break;
+    case Finger::Change::moved:
+      if (bo_pan && !second_.down() && on_half(finger_.at().y)) f_pan_cam(finger_.at());
+      break;
+    case Finger::Change::ended:
       bo_pan = false;
-    }
+      break;
+    default:
+      break;
   }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Finger.h"
 #include "platform/engine/Vec3.h"
 
 namespace pv {
 
-// A player's camera in Dedi Duvuzev, on "cam0" and "cam1": dragged with one finger (or the
-// mouse) on its player's half, follows the missile in flight, comes back to the tank 100
-// frames after the missile is gone and then starts the next turn on "g_" + p, and shakes.
+// A player's camera in Dedi Duvuzev, on "cam0" and "cam1": dragged by the one finger (or the
+// mouse) that went down on its player's half and by no other, follows the missile in flight,
+// comes back to the tank 100 frames after the missile is gone and then starts the next turn on
+// "g_" + p, and shakes.
 class c_cam_dediduvuzev : public Behaviour {
 public:
   static constexpr int return_delay = 100;
@@ -36,11 +38,12 @@ public:
 
 private:
   bool on_half(float y) const { return p == 0 ? y < h : y > h; }
-  void drag_mouse();
-  void drag_touches();
+  void drag();
   void follow();
   void step_return();
   void step_shake();
+
+  Finger finger_, second_;
 };
 
 }  // namespace pv

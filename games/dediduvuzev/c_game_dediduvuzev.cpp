@@ -12,6 +12,7 @@
 #include "platform/engine/PlayerControls.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
+#include "platform/engine/Saturate.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/handoff/PlayMode.h"
 #include "games/dediduvuzev/GameName.h"
@@ -188,7 +189,9 @@ bool c_game_dediduvuzev::setup() {
     ai = true;
     hide_for_computer();
     if (SceneObject* t0 = find("tank0")) ai_fl_distance = std::abs(t0->world_position().z - tank_.object()->world_position().z);
-    int bullet = prefs().get_int(keys::single_bullet(games::dediduvuzev));
+    // A mission that never wrote its missile kind means the normal missile, not kind 0.
+    const std::string key = keys::single_bullet(games::dediduvuzev);
+    int bullet = prefs().kind(key) == PrefKind::none ? MissileKind::normal : prefs().get_int(key);
     if (MissileKind::is_special(bullet)) {
       forced_kind_ = bullet;
       g_mis = g_miss[bullet];
@@ -382,36 +385,37 @@ void c_game_dediduvuzev::step_ai() {
 
 // --- controls -------------------------------------------------------------------------------
 
-void c_game_dediduvuzev::set_button(bool held) {
-  if (c_cam_dediduvuzev* cam = camera()) cam->bo_button = held;
+// Dragging waits while any control is held: lifting one of two held buttons keeps it waiting.
+void c_game_dediduvuzev::set_button() {
+  if (c_cam_dediduvuzev* cam = camera()) cam->bo_button = bo_left || bo_right || bo_headup || bo_headdown || bo_power;
 }
 
 void c_game_dediduvuzev::f_down(int n) {
-  set_button(true);
   tank_.set_free(true);
   (n == 1 ? bo_left : bo_right) = true;
+  set_button();
   in_tankcine = 0;
 }
 
 void c_game_dediduvuzev::f_up(int n) {
-  set_button(false);
   (n == 1 ? bo_left : bo_right) = false;
+  set_button();
   in_tankcine = freeze_delay;
 }
 
 void c_game_dediduvuzev::f_down_head(int n) {
-  set_button(true);
   (n == 1 ? bo_headdown : bo_headup) = true;
+  set_button();
 }
 
 void c_game_dediduvuzev::f_up_head(int n) {
-  set_button(false);
   (n == 1 ? bo_headdown : bo_headup) = false;
+  set_button();
 }
 
 void c_game_dediduvuzev::f_power(bool down) {
-  set_button(down);
   bo_power = down;
+  set_button();
   if (down) {
     bar_.empty();
     fl_power_add = bar_.step;
@@ -456,7 +460,7 @@ void c_game_dediduvuzev::f_showturn() {
       return;
     }
   }
-  ++in_turn;
+  count_up(in_turn);
   f_showinfo(t_info_turn, std::to_string(in_turn) + "Turn");
   tank_.set_free(false);
   set_alpha(g_hand, 0);
@@ -482,15 +486,12 @@ void c_game_dediduvuzev::f_showturn() {
 void c_game_dediduvuzev::f_turn() {
   prefs().set_int(keys::turn, 1 - prefs().get_int(keys::turn));
   bo_turn = bo_ready = bo_power2 = false;
-  bo_right = bo_left = bo_headup = bo_headdown = false;
-  set_button(false);
+  bo_right = bo_left = bo_headup = bo_headdown = bo_power = false;
+  set_button();
   in_tankcine = freeze_delay;
 }
 
-void c_game_dediduvuzev::f_turn_mis() {
-  if (!ai) g_mis = g_mis_r;
-  f_turn();
-}
+void c_game_dediduvuzev::f_turn_mis() { f_turn(); }
 
 void c_game_dediduvuzev::f_change_wind() {
   int w = Wind::draw([this](int a, int b) { return engine().random_int(a, b); });
@@ -502,9 +503,10 @@ void c_game_dediduvuzev::f_change_wind() {
 void c_game_dediduvuzev::f_fire() {
   SceneObject* muzzle = tank_.muzzle();
   if (!muzzle) return;
-  int kind = MissileKind::from_name(g_mis);
-  const char* sound = kind == MissileKind::normal ? "as_fire0"
-                      : g_mis.find('7') != std::string::npos ? "as_fire_power1" : "as_fire_power2";
+  int kind = MissileKind::from_path(g_mis);
+  const char* sound = kind == MissileKind::normal         ? "as_fire0"
+                      : kind == MissileKind::double_power ? "as_fire_power1"
+                                                          : "as_fire_power2";
   if (SceneObject* as = find(sound)) engine().play_sound(*as);
   Vec3 at = muzzle->world_position();
   Vec3 rot = muzzle->world_euler();
@@ -527,7 +529,9 @@ void c_game_dediduvuzev::f_fire() {
         }
   }
   if (!ai) {
+    // The item is spent with this shot; one loaded while it flies is kept for the next.
     slots_.loaded = s_missile_r;
+    g_mis = g_mis_r;
     sync_slots();
   }
   bo_ready = false;
@@ -537,7 +541,7 @@ void c_game_dediduvuzev::f_fire() {
 // --- life and the end -----------------------------------------------------------------------
 
 void c_game_dediduvuzev::f_damage(int d) {
-  if (over()) return;
+  if (over() || d <= 0) return;  // a blast of 0 points leaves the eye as it is
   in_damage = d;
   set_eye(eye_hit_);
 }

@@ -117,7 +117,7 @@ private:
   c_game_dediduvuzev* other() const;
   c_game_dediduvuzev* controller(int n) const;
   c_cam_dediduvuzev* camera() const;
-  void set_button(bool held);
+  void set_button();
   void hide_for_computer();
   void fade_texts();
   void step_timer();

@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerControls.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Saturate.h"
 #include "platform/engine/SceneObject.h"
 #include "kit/language/Label.h"
 #include "kit/handoff/PlayMode.h"
@@ -142,19 +143,12 @@ void c_game_duck::update() {
   f_stage_text();
 }
 
-bool c_game_duck::on_widget(float x, float y) { return engine().widgets().widget_at(x, y) != nullptr; }
-
 void c_game_duck::f_input() {
-  if (input().is_phone()) {
-    for (const Touch& t : input().touches()) {
-      if (t.phase == TouchPhase::began && on_my_half(t.y) && !on_widget(t.x, t.y)) f_touchbegan(t.y);
-      if (t.phase == TouchPhase::ended) f_touchend(t.y);
-    }
-    return;
+  switch (step_finger()) {
+    case Finger::Change::began: f_touchbegan(finger().at().y); break;
+    case Finger::Change::ended: f_touchend(finger().at().y); break;
+    default: break;
   }
-  Vec3 m = input().mouse_position();
-  if (input().mouse_down(0) && on_my_half(m.y) && !on_widget(m.x, m.y)) f_touchbegan(m.y);
-  if (input().mouse_up(0)) f_touchend(m.y);
 }
 
 // On keys: the fire key held charges the jump and letting go jumps; the slot keys spend items.
@@ -199,7 +193,7 @@ void c_game_duck::f_charge() {
 }
 
 void c_game_duck::f_autofire() {
-  if (++in_n > in_fire_interval) {
+  if (count_up(in_n) > in_fire_interval) {
     in_n = 0;
     f_fire(0);
   }
@@ -269,8 +263,10 @@ void c_game_duck::f_loadstage(int stage) {
 }
 
 void c_game_duck::f_column() {
-  int next = in_stage_n + 1;
-  if (next >= in_stage_max) {
+  // Read against the lines themselves, whatever the counts were set to.
+  int lines = std::min(in_stage_max, static_cast<int>(st_stage_data.size()));
+  int next = in_stage_n >= 0 && in_stage_n < lines ? in_stage_n + 1 : lines;
+  if (next >= lines) {
     phase_back = "fadeout";
     log_line("stage_end");
     return;

@@ -114,7 +114,6 @@ private:
   void f_clear_world();
   void f_play(const char* animation);
   void f_place_duck(SceneObject* d, const Vec3& at);
-  bool on_widget(float x, float y);
   float spawn_offset() const { return p == 1 && gametype == 2 ? match_offset : 0; }
   c_game_duck_itemcoll* collector() const;
 

@@ -8,6 +8,7 @@
 #include "games/duck/c_game_duck_itemcoll.h"
 #include "games/duck/c_game_duck_main.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Saturate.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv {
@@ -122,7 +123,7 @@ void c_game_duck_block::f_grow() {
       b->in_add_n = 0;
     }
   }
-  ++in_add_step;
+  count_up(in_add_step);
   if (in_add_step < in_add_step_max) in_add_n = grow_frames;
 }
 

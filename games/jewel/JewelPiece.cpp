@@ -104,7 +104,8 @@ void JewelPiece::f_fall() {
   const JewelGrid& grid = cj->g_cardsxy;
   int rows = grid.height();
   if (phase == "ready") {
-    if (z >= rows - 1 || grid.at(x, z + 1)) return;
+    // A cell off the grid (a row set by hand) does not fall: the walk stays on the rows.
+    if (z < 0 || z >= rows - 1 || grid.at(x, z + 1)) return;
     int target = rows - 1;
     for (int i = z + 1; i + 1 < rows; ++i)
       if (grid.at(x, i + 1)) {

@@ -114,15 +114,9 @@ void c_game_jewel::update() {
 }
 
 void c_game_jewel::f_input() {
-  if (input().is_phone()) {
-    for (const Touch& t : input().touches()) {
-      if (t.phase == TouchPhase::began) f_touchstart({t.x, t.y, 0});
-      if (t.phase == TouchPhase::ended) f_touchend({t.x, t.y, 0});
-    }
-    return;
-  }
-  if (input().mouse_down(0)) f_touchstart(input().mouse_position());
-  if (input().mouse_up(0)) f_touchend(input().mouse_position());
+  Finger::Change c = step_finger();
+  if (c == Finger::Change::began) f_touchstart(finger().at());
+  else if (c == Finger::Change::ended) f_touchend(finger().at());
 }
 
 // On keys the fire key takes the jewel under the player's cursor as a finger put down on it,
@@ -197,6 +191,7 @@ void c_game_jewel::f_showcard() {
     return;
   }
   std::vector<SceneObject*>& list = board_cards();
+  showcard = std::max(showcard, 0);  // the next card to show counts from the first
   if (showcard < static_cast<int>(list.size())) {
     SceneObject* j = list[showcard];
     if (j->scale.x < fl_scale) {

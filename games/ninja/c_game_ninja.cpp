@@ -66,21 +66,14 @@ bool c_game_ninja::setup_game() {
 // --- input and throwing ----------------------------------------------------------------
 
 void c_game_ninja::f_input() {
-  for (const Touch& t : input().touches()) {
-    if (!on_my_half(t.y)) continue;
-    Vec3 at{t.x, t.y, 0};
-    if (t.phase == TouchPhase::began) f_pan_start(at);
-    else if (t.phase == TouchPhase::ended) f_pan_end(at);
-    // Rapid fire follows this player's own finger, never the other player's.
-    last_touch_ = at;
-    touch_seen_ = true;
-  }
-  if (input().is_phone()) return;
-  Vec3 mouse = input().mouse_position();
-  if (!on_my_half(mouse.y)) return;
-  if (input().mouse_down(0)) f_pan_start(mouse);
-  else if (input().mouse_up(0) && bo_pan) f_pan_end(mouse);
-  else if (bo_pan && input().mouse_held(0)) f_panning(mouse);
+  Finger::Change c = step_finger();
+  if (c == Finger::Change::none) return;
+  const Vec3& at = finger().at();
+  // Rapid fire follows this player's own finger while it drags, never the other player's.
+  touch_seen_ = bo_pan || c == Finger::Change::began;
+  last_touch_ = at;
+  if (c == Finger::Change::began) f_pan_start(at);
+  else if (c == Finger::Change::ended && bo_pan) f_pan_end(at);
 }
 
 // On keys: left and right aim, the fire key held charges the throw (the dagger in the hand

@@ -7,6 +7,7 @@
 #include "games/ninja/c_enermy.h"
 #include "games/ninja/c_game_ninja_main.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Saturate.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/storage/PrefKeys.h"
@@ -56,7 +57,7 @@ void c_game_ninja_boss::update() {
     else phase = "fight0";
   } else if (phase == "fight0") {
     f_move();
-    if (++n > n_max) {
+    if (count_up(n) > n_max) {
       f_fire();
       n = 0;
     }
@@ -69,7 +70,7 @@ void c_game_ninja_boss::update() {
       f_next();
       return;
     }
-    if (++n > n_die_max) {
+    if (count_up(n) > n_die_max) {
       f_dying();
       n = 0;
     }

@@ -8,6 +8,7 @@
 #include "platform/engine/JsonRead.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
+#include "platform/engine/Saturate.h"
 #include "platform/engine/SceneObject.h"
 #include "kit/language/Label.h"
 #include "kit/handoff/PlayMode.h"
@@ -119,7 +120,7 @@ void c_game_ninja_main::step_backgrounds() {
 
 void c_game_ninja_main::step_stage_clock() {
   if (boss) return;
-  ++n;
+  count_up(n);
   nn += clock_step;
   if (n > n_max) {
     f_make_enermy(gametype);

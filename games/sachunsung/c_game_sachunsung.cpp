@@ -142,12 +142,7 @@ void c_game_sachunsung::update() {
 }
 
 void c_game_sachunsung::f_touch_input() {
-  if (input().is_phone()) {
-    for (const Touch& t : input().touches())
-      if (t.phase == TouchPhase::began) f_touchstart({t.x, t.y, 0});
-  } else if (input().mouse_down(0)) {
-    f_touchstart(input().mouse_position());
-  }
+  for (const Vec3& at : taps()) f_touchstart(at);
   // On keys the fire key taps the card under the player's cursor; during the show it only
   // skips the show, as a tap beside the cards does.
   Vec3 touch;
@@ -182,6 +177,7 @@ void c_game_sachunsung::f_showcard() {
     return;
   }
   std::vector<SceneObject*>& list = board_cards();
+  showcard = std::max(showcard, 0);  // the next card to show counts from the first
   if (showcard < static_cast<int>(list.size())) {
     SceneObject* o = list[showcard];
     if (o->scale.x < fl_scale) {

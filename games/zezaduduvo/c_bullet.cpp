@@ -9,6 +9,7 @@
 #include "games/zezaduduvo/c_game_zezaduduvo.h"
 #include "games/zezaduduvo/c_game_zezaduduvo_cube.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Saturate.h"
 
 namespace pv {
 
@@ -31,7 +32,7 @@ c_cam_zezaduduvo* c_bullet::cam() const {
 }
 
 void c_bullet::update() {
-  if (++showtime > lifetime) engine().destroy(&object());
+  if (count_up(showtime) > lifetime) engine().destroy(&object());
 }
 
 void c_bullet::f_score(int g) {

@@ -10,6 +10,7 @@
 #include "games/zezaduduvo/c_game_zezaduduvo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Saturate.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/handoff/PlayMode.h"
@@ -199,10 +200,14 @@ std::optional<Vec3> c_cam_zezaduduvo::f_findpos() {
 
 // --- players --------------------------------------------------------------------------------
 
-SceneObject* c_cam_zezaduduvo::group() const { return in_tank_n == 4 ? g_34 : g_12; }
+SceneObject* c_cam_zezaduduvo::group() const { return g_tanks.size() == 4 ? g_34 : g_12; }
+
+int c_cam_zezaduduvo::tank_count() const {
+  return std::clamp(in_tank_n, 0, static_cast<int>(std::min(g_tanks.size(), c.size())));
+}
 
 c_game_zezaduduvo* c_cam_zezaduduvo::controller(int p) const {
-  if (p < 0 || p >= in_tank_n) return nullptr;
+  if (p < 0 || p >= tank_count()) return nullptr;
   SceneObject* g = group();
   SceneObject* o = g ? g->find("g_" + std::to_string(p)) : nullptr;
   return o ? o->get<c_game_zezaduduvo>() : nullptr;
@@ -210,7 +215,7 @@ c_game_zezaduduvo* c_cam_zezaduduvo::controller(int p) const {
 
 void c_cam_zezaduduvo::f_wait_tanks() {
   bool all = true;
-  for (int i = 0; i < in_tank_n; ++i) {
+  for (int i = 0; i < tank_count(); ++i) {
     c_game_zezaduduvo* g = controller(i);
     if (g && g->g_tank) {
       c[i] = &g->object();
@@ -286,7 +291,7 @@ void c_cam_zezaduduvo::f_score_fade() {
 
 void c_cam_zezaduduvo::f_time() {
   if (!g_playtime || !g_playtime->active_in_hierarchy()) return;
-  in_playtime = static_cast<int>(engine().time_since_load() * 100) - in_starttime;
+  in_playtime = saturated_add(static_cast<int>(engine().time_since_load() * 100), -static_cast<long long>(in_starttime));
   Label::set(t_playtime, PlayTime::text(in_playtime));
 }
 
@@ -297,11 +302,11 @@ void c_cam_zezaduduvo::f_text_death() {
 }
 
 void c_cam_zezaduduvo::f_spawn() {
-  if (++in_ladybug_n == in_ladybug_spawn_interval) {
+  if (count_up(in_ladybug_n) == in_ladybug_spawn_interval) {
     if (engine().random_int(0, 1) == 0) f_makeai("ladybug");
     in_ladybug_n = 0;
   }
-  if (++in_aitank_n == in_aitank_spawn_interval) {
+  if (count_up(in_aitank_n) == in_aitank_spawn_interval) {
     if (engine().random_int(0, 1) == 0) f_makeai("tank_ai");
     in_aitank_n = 0;
   }
@@ -331,7 +336,7 @@ void c_cam_zezaduduvo::f_unit_out(SceneObject& unit) {
     auto it = std::find(list.begin(), list.end(), &unit);
     if (it == list.end()) return;
     list.erase(it);
-    ++deaths;
+    count_up(deaths);
     if (goal > 0 && deaths >= goal) f_result(0);
   };
   if (unit.name.find("ladybug") != std::string::npos) leave(l_ladybugs, in_ladybug_death_n, in_ladybug_goal);
@@ -341,7 +346,7 @@ void c_cam_zezaduduvo::f_unit_out(SceneObject& unit) {
 
 void c_cam_zezaduduvo::f_end_tests() {
   std::array<bool, 4> out{};
-  for (int i = 0; i < in_tank_n; ++i)
+  for (int i = 0; i < std::min(tank_count(), 4); ++i)
     if (c_game_zezaduduvo* g = controller(i)) out[i] = g->bo_gameover;
   for (int w : MatchEnd::winners(gametype, out)) f_result(w);
 }

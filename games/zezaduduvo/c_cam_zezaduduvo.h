@@ -31,6 +31,8 @@ public:
 
   // Modes 0..4 as this game plays them: tanks per mode.
   static int tanks_of(int gametype) { return gametype == 0 ? 1 : gametype <= 2 ? 2 : 4; }
+  // The players' tanks of the match: `in_tank_n`, held to the tanks the match was made with.
+  int tank_count() const;
 
   bool f_checktankpos(int x, int z) const;
   // A free spawn cell's position, or none when no cell is left.

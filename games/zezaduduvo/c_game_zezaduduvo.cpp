@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Saturate.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/handoff/PlayMode.h"
@@ -274,7 +275,7 @@ void c_game_zezaduduvo::f_control() {
     }
     if (bo_fire) {
       if (in_bullet_n == 0) is_unit() ? f_fire_ai() : f_fire(0);
-      if (++in_bullet_n >= in_gun_speed) in_bullet_n = 0;
+      if (count_up(in_bullet_n) >= in_gun_speed) in_bullet_n = 0;
     }
   }
   if (!g_tank->body) {
@@ -284,6 +285,14 @@ void c_game_zezaduduvo::f_control() {
   // Driven at its speed (units per frame) so that blocks and the barrier stop it; it keeps its
   // own fall, so it drops off an open edge.
   g_tank->drive(drive ? g_tank->forward() * (fl_tank_speed * static_cast<float>(engine().frame_rate())) : Vec3{});
+}
+
+void c_game_zezaduduvo::f_up() {
+  in_move = 0;
+  // Moves 1 to 4, as the buttons' down handlers give them.
+  static constexpr const char* pad[] = {"b_up", "b_down", "b_right", "b_left"};
+  for (int move = 1; move <= 4; ++move)
+    if (SceneObject* b = object().find(pad[move - 1]); b && b->widget && b->widget->pressed) in_move = move;
 }
 
 void c_game_zezaduduvo::f_down_fire() {
@@ -403,7 +412,8 @@ void c_game_zezaduduvo::f_exp() {
     m->f_sound("as_exp1");
     m->f_particle(at, "p_exp02", 20);
   }
-  g_exp = engine().instantiate(wreck_path, {at.x, std::max(at.y, 0.0f), at.z}, g_tank->rotation);
+  // Where it is: a tank that fell off the floor leaves its wreck down there.
+  g_exp = engine().instantiate(wreck_path, at, g_tank->rotation);
   if (g_tank->body) {
     g_tank->body->kinematic = true;
     g_tank->body->velocity = {};

@@ -34,7 +34,8 @@ public:
 
   // The buttons.
   void f_down(int move) { in_move = move; }
-  void f_up() { in_move = 0; }
+  // A direction button let go: the tank keeps going the way another held one points, if any.
+  void f_up();
   void f_down_fire();
   void f_up_fire() { bo_fire = false; }
   void f_sel_buy(int n);

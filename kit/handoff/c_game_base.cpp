@@ -15,6 +15,8 @@ void c_game_base::start() {
   engine().recorder().mark_match(handoff_.game(), keys_.to_json());
   if (!setup()) {
     log_line(handoff_.game() + ": start-up of \"" + object().name + "\" failed; no heart spent");
+    // Half set up, it must not run: no frame step, no contact, no press reaches it.
+    enabled = false;
     return;
   }
   if (pays_heart()) handoff_.spend_heart();

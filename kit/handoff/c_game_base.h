@@ -16,8 +16,8 @@ namespace pv {
 //   3. if setup() returned true and pays_heart() says so, one heart is spent (the game data
 //      file is loaded, hearts lowered by 1 with no lower bound, and saved).
 //
-// A set-up that returns false (a stage text missing, say) leaves the screen unbuilt and
-// spends nothing. Exactly one controller per game screen pays: player 1's controller, or the
+// A set-up that returns false (a stage text missing, say) leaves the screen unbuilt, spends
+// nothing and switches the controller off: it runs no frame step and answers no press. Exactly one controller per game screen pays: player 1's controller, or the
 // game's main controller where there is one; player 2's returns false. The heart is paid in
 // every mode, ranking attempts included.
 //

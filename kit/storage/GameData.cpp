@@ -1,9 +1,9 @@
 #include "kit/storage/GameData.h"
 
 #include <charconv>
-#include <limits>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Saturate.h"
 #include "kit/storage/FileNames.h"
 #include "kit/storage/c_file.h"
 
@@ -53,12 +53,7 @@ std::vector<int> GameData::f_gamedata_convert(const std::vector<std::string>& te
   return out;
 }
 
-int GameData::add(int count, long long delta) {
-  long long sum = static_cast<long long>(count) + delta;
-  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(sum);
-}
+int GameData::add(int count, long long delta) { return saturated_add(count, delta); }
 
 std::vector<std::string> GameData::f_gamedata_convert2(const std::vector<int>& values) {
   std::vector<std::string> out;

@@ -57,7 +57,7 @@ public:
   bool has_handler(const std::string& name) const { return handlers_.count(name) != 0; }
   bool call_handler(const std::string& name, const nlohmann::json& arg);
 
-  bool enabled = true;
+  bool enabled = true;  // off: no start, update, contact or press reaches it
   bool unscaled = false;  // keeps running every frame whatever the time scale
   bool started = false;
 

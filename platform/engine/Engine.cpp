@@ -179,7 +179,14 @@ void Engine::world_frame() {
     for (size_t i = 0; i < to->behaviours().size(); ++i) {
       if (!to->active_in_hierarchy() || !other->active_in_hierarchy()) return;
       Behaviour* b = to->behaviours()[i].get();
-      if (b->started && b->enabled) b->on_trigger(*other);
+      if (!b->enabled) continue;
+      // Made during this frame (a shot fired from update()): it starts now, before its first
+      // contact, which is reported only once and would otherwise be lost.
+      if (!b->started) {
+        b->started = true;
+        b->start();
+      }
+      b->on_trigger(*other);
     }
   };
   for (const auto& c : contacts) {
@@ -375,7 +382,8 @@ void Engine::fire(const std::vector<HandlerBinding>& bindings, const nlohmann::j
       log_line("screen \"" + screen_->name() + "\": no behaviour offers handler " + binding.handler);
       continue;
     }
-    b->call_handler(binding.handler, binding.arg.is_null() ? arg : binding.arg);
+    // A switched-off behaviour answers no press, as it runs no frame step.
+    if (b->enabled) b->call_handler(binding.handler, binding.arg.is_null() ? arg : binding.arg);
   }
 }
 

@@ -67,7 +67,21 @@ void Input::queue_text(const std::string& text) {
   queue_.push_back(p);
 }
 
+bool Input::claim(int pointer, const void* owner) {
+  auto [it, fresh] = claims_.emplace(pointer, owner);
+  return fresh || it->second == owner;
+}
+
+const void* Input::owner(int pointer) const {
+  auto it = claims_.find(pointer);
+  return it == claims_.end() ? nullptr : it->second;
+}
+
 void Input::start_frame() {
+  // A lifted pointer's claim ends with it, before a new one of the same id can go down.
+  for (const Touch& t : touches_)
+    if (t.phase == TouchPhase::ended) claims_.erase(t.id);
+  if (!held_[0]) claims_.erase(-1);
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::ended; });
   for (auto& t : touches_) t.phase = TouchPhase::stationary;
   for (int b = 0; b < 3; ++b) went_down_[b] = went_up_[b] = false;
@@ -177,6 +191,7 @@ void Input::restore(const InputState& s) {
   height_ = s.height;
   phone_ = s.phone;
   queue_.clear();
+  claims_.clear();  // their owners belonged to the screen before
 }
 
 bool Input::still() const {

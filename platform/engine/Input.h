@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,6 +80,12 @@ public:
   // would see no input at all.
   bool still() const;
 
+  // Whose a pointer is (a finger's id; -1 for the left mouse button): the first to claim it
+  // after it went down (the widget it went down on, a player's area) keeps it until it lifts.
+  // A claim on a pointer another owner holds fails; owners are only compared, never used.
+  bool claim(int pointer, const void* owner);
+  const void* owner(int pointer) const;
+
   void queue_touch(int id, TouchPhase phase, float x, float y);
   void queue_mouse_button(int button, bool down, float x, float y);
   void queue_mouse_move(float x, float y);
@@ -104,6 +111,7 @@ private:
   std::deque<Pending> queue_;
   std::vector<Touch> touches_;
   std::vector<PointerEvent> pointer_events_;
+  std::map<int, const void*> claims_;
   bool held_[3] = {false, false, false};
   bool went_down_[3] = {false, false, false};
   bool went_up_[3] = {false, false, false};

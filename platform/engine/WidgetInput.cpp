@@ -128,9 +128,14 @@ void WidgetInput::pointer_event(const PointerEvent& e) {
   if (e.kind == PointerEvent::down) {
     SceneObject* hit = widget_at(e.x, e.y);
     if (!hit) return;
+    // A finger that went down on a widget is the widget's until it lifts: no player takes it.
+    engine_.input().claim(e.id, hit);
     if (SceneObject* view = Canvas::scroll_view_of(*hit)) drags_[e.id] = {view, p, view->widget->scroll};
     if (!hit->widget->interactable) return;
+    // A button another finger holds stays that finger's: this one neither presses nor lets go.
+    bool held = held_by_other(*hit, e.id);
     pointer_targets_[e.id] = hit;
+    if (held) return;
     Widget& w = *hit->widget;
     if (w.kind == WidgetKind::button) pointer_down(*hit);
     if (w.kind == WidgetKind::slider) set_slider(*hit, slider_value_at(*hit, p));
@@ -155,6 +160,7 @@ void WidgetInput::pointer_event(const PointerEvent& e) {
     return;
   }
   pointer_targets_.erase(it);
+  if (held_by_other(*target, e.id)) return;
   // A finger that dragged a list is scrolling it, not tapping what it started on.
   bool over = !dragged && target->active_in_hierarchy() && Canvas::contains(*target, p);
   switch (w.kind) {
@@ -175,6 +181,12 @@ void WidgetInput::pointer_event(const PointerEvent& e) {
     default:
       break;
   }
+}
+
+bool WidgetInput::held_by_other(const SceneObject& widget, int pointer) const {
+  for (const auto& [id, target] : pointer_targets_)
+    if (target == &widget && id != pointer) return true;
+  return false;
 }
 
 void WidgetInput::drag_scroll(ScrollDrag& d, const Vec3& p) {

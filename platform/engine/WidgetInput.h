@@ -62,6 +62,7 @@ private:
   void pointer_event(const PointerEvent& e);
   void type_into_focus();
   void drag_scroll(ScrollDrag& d, const Vec3& canvas_point);
+  bool held_by_other(const SceneObject& widget, int pointer) const;
 
   Engine& engine_;
   std::map<int, SceneObject*> pointer_targets_;  // pointer id -> widget it went down on

@@ -1,6 +1,7 @@
 #include "shell/common/c_autodestroy.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Saturate.h"
 
 namespace pv {
 
@@ -10,7 +11,7 @@ c_autodestroy::c_autodestroy() {
 }
 
 void c_autodestroy::update() {
-  if (++n > max) engine().destroy(&object());
+  if (count_up(n) > max) engine().destroy(&object());
 }
 
 }  // namespace pv

@@ -283,9 +283,9 @@ TEST(DuelLaunch, HoldingFireChargesTheBarAndLettingGoLaunchesTheLoadedMissile) {
   nlohmann::json sounds = s.app.cmd({{"cmd", "sounds"}})["sounds"];
   EXPECT_NE(sounds.dump().find("fire0"), std::string::npos) << sounds.dump();
   s.app.frames(1);
-  // One push of v x 100000 along the muzzle for one step, on a body of mass 1.
+  // One push of v x 100000 along the muzzle for one step, on the body's mass.
   Vec3 vel = g.g_mis_current->body->velocity;
-  EXPECT_NEAR(vel.length(), v * 100000 / 60, 30);
+  EXPECT_NEAR(vel.length(), v * 100000 / 60 / g.g_mis_current->body->mass, 30);
   EXPECT_GT(vel.z, 0);
   EXPECT_GT(vel.y, 0);
 }

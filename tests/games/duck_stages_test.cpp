@@ -75,11 +75,11 @@ TEST(DuckItems, SlotsApplyTheirItemByPictureAndEmpty) {
   DuckScreen s({.item0 = "17"});
   s.hover();
   s.g().fl_energy = 0.5f;
-  EXPECT_EQ(s.app.cmd({{"cmd", "press"}, {"object", "g_0/g_buy/i_buy_s/i_buy_s_0"}})["ok"], true);
+  EXPECT_EQ(s.app.cmd({{"cmd", "down"}, {"object", "g_0/g_buy/i_buy_s/i_buy_s_0"}})["ok"], true);
   EXPECT_FLOAT_EQ(s.g().fl_energy, 1);
   EXPECT_TRUE(s.g().bo_item);
   EXPECT_EQ(s.app.find("g_0/g_buy/i_buy_s/i_buy_s_0")->widget->picture, "rect");
-  s.app.cmd({{"cmd", "press"}, {"object", "g_0/g_buy/i_buy_s/i_buy_s_1"}});
+  s.app.cmd({{"cmd", "down"}, {"object", "g_0/g_buy/i_buy_s/i_buy_s_1"}});
   EXPECT_NE(s.app.find("dagger2"), nullptr);
 }
 
@@ -161,6 +161,32 @@ TEST(DuckStageChange, InTheMatchAStageChangeLeavesTheOtherPlayersPickups) {
   s.app.frames(500);
   EXPECT_EQ(s.g(0).in_stage, 2);
   EXPECT_NE(s.app.find("dropitem0"), nullptr);
+}
+
+}  // namespace
+}  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+TEST(DuckItems, ASlotActsAsTheFingerGoesDownAndBlocksTheJumpUntilItLifts) {
+  DuckScreen s({.item0 = "0"});
+  s.hover();
+  SceneObject& slot = *s.app.find("g_0/g_buy/i_buy_s/i_buy_s_0");
+  nlohmann::json at = s.app.cmd({{"cmd", "project"}, {"object", "g_0/g_buy/i_buy_s/i_buy_s_0"}});
+  ASSERT_EQ(at["ok"], true) << at.dump();
+  s.g().fl_energy = 0.5f;
+  s.app.cmd({{"cmd", "touch"}, {"id", 3}, {"phase", "began"}, {"x", at["x"]}, {"y", at["y"]}});
+  s.app.frames(1);
+  EXPECT_EQ(slot.widget->picture, "rect") << "spent on the way down";
+  EXPECT_FLOAT_EQ(s.g().fl_energy, 0.8f);
+  s.app.frames(30);
+  EXPECT_TRUE(s.g().bo_item) << "held while the finger rests on the slot";
+  EXPECT_EQ(s.g().phase, "") << "the finger is the slot's, not a jump";
+  s.app.cmd({{"cmd", "touch"}, {"id", 3}, {"phase", "ended"}, {"x", at["x"]}, {"y", at["y"]}});
+  s.app.frames(11);
+  EXPECT_FALSE(s.g().bo_item);
+  EXPECT_EQ(s.g().phase, "");
 }
 
 }  // namespace

@@ -56,18 +56,17 @@ TEST(ZezaUnit, AUnitPushedAgainstABlockKeepsItsDirectionAndShoots) {
   s.clear_arena();
   c_game_zezaduduvo& u = spawn(s, "ladybug");
   s.place(u.object(), 0, 300);
-  s.block(0, 4);
+  c_game_zezaduduvo_cube& block = s.block(0, 4);
+  block.energy = 100000;  // it stands however often it is hit
   u.f_ai_directioin(1);
-  int bullets = 0;
   for (int f = 0; f < 200; ++f) {
     u.f_ai_directioin(1);  // no roll turns it in this test
     s.app.frames(1);
-    bullets += s.count("bullet0") > 0;
   }
   EXPECT_EQ(u.in_move, 1);
   EXPECT_NEAR(u.object().position.z, 400 - 50 - 36, 3);
   EXPECT_TRUE(u.bo_fire);
-  EXPECT_GT(bullets, 0);
+  EXPECT_LT(block.energy, 100000) << "its shots hit the block it is pressed against";
 }
 
 TEST(ZezaUnit, AUnitOutsideTheSquareIsTurnedBackTheSameFrame) {
