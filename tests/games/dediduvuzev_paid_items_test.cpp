@@ -41,8 +41,11 @@ TEST(DuelPaidItems, EachKindOfMissilePlaysItsOwnLaunchSound) {
     s.shoot(20);
     std::string sounds = s.app.cmd({{"cmd", "sounds"}})["sounds"].dump();
     EXPECT_NE(sounds.find(c.sound), std::string::npos) << sounds;
-    for (const char* other : {"wav/fire0\"", "wav/fire_power1", "wav/fire_power2"})
-      if (std::string(other).rfind(c.sound, 0) != 0) EXPECT_EQ(sounds.find(other), std::string::npos) << sounds;
+    for (const char* other : {"wav/fire0\"", "wav/fire_power1", "wav/fire_power2"}) {
+      if (std::string(other).rfind(c.sound, 0) != 0) {
+        EXPECT_EQ(sounds.find(other), std::string::npos) << sounds;
+      }
+    }
   }
 }
 

@@ -19,7 +19,7 @@ public:
   struct Keys {
     int gametype = 0;
     int stage = 2;  // stage 3: 7 x 9, four kinds, no blocks
-    std::string item0, item1, lang;
+    std::string item0 = "", item1 = "", lang = "";
     int tryrank = 0;
   };
 
