@@ -421,7 +421,7 @@ void c_game_dediduvuzev::f_showturn() {
   if (keys().gametype == modes::single_mission && p == 0 && !keys().tryrank) {
     int limit = prefs().get_int(keys::single_turn(games::dediduvuzev));
     if (limit > 0 && in_turn == limit) {
-      f_result();
+      f_result(ResultReason::out_of_turns);
       return;
     }
   }
@@ -528,14 +528,14 @@ void c_game_dediduvuzev::f_gameover() {
   in_over = over_delay;
 }
 
-void c_game_dediduvuzev::f_result() {
+void c_game_dediduvuzev::f_result(ResultReason reason) {
   // Both tanks out by one blast: the player who fired it loses, whichever controller ends.
   int loser = p;
   c_game_dediduvuzev* rival = other();
   if (over() && rival && rival->over() && last_shooter_ >= 0) loser = last_shooter_;
   c_game_dediduvuzev* first = controller(0);
   int playtime = first ? first->in_playtime : in_playtime;
-  handoff().finish(1 - loser, in_turn, playtime);
+  handoff().finish(1 - loser, in_turn, playtime, reason);
 }
 
 // --- item slots -----------------------------------------------------------------------------

@@ -54,6 +54,7 @@ protected:
   bool f_setup_board() override;
   void f_use_item(int item) override;
   float disrupter_height() const override { return 5; }
+  ResultReason win_reason() const override { return ResultReason::board_cleared; }
 
 private:
   void f_touch_input();

@@ -226,7 +226,7 @@ void c_cam_zezaduduvo::f_wait_tanks() {
 void c_cam_zezaduduvo::update() {
   if (ended_) return;
   if (engine().services().settings.dev_keys && input().key_down("a")) {
-    f_result(0);
+    f_result(0, ResultReason::none);
     return;
   }
   if (!bo_start) f_wait_tanks();
@@ -332,7 +332,7 @@ void c_cam_zezaduduvo::f_unit_out(SceneObject& unit) {
     if (it == list.end()) return;
     list.erase(it);
     ++deaths;
-    if (goal > 0 && deaths >= goal) f_result(0);
+    if (goal > 0 && deaths >= goal) f_result(0, ResultReason::goal_reached);
   };
   if (unit.name.find("ladybug") != std::string::npos) leave(l_ladybugs, in_ladybug_death_n, in_ladybug_goal);
   if (unit.name.find("tank") != std::string::npos) leave(l_aitanks, in_aitank_death_n, in_aitank_goal);
@@ -343,12 +343,13 @@ void c_cam_zezaduduvo::f_end_tests() {
   std::array<bool, 4> out{};
   for (int i = 0; i < in_tank_n; ++i)
     if (c_game_zezaduduvo* g = controller(i)) out[i] = g->bo_gameover;
-  for (int w : MatchEnd::winners(gametype, out)) f_result(w);
+  ResultReason why = gametype >= modes::team ? ResultReason::last_standing : ResultReason::tank_destroyed;
+  for (int w : MatchEnd::winners(gametype, out)) f_result(w, why);
 }
 
-void c_cam_zezaduduvo::f_result(int winner) {
+void c_cam_zezaduduvo::f_result(int winner, ResultReason reason) {
   ended_ = true;
-  handoff_.finish(winner, score, in_playtime);
+  handoff_.finish(winner, score, in_playtime, reason);
 }
 
 // --- effects --------------------------------------------------------------------------------

@@ -98,8 +98,11 @@ void c_main::start() {
 
 void c_main::update() {
   if (input().key_down("escape") || input().mouse_down(1)) {
-    engine().quit();
-    return;
+    // A desktop asks first, through the back dialog, when the screen has one.
+    if (input().is_phone() || !find("back")) {
+      engine().quit();
+      return;
+    }
   }
   if (!bo_setting) return;
 

@@ -15,6 +15,7 @@
 #include "shell/handoff/PlayMode.h"
 #include "shell/profile/GameProfile.h"
 #include "shell/result/MissionReward.h"
+#include "shell/result/ReasonText.h"
 #include "shell/storage/FileNames.h"
 #include "shell/storage/GameData.h"
 #include "shell/storage/PrefKeys.h"
@@ -118,6 +119,7 @@ void c_result::start() {
   s_loses = {s_lose0, s_lose1, s_lose2};
   i_face = object().find("i_face");
   t_title = object().find("t_title");
+  t_reason = object().find("t_reason");
   SceneObject* gain = object().find("g_gain");
   t_coin = gain ? gain->find("t_coin") : nullptr;
   t_heart = gain ? gain->find("t_heart") : nullptr;
@@ -243,6 +245,9 @@ void c_result::f_result() {
     title = texts.lose;
   }
   Label::set(t_title, title);
+  ResultReason reason = result_reason::parse(prefs().get_text(keys::result_reason));
+  bool korean = &texts == &kKorean;  // this screen reads Korean unless "lang" is "eng"
+  Label::set(t_reason, ReasonText::for_panel(reason, won, modes::is_mission(gametype), korean));
   if (i_face && i_face->widget) i_face->widget->picture = face;
 
   // Only a won mission shows hearts: a loss pays none.
