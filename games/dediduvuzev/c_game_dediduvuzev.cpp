@@ -1,5 +1,8 @@
 #include "games/dediduvuzev/c_game_dediduvuzev.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "games/common/PlayTime.h"
 #include "games/dediduvuzev/ComputerAim.h"
 #include "games/dediduvuzev/DuelTemplates.h"
@@ -258,10 +261,19 @@ void c_game_dediduvuzev::step_timer() {
   if (v <= 0) return;
   v -= kTimerStep;
   show_bar(i_time, false, v, {1, v, 0.5f, 1});
+  show_turn_seconds(v);
   if (v > 0) return;
   f_turn();
   for (int n = 0; n < 2; ++n)
     if (c_game_dediduvuzev* g = controller(n)) g->f_showturn();
+}
+
+void c_game_dediduvuzev::show_turn_seconds(float bar) {
+  // The whole seconds the turn has left beside its bar, so a turn never passes unnoticed.
+  SceneObject* t = object().find("t_turn_time");
+  float frames = bar / kTimerStep;
+  int seconds = static_cast<int>(std::ceil(frames / std::max(1, engine().frame_rate())));
+  set_text(t, bo_turn && bar > 0 ? std::to_string(seconds) : "");
 }
 
 void c_game_dediduvuzev::step_damage() {
@@ -445,12 +457,14 @@ void c_game_dediduvuzev::f_showturn() {
   bo_turn = true;
   bo_ready = true;
   set_alpha(g_hand, 1);
+  show_turn_seconds(1);
   f_change_wind();
 }
 
 void c_game_dediduvuzev::f_turn() {
   prefs().set_int(keys::turn, 1 - prefs().get_int(keys::turn));
   bo_turn = bo_ready = bo_power2 = false;
+  show_turn_seconds(0);
   bo_right = bo_left = bo_headup = bo_headdown = false;
   set_button(false);
   in_tankcine = freeze_delay;

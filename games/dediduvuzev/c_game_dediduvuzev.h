@@ -122,6 +122,7 @@ private:
   void hide_for_computer();
   void fade_texts();
   void step_timer();
+  void show_turn_seconds(float bar);
   void step_damage();
   void step_controls();
   void step_ai();
