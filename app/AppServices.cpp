@@ -1,6 +1,6 @@
 #include "app/AppServices.h"
 
-#include "online/OwnOperator.h"
+#include "online_screens/OwnOperator.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Links.h"
@@ -22,7 +22,7 @@
 #include "platform/store/MemoryPreferenceStore.h"
 #include "platform/store/SettingsLoader.h"
 #include "platform/store/SqlitePreferenceStore.h"
-#include "online/account/AccountSeed.h"
+#include "online_screens/account/AccountSeed.h"
 
 namespace pv {
 

@@ -5,13 +5,14 @@
 # What logic sees of the platform: the interfaces, never a backend's headers.
 set(PARVELLO_PLATFORM_API platform/engine platform/store platform/online)
 set(PARVELLO_NO_BACKEND "SDL|bullet/|btBullet|curl/|sqlite3")
-# What a game may use: the engine and stores, the shell's hand-off and storage (and its label
-# helper), and what every game shares.
-set(PARVELLO_GAME_MAY_INCLUDE platform/engine platform/store shell/handoff shell/storage shell/common/Label.h
-  games/common)
+# The middle layer (kit/: hand-off, stored keys, label, language) stands on the platform's
+# interfaces; a game and the shell both stand on it.
+set(PARVELLO_KIT_MAY_INCLUDE ${PARVELLO_PLATFORM_API})
+# What a game may use: the engine and stores, the middle layer, and what every game shares.
+set(PARVELLO_GAME_MAY_INCLUDE platform/engine platform/store kit games/common)
 # The shell never includes a game; the online screens build on the shell.
-set(PARVELLO_SHELL_MAY_INCLUDE ${PARVELLO_PLATFORM_API})
-set(PARVELLO_ONLINE_MAY_INCLUDE ${PARVELLO_PLATFORM_API} shell)
+set(PARVELLO_SHELL_MAY_INCLUDE ${PARVELLO_PLATFORM_API} kit)
+set(PARVELLO_ONLINE_MAY_INCLUDE ${PARVELLO_PLATFORM_API} kit shell)
 # The games built on games/board. Every other folder under games/ is a game of its own.
 set(PARVELLO_BOARD_GAMES sachunsung jewel)
 # The game names the shell may compare only in its game table (with every game folder's).
@@ -113,10 +114,11 @@ foreach(game ${game_dirs})
 endforeach()
 list(REMOVE_DUPLICATES PARVELLO_GAME_NAMES)
 
+parvello_logic_library(parvello_kit DIRS kit MAY_INCLUDE ${PARVELLO_KIT_MAY_INCLUDE} NO_GAME_NAMES)
 parvello_logic_library(parvello_shell DIRS shell MAY_INCLUDE ${PARVELLO_SHELL_MAY_INCLUDE} NO_GAME_NAMES)
 parvello_logic_library(parvello_games_common DIRS games/common MAY_INCLUDE ${PARVELLO_GAME_MAY_INCLUDE})
 parvello_logic_library(parvello_games_board DIRS games/board MAY_INCLUDE ${PARVELLO_GAME_MAY_INCLUDE})
-parvello_logic_library(parvello_online DIRS online MAY_INCLUDE ${PARVELLO_ONLINE_MAY_INCLUDE})
+parvello_logic_library(parvello_online_screens DIRS online_screens MAY_INCLUDE ${PARVELLO_ONLINE_MAY_INCLUDE})
 
 # The platform's libraries never reach up into the logic.
 parvello_check_layout(parvello_engine DIRS platform/engine platform/store MAY_INCLUDE platform)

@@ -2,8 +2,8 @@
 // an entry read back from its own text keeps every field, a cleaned nickname can be stored,
 // and a notice reward is never negative or beyond 16 bits.
 #include "FuzzApp.h"
-#include "online/NoticeReward.h"
-#include "online/RankEntry.h"
+#include "online_screens/NoticeReward.h"
+#include "online_screens/RankEntry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pv::fuzz::quiet();

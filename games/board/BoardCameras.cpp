@@ -5,7 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "shell/handoff/PlayMode.h"
+#include "kit/handoff/PlayMode.h"
 
 namespace pv {
 

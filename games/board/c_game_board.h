@@ -5,7 +5,7 @@
 #include "games/board/BoardMessage.h"
 #include "games/common/HeartLetters.h"
 #include "games/board/ItemPanel.h"
-#include "shell/handoff/c_game_base.h"
+#include "kit/handoff/c_game_base.h"
 
 namespace pv {
 

@@ -5,8 +5,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/storage/GameNames.h"
-#include "shell/storage/PrefKeys.h"
+#include "kit/storage/GameNames.h"
+#include "kit/storage/PrefKeys.h"
 
 namespace pv {
 

@@ -6,9 +6,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
 #include "platform/engine/SceneObject.h"
-#include "shell/common/Label.h"
-#include "shell/handoff/ContinueDialog.h"
-#include "shell/handoff/PlayMode.h"
+#include "kit/language/Label.h"
+#include "kit/handoff/ContinueDialog.h"
+#include "kit/handoff/PlayMode.h"
 
 namespace pv {
 

@@ -4,8 +4,8 @@
 
 #include "games/common/EnergyGauge.h"
 #include "games/common/ItemSlots.h"
-#include "shell/handoff/HeartDialogGame.h"
-#include "shell/handoff/c_game_base.h"
+#include "kit/handoff/HeartDialogGame.h"
+#include "kit/handoff/c_game_base.h"
 
 namespace pv {
 
@@ -32,7 +32,7 @@ class ContinueDialog;
 // Its update() runs, while `playing`, its input (test input_open() and on_my_half()), then
 // f_frame_timers() and f_frame_energy(); and always f_frame_end(). The press handlers
 // f_press_buy_0 .. f_press_buy_9 and f_up_buy are registered here, and f_continue /
-// f_go_result answer the heart dialog ("g_convert_heart", shell/handoff/ContinueDialog.h).
+// f_go_result answer the heart dialog ("g_convert_heart", kit/handoff/ContinueDialog.h).
 // The heart for the game start is not paid here (pays_heart() is false): the games' stage
 // controllers pay it.
 class c_game_action : public c_game_base, public HeartDialogGame {

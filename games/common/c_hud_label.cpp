@@ -2,8 +2,8 @@
 
 #include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/common/Label.h"
-#include "shell/storage/PrefKeys.h"
+#include "kit/language/Label.h"
+#include "kit/storage/PrefKeys.h"
 
 namespace pv {
 

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
-#include "shell/common/Label.h"
-#include "shell/handoff/HandoffKeys.h"
+#include "kit/language/Label.h"
+#include "kit/handoff/HandoffKeys.h"
 
 namespace pv {
 

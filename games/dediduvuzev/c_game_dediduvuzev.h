@@ -6,7 +6,7 @@
 #include "games/dediduvuzev/DuelTank.h"
 #include "games/dediduvuzev/MissileSlots.h"
 #include "games/dediduvuzev/PowerBar.h"
-#include "shell/handoff/c_game_base.h"
+#include "kit/handoff/c_game_base.h"
 
 namespace pv {
 

@@ -11,8 +11,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/storage/PrefKeys.h"
+#include "kit/handoff/PlayMode.h"
+#include "kit/storage/PrefKeys.h"
 
 namespace pv {
 

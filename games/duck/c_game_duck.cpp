@@ -13,9 +13,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
-#include "shell/common/Label.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/storage/GameNames.h"
+#include "kit/language/Label.h"
+#include "kit/handoff/PlayMode.h"
+#include "kit/storage/GameNames.h"
 
 namespace pv {
 

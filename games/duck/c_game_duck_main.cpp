@@ -5,10 +5,10 @@
 #include "platform/engine/Players.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/storage/GameData.h"
-#include "shell/storage/GameNames.h"
-#include "shell/storage/c_file.h"
+#include "kit/handoff/PlayMode.h"
+#include "kit/storage/GameData.h"
+#include "kit/storage/GameNames.h"
+#include "kit/storage/c_file.h"
 
 namespace pv {
 

@@ -3,7 +3,7 @@
 
 #include "games/common/CameraShake.h"
 #include "platform/engine/Vec3.h"
-#include "shell/handoff/c_game_base.h"
+#include "kit/handoff/c_game_base.h"
 
 namespace pv {
 

@@ -4,7 +4,7 @@
 #include "games/ninja/c_game_ninja_main.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
-#include "shell/handoff/PlayMode.h"
+#include "kit/handoff/PlayMode.h"
 
 namespace pv {
 

@@ -8,7 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
-#include "shell/common/Label.h"
+#include "kit/language/Label.h"
 
 namespace pv {
 

@@ -10,7 +10,7 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/storage/PrefKeys.h"
+#include "kit/storage/PrefKeys.h"
 
 namespace pv {
 

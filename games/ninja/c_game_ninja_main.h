@@ -3,7 +3,7 @@
 #include <string>
 
 #include "games/common/CameraShake.h"
-#include "shell/handoff/c_game_base.h"
+#include "kit/handoff/c_game_base.h"
 
 namespace pv {
 

@@ -16,8 +16,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/storage/GameNames.h"
+#include "kit/handoff/PlayMode.h"
+#include "kit/storage/GameNames.h"
 
 namespace pv {
 

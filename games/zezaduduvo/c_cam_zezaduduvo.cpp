@@ -12,10 +12,10 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/common/Label.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/storage/GameNames.h"
-#include "shell/storage/PrefKeys.h"
+#include "kit/language/Label.h"
+#include "kit/handoff/PlayMode.h"
+#include "kit/storage/GameNames.h"
+#include "kit/storage/PrefKeys.h"
 
 namespace pv {
 

@@ -7,7 +7,7 @@
 
 #include "games/zezaduduvo/ArenaCell.h"
 #include "platform/engine/Behaviour.h"
-#include "shell/handoff/GameHandoff.h"
+#include "kit/handoff/GameHandoff.h"
 
 namespace pv {
 

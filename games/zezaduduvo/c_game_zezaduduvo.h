@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/handoff/c_game_base.h"
+#include "kit/handoff/c_game_base.h"
 
 namespace pv {
 

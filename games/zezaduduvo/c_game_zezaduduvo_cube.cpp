@@ -7,7 +7,7 @@
 #include "games/zezaduduvo/c_game_zezaduduvo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
-#include "shell/handoff/PlayMode.h"
+#include "kit/handoff/PlayMode.h"
 
 namespace pv {
 

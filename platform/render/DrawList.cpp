@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/engine/Log.h"
 #include "platform/render/SoftwarePainter.h"
 
 namespace pv {
@@ -237,7 +238,12 @@ void DrawList::paint(SDL_Surface* surface, SDL_Point offset, const SDL_Rect& are
     SDL_Rect cut = area;
     if (p.clip >= 0 && !SDL_IntersectRect(&clips_[p.clip], &area, &cut)) continue;
     painter.clip(cut);
-    if (!painter.use(p.texture)) continue;
+    if (!painter.use(p.texture)) {
+      static bool told = false;  // once: it would repeat every frame
+      if (!told) log_line("renderer: a texture whose pixels cannot be read here is left out of the picture");
+      told = true;
+      continue;
+    }
     const SDL_Vertex* v = &vertices_[p.first];
     for (int i = 1; i + 1 < p.count; ++i) painter.triangle(v[0], v[i], v[i + 1], !p.opaque);
   }

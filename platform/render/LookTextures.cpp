@@ -29,9 +29,14 @@ TextureTraits traits_of(SDL_Surface* s) {
 
 }  // namespace
 
-uint32_t texture_format(SDL_Renderer* renderer, bool opaque) {
+uint32_t target_format(SDL_Renderer* renderer, uint32_t given) {
+  if (given != SDL_PIXELFORMAT_UNKNOWN) return given;
   SDL_Window* window = SDL_RenderGetWindow(renderer);
   Uint32 f = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+  return f != SDL_PIXELFORMAT_UNKNOWN ? f : static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA32);
+}
+
+uint32_t texture_format(uint32_t f, bool opaque) {
   if (f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888) return opaque ? f : SDL_PIXELFORMAT_ARGB8888;
   if (f == SDL_PIXELFORMAT_BGR888 || f == SDL_PIXELFORMAT_ABGR8888) return opaque ? f : SDL_PIXELFORMAT_ABGR8888;
   return SDL_PIXELFORMAT_RGBA32;
@@ -60,7 +65,7 @@ SDL_Texture* LookTextures::get(const std::string& name) {
   SDL_Texture* t = nullptr;
   if (SDL_Surface* s = looks_.surface(name)) {
     TextureTraits traits = traits_of(s);
-    if (SDL_Surface* native = SDL_ConvertSurfaceFormat(s, texture_format(renderer_, traits.opaque), 0)) {
+    if (SDL_Surface* native = SDL_ConvertSurfaceFormat(s, texture_format(format_, traits.opaque), 0)) {
       t = texture_from(renderer_, native);
       SDL_FreeSurface(native);
     }

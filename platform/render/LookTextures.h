@@ -18,10 +18,12 @@ struct TextureTraits {
   bool uniform = false;  // every pixel alike: however it is sampled, it looks the same
 };
 
-// The pixel format textures of a renderer are best made in: its window's own, so SDL's
-// software renderer copies them without converting each pixel (with an alpha channel unless
-// `opaque`); RGBA32 when the renderer draws into a memory surface.
-uint32_t texture_format(SDL_Renderer* renderer, bool opaque);
+// The pixel format of what a renderer draws into: `given` when known (a memory surface's),
+// else its window's, else RGBA32.
+uint32_t target_format(SDL_Renderer* renderer, uint32_t given);
+// The pixel format textures are best made in for a target of `target_format`: its own layout,
+// so nothing is converted per pixel (with an alpha channel unless `opaque`); RGBA32 for others.
+uint32_t texture_format(uint32_t target_format, bool opaque);
 
 // A texture holding the surface's pixels. On a software renderer it is a streaming one, whose
 // pixels the drawing reads in place (SoftwarePainter); null when it cannot be made.
@@ -30,7 +32,8 @@ SDL_Texture* texture_from(SDL_Renderer* renderer, SDL_Surface* surface);
 // The looks uploaded as textures of one renderer, by name.
 class LookTextures {
 public:
-  LookTextures(SDL_Renderer* renderer, Looks& looks) : renderer_(renderer), looks_(looks) {}
+  LookTextures(SDL_Renderer* renderer, Looks& looks, uint32_t target_format)
+      : renderer_(renderer), looks_(looks), format_(target_format) {}
   ~LookTextures();
   LookTextures(const LookTextures&) = delete;
   LookTextures& operator=(const LookTextures&) = delete;
@@ -45,6 +48,7 @@ public:
 private:
   SDL_Renderer* renderer_;
   Looks& looks_;
+  uint32_t format_;
   std::map<std::string, SDL_Texture*> textures_;
   std::unordered_map<SDL_Texture*, TextureTraits> traits_;
 };

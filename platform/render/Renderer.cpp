@@ -9,7 +9,7 @@
 
 namespace pv {
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target) {
+Renderer::Renderer(SDL_Renderer* target, uint32_t format) : target_(target), format_(target_format(target, format)) {
   SDL_RendererInfo info;
   keeps_picture_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   drawn_.reserve(DirtyRects::kMost);  // the most a frame draws, so a frame allocates nothing for them
@@ -21,7 +21,7 @@ const std::vector<SDL_Rect>& Renderer::draw(Engine& engine) {
   const std::string& root = engine.assets().root();
   if (!kit_ || root != asset_root_) {
     scene_.reset();
-    kit_ = std::make_unique<RenderKit>(target_, Looks::shared(root));
+    kit_ = std::make_unique<RenderKit>(target_, Looks::shared(root), format_);
     scene_ = std::make_unique<SceneDrawer>(*kit_);
     asset_root_ = root;
     have_previous_ = false;  // its textures belonged to the old kit

@@ -25,7 +25,9 @@ struct RenderKit;
 // nothing.
 class Renderer {
 public:
-  explicit Renderer(SDL_Renderer* target);
+  // `format`: the pixel format of the surface a software target draws into; unknown for a
+  // window's renderer, which draws in the window's format. Textures are made in it.
+  explicit Renderer(SDL_Renderer* target, uint32_t format = SDL_PIXELFORMAT_UNKNOWN);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -49,6 +51,7 @@ public:
 
 private:
   SDL_Renderer* target_;
+  uint32_t format_;
   SDL_Surface* surface_ = nullptr;
   bool keeps_picture_ = false;  // software: what is not drawn again stays as it was
   std::unique_ptr<RenderKit> kit_;  // made at the first frame, for the engine's asset folder

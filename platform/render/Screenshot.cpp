@@ -28,7 +28,7 @@ SDL_Surface* Screenshot::capture(Engine& engine) {
     return nullptr;
   }
   {
-    Renderer renderer(target);
+    Renderer renderer(target, surface->format->format);
     renderer.paint_into(surface);
     renderer.draw(engine);
     SDL_RenderPresent(target);

@@ -51,7 +51,7 @@ bool SoftwarePainter::use(SDL_Texture* texture) {
   Uint32 format = 0;
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_QueryTexture(texture, &format, nullptr, &tex_w_, &tex_h_) != 0 || SDL_BITSPERPIXEL(format) != 32 ||
+  if (SDL_QueryTexture(texture, &format, nullptr, &tex_w_, &tex_h_) != 0 || SDL_BYTESPERPIXEL(format) != 4 ||
       SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
     return false;
   texture_ = texture;

@@ -11,7 +11,8 @@
 
 namespace pv {
 
-TextCache::TextCache(SDL_Renderer* renderer, size_t capacity) : renderer_(renderer), capacity_(std::max<size_t>(1, capacity)) {}
+TextCache::TextCache(SDL_Renderer* renderer, uint32_t target_format, size_t capacity)
+    : renderer_(renderer), format_(target_format), capacity_(std::max<size_t>(1, capacity)) {}
 
 TextCache::~TextCache() {
   for (auto& e : entries_)
@@ -54,7 +55,7 @@ TextBlock TextCache::render(const std::string& utf8, int pixel_size, int wrap_wi
   for (const auto& line : lines) block.line_widths.push_back(measure(line));
   block.width = std::max(1, *std::max_element(block.line_widths.begin(), block.line_widths.end()));
   block.height = std::max(1, block.line_height * static_cast<int>(lines.size()));
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, texture_format(renderer_, false));
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, texture_format(format_, false));
   if (!canvas) return block;
   SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
   for (size_t i = 0; i < lines.size(); ++i) {

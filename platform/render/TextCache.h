@@ -29,7 +29,7 @@ struct TextBlock {
 // key: blocks are white and tinted by the vertex colour, so fades and colour loops reuse them.
 class TextCache {
 public:
-  explicit TextCache(SDL_Renderer* renderer, size_t capacity = 384);
+  TextCache(SDL_Renderer* renderer, uint32_t target_format, size_t capacity = 384);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -52,6 +52,7 @@ private:
   TextBlock render(const std::string& utf8, int pixel_size, int wrap_width, TextAlign align, bool bold);
 
   SDL_Renderer* renderer_;
+  uint32_t format_;
   size_t capacity_;
   std::list<Entry> entries_;  // most recent first
   // Orders keys and lookups alike as views, so a lookup needs no copy of the text.

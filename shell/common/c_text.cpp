@@ -3,8 +3,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
-#include "shell/common/Label.h"
-#include "shell/common/Language.h"
+#include "kit/language/Label.h"
+#include "kit/language/Language.h"
 #include "shell/profile/GameProfile.h"
 
 namespace pv {

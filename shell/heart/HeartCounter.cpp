@@ -4,8 +4,8 @@
 #include "platform/engine/FieldTable.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "shell/common/Label.h"
-#include "shell/storage/GameData.h"
+#include "kit/language/Label.h"
+#include "kit/storage/GameData.h"
 
 namespace pv {
 

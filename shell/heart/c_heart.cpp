@@ -2,9 +2,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
-#include "shell/common/Label.h"
-#include "shell/common/Language.h"
-#include "shell/storage/c_file.h"
+#include "kit/language/Label.h"
+#include "kit/language/Language.h"
+#include "kit/storage/c_file.h"
 
 namespace pv {
 

@@ -4,13 +4,13 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/common/Label.h"
+#include "kit/language/Label.h"
 #include "shell/common/c_text.h"
 #include "shell/profile/GameProfile.h"
-#include "shell/storage/FileNames.h"
-#include "shell/storage/GameData.h"
-#include "shell/storage/PrefKeys.h"
-#include "shell/storage/c_file.h"
+#include "kit/storage/FileNames.h"
+#include "kit/storage/GameData.h"
+#include "kit/storage/PrefKeys.h"
+#include "kit/storage/c_file.h"
 
 namespace pv {
 

@@ -3,7 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/storage/PrefKeys.h"
+#include "kit/storage/PrefKeys.h"
 
 namespace pv {
 

@@ -1,8 +1,8 @@
 #include "shell/mission/DediDuvuzevMissions.h"
 
 #include "platform/store/PreferenceStore.h"
-#include "shell/storage/GameNames.h"
-#include "shell/storage/PrefKeys.h"
+#include "kit/storage/GameNames.h"
+#include "kit/storage/PrefKeys.h"
 
 namespace pv {
 

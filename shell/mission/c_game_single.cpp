@@ -5,11 +5,11 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/common/Label.h"
-#include "shell/common/Language.h"
+#include "kit/language/Label.h"
+#include "kit/language/Language.h"
 #include "shell/heart/c_heart.h"
 #include "shell/profile/GameProfile.h"
-#include "shell/storage/PrefKeys.h"
+#include "kit/storage/PrefKeys.h"
 
 namespace pv {
 

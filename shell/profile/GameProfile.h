@@ -53,7 +53,7 @@ struct GameProfile {
   const char* picture;
   Bilingual title;
   Bilingual intro;
-  // Play modes offered on the game-ready screen (shell/handoff/PlayMode.h); each mode has its
+  // Play modes offered on the game-ready screen (kit/handoff/PlayMode.h); each mode has its
   // button there (b_mission, b_mission2, b_2player, b_team, b_death).
   unsigned modes = 0;
   // Time-ranked games keep a stage list; score-ranked games (endless runs) skip it: their

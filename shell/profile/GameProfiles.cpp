@@ -1,11 +1,11 @@
 #include "shell/profile/GameProfile.h"
 
-#include "shell/handoff/GameHandoff.h"
-#include "shell/handoff/PlayMode.h"
+#include "kit/handoff/GameHandoff.h"
+#include "kit/handoff/PlayMode.h"
 #include "shell/mission/DediDuvuzevMissions.h"
 #include "shell/mission/ScoreMissions.h"
 #include "shell/mission/ZezaDuduvoMissions.h"
-#include "shell/storage/GameNames.h"
+#include "kit/storage/GameNames.h"
 
 namespace pv {
 

@@ -5,12 +5,12 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/common/Label.h"
-#include "shell/common/Language.h"
-#include "shell/handoff/GameHandoff.h"
-#include "shell/handoff/PlayMode.h"
+#include "kit/language/Label.h"
+#include "kit/language/Language.h"
+#include "kit/handoff/GameHandoff.h"
+#include "kit/handoff/PlayMode.h"
 #include "shell/profile/GameProfile.h"
-#include "shell/storage/PrefKeys.h"
+#include "kit/storage/PrefKeys.h"
 
 namespace pv {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/handoff/ResultReason.h"
+#include "kit/handoff/ResultReason.h"
 
 namespace pv {
 

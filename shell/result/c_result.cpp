@@ -11,15 +11,15 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/common/Label.h"
-#include "shell/handoff/PlayMode.h"
+#include "kit/language/Label.h"
+#include "kit/handoff/PlayMode.h"
 #include "shell/profile/GameProfile.h"
 #include "shell/result/MissionReward.h"
 #include "shell/result/ReasonText.h"
-#include "shell/storage/FileNames.h"
-#include "shell/storage/GameData.h"
-#include "shell/storage/PrefKeys.h"
-#include "shell/storage/c_file.h"
+#include "kit/storage/FileNames.h"
+#include "kit/storage/GameData.h"
+#include "kit/storage/PrefKeys.h"
+#include "kit/storage/c_file.h"
 
 namespace pv {
 

@@ -8,16 +8,16 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/common/Label.h"
-#include "shell/common/Language.h"
-#include "shell/handoff/PlayMode.h"
+#include "kit/language/Label.h"
+#include "kit/language/Language.h"
+#include "kit/handoff/PlayMode.h"
 #include "shell/profile/GameProfile.h"
 #include "shell/shop/ShopCatalogue.h"
 #include "shell/shop/c_text_shop.h"
-#include "shell/storage/FileNames.h"
-#include "shell/storage/GameData.h"
-#include "shell/storage/PrefKeys.h"
-#include "shell/storage/c_file.h"
+#include "kit/storage/FileNames.h"
+#include "kit/storage/GameData.h"
+#include "kit/storage/PrefKeys.h"
+#include "kit/storage/c_file.h"
 
 namespace pv {
 

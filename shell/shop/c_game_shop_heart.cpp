@@ -6,14 +6,14 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/common/Label.h"
-#include "shell/common/Language.h"
-#include "shell/handoff/PlayMode.h"
-#include "shell/handoff/HeartDialogGame.h"
+#include "kit/language/Label.h"
+#include "kit/language/Language.h"
+#include "kit/handoff/PlayMode.h"
+#include "kit/handoff/HeartDialogGame.h"
 #include "shell/shop/c_game_shop.h"
-#include "shell/storage/GameData.h"
-#include "shell/storage/PrefKeys.h"
-#include "shell/storage/c_file.h"
+#include "kit/storage/GameData.h"
+#include "kit/storage/PrefKeys.h"
+#include "kit/storage/c_file.h"
 
 namespace pv {
 

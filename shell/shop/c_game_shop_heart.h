@@ -6,7 +6,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Vec3.h"
 #include "platform/online/Adverts.h"
-#include "shell/handoff/ContinueDialog.h"
+#include "kit/handoff/ContinueDialog.h"
 
 namespace pv {
 
@@ -25,7 +25,7 @@ class c_file;
 //
 // and from the game's controller:
 //
-//   auto* dialog = find("g_convert_heart")->get<ContinueDialog>();   // shell/handoff
+//   auto* dialog = find("g_convert_heart")->get<ContinueDialog>();   // kit/handoff
 //   dialog->f_start();                                       // when the game starts
 //   dialog->f_heart_add(1);                                  // the fifth heart letter
 //   find("g_convert_heart")->set_active(true); dialog->f_start();   // the game ended

@@ -1,7 +1,7 @@
 #include "shell/shop/c_text_shop.h"
 
 #include "platform/engine/Registry.h"
-#include "shell/common/Language.h"
+#include "kit/language/Language.h"
 #include "shell/shop/ShopCatalogue.h"
 
 namespace pv {

@@ -1,6 +1,6 @@
 // The on-screen keyboard of the login screen.
 #include "AccountFixture.h"
-#include "online/keyboard/c_keyboard_con.h"
+#include "online_screens/keyboard/c_keyboard_con.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv::test {

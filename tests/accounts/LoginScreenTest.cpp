@@ -1,7 +1,7 @@
 // The login screen: creating an account and logging slot 0 in through the embedded database,
 // typed on the on-screen keyboard.
 #include "AccountFixture.h"
-#include "online/account/c_database_id.h"
+#include "online_screens/account/c_database_id.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/online/PasswordHasher.h"
 #include "platform/store/CredentialStore.h"

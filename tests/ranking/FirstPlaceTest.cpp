@@ -1,5 +1,5 @@
 #include "RankingFixture.h"
-#include "online/c_game_ready_rank.h"
+#include "online_screens/c_game_ready_rank.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 

@@ -1,7 +1,7 @@
 #include "RankingFixture.h"
-#include "online/NoticeReward.h"
-#include "online/c_database.h"
-#include "online/c_main_notice.h"
+#include "online_screens/NoticeReward.h"
+#include "online_screens/c_database.h"
+#include "online_screens/c_main_notice.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "online/RankEntry.h"
-#include "online/RankList.h"
+#include "online_screens/RankEntry.h"
+#include "online_screens/RankList.h"
 
 namespace pv {
 namespace {

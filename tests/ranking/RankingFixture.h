@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "online/RankEntry.h"
+#include "online_screens/RankEntry.h"
 #include "platform/online/Database.h"
 #include "support/TestApp.h"
 

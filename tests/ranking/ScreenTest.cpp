@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "RankingFixture.h"
-#include "online/c_database_rank.h"
-#include "online/c_rank_start.h"
+#include "online_screens/c_database_rank.h"
+#include "online_screens/c_rank_start.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 

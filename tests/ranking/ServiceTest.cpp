@@ -1,6 +1,6 @@
 #include "RankingFixture.h"
-#include "online/OwnOperator.h"
-#include "online/c_database_rank.h"
+#include "online_screens/OwnOperator.h"
+#include "online_screens/c_database_rank.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv::test {

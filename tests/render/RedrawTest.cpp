@@ -40,10 +40,11 @@ constexpr const char* kBoard = R"({"objects":[
   {"name":"b_item","position":[600,100,0],"widget":{"kind":"button","size":[160,80],"text":"ITEM"}},
   {"name":"i_cover","active":false,"position":[360,930,0],"widget":{"kind":"image","size":[720,700],"color":[0,0,0,1]}}]})";
 
-// A software renderer on a memory surface, kept from frame to frame as the window keeps it.
+// A software renderer on a memory surface in a window's format, kept from frame to frame as
+// the window keeps it.
 struct Target {
-  Target() : surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32)),
-             sdl(SDL_CreateSoftwareRenderer(surface)), renderer(std::make_unique<Renderer>(sdl)) {
+  Target() : surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888)),
+             sdl(SDL_CreateSoftwareRenderer(surface)), renderer(std::make_unique<Renderer>(sdl, surface->format->format)) {
     renderer->paint_into(surface);
   }
   ~Target() {

@@ -2,6 +2,8 @@
 // clip, and looking as SDL's own software drawing does.
 #include "platform/render/SoftwarePainter.h"
 
+#include "platform/render/LookTextures.h"
+
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -69,6 +71,36 @@ TEST(SoftwarePainter, APicturePaintedThroughClipsEqualsOnePaintedWhole) {
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(look);
+}
+
+// A window's opaque textures carry no alpha (24 bits of colour in 32): they are painted too.
+TEST(SoftwarePainter, TexturesInEveryFormatMadeForAWindowArePainted) {
+  for (Uint32 window : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_RGBA32})
+    for (bool opaque : {true, false}) {
+      Uint32 format = texture_format(window, opaque);
+      SCOPED_TRACE(std::string(SDL_GetPixelFormatName(window)) + " window, texture " + SDL_GetPixelFormatName(format));
+      SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, window);
+      SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+      SDL_Surface* look = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, format);
+      SDL_FillRect(look, nullptr, SDL_MapRGBA(look->format, 250, 120, 10, 255));
+      SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+      SDL_Texture* texture = texture_from(sdl, look);
+      ASSERT_NE(texture, nullptr);
+      {
+        SoftwarePainter painter(target, {0, 0, kSize, kSize}, {0, 0});
+        ASSERT_TRUE(painter.use(texture));
+        quad(painter, {255, 255, 255, 255}, !opaque);
+      }
+      Uint8 r, g, b;
+      SDL_GetRGB(static_cast<const Uint32*>(target->pixels)[30 * target->pitch / 4 + 30], target->format, &r, &g, &b);
+      EXPECT_EQ(r, 250);
+      EXPECT_EQ(g, 120);
+      EXPECT_EQ(b, 10);
+      SDL_DestroyTexture(texture);
+      SDL_DestroyRenderer(sdl);
+      SDL_FreeSurface(look);
+      SDL_FreeSurface(target);
+    }
 }
 
 TEST(SoftwarePainter, EachKindOfPieceLooksAsSdlDrawsIt) {

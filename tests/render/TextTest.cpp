@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(TextCacheTest, AKoreanStringWithALineBreakLaysOutAsTwoLinesAndWrapsWithinTheWidth) {
-  TextCache cache(renderer_);
+  TextCache cache(renderer_, SDL_PIXELFORMAT_RGBA32);
   const TextBlock* two = cache.get("하트를 모으세요\n다섯 글자", 32, 0, TextAlign::center);
   ASSERT_NE(two, nullptr) << "a Korean-capable font must be installed";
   ASSERT_EQ(two->line_widths.size(), 2u);
@@ -64,7 +64,7 @@ TEST_F(TextCacheTest, AKoreanStringWithALineBreakLaysOutAsTwoLinesAndWrapsWithin
 }
 
 TEST_F(TextCacheTest, TrailingSpacesMoveNoCentredOrRightAlignedLineButStayInALeftAlignedOne) {
-  TextCache cache(renderer_);
+  TextCache cache(renderer_, SDL_PIXELFORMAT_RGBA32);
   struct Case {
     TextAlign align;
     bool same_width;
@@ -79,7 +79,7 @@ TEST_F(TextCacheTest, TrailingSpacesMoveNoCentredOrRightAlignedLineButStayInALef
 }
 
 TEST_F(TextCacheTest, KeepsBlocksUsedThisFrameAndDropsTheOldestBeyondItsCapacity) {
-  TextCache cache(renderer_, 2);
+  TextCache cache(renderer_, SDL_PIXELFORMAT_RGBA32, 2);
   cache.begin_frame();
   const TextBlock* a = cache.get("a", 20, 0, TextAlign::center);
   cache.get("b", 20, 0, TextAlign::center);

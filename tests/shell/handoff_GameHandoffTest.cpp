@@ -3,9 +3,9 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/handoff/c_game_base.h"
-#include "shell/storage/GameData.h"
-#include "shell/storage/c_file.h"
+#include "kit/handoff/c_game_base.h"
+#include "kit/storage/GameData.h"
+#include "kit/storage/c_file.h"
 #include "support/TestApp.h"
 
 namespace pv {

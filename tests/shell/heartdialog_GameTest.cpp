@@ -3,7 +3,7 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/handoff/HeartDialogGame.h"
+#include "kit/handoff/HeartDialogGame.h"
 #include "shell/shop/c_game_shop_heart.h"
 #include "shop_Fixture.h"
 

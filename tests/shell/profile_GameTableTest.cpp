@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/handoff/PlayMode.h"
+#include "kit/handoff/PlayMode.h"
 #include "shell/profile/GameProfile.h"
 
 namespace pv::test {

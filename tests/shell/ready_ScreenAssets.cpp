@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/store/PreferenceStore.h"
-#include "shell/handoff/GameHandoff.h"
+#include "kit/handoff/GameHandoff.h"
 #include "shell/profile/GameProfile.h"
 
 namespace pv::test {

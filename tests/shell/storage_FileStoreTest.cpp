@@ -8,8 +8,8 @@
 #include "common_ShellAssets.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/TextFile.h"
-#include "shell/storage/GameData.h"
-#include "shell/storage/c_file.h"
+#include "kit/storage/GameData.h"
+#include "kit/storage/c_file.h"
 
 namespace pv::test {
 namespace {

@@ -2,6 +2,6 @@
 #include "games/board/BoardClock.h"      // a game that is not a board game
 #include "games/common/PlayTime.h"       // allowed: what every game shares
 #include "games/jewel/JewelGrid.h"       // another game
-#include "shell/handoff/c_game_base.h"   // allowed: the hand-off
+#include "kit/handoff/c_game_base.h"   // allowed: the hand-off
 #include "shell/shop/ShopCatalogue.h"    // the shell beyond its hand-off and storage
 #include <SDL2/SDL.h>                    // a backend

@@ -1,0 +1,19 @@
+#include "kit/handoff/c_game_base.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+
+namespace pv {
+
+c_game_base::c_game_base(std::string game) : handoff_(*this, std::move(game)) {}
+
+void c_game_base::start() {
+  keys_ = HandoffKeys::read(prefs(), handoff_.game());
+  if (!f_setup()) {
+    log_line(handoff_.game() + ": start-up of \"" + object().name + "\" failed; no heart spent");
+    return;
+  }
+  if (pays_heart()) handoff_.spend_heart();
+}
+
+}  // namespace pv
