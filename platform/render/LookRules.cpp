@@ -8,6 +8,7 @@ const LookRules& LookRules::standard() {
   static const LookRules rules = [] {
     LookRules r;
     // Specific families first: "jewel_3" must not fall to a generic digit rule.
+    add_title_looks(r);
     add_effect_looks(r);
     add_ninja_looks(r);
     add_dediduvuzev_looks(r);

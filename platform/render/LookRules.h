@@ -36,6 +36,7 @@ void add_card_looks(LookRules& rules);
 void add_jewel_looks(LookRules& rules);
 void add_block_looks(LookRules& rules);
 void add_icon_looks(LookRules& rules);
+void add_title_looks(LookRules& rules);
 void add_item_looks(LookRules& rules);
 void add_face_looks(LookRules& rules);
 void add_frame_looks(LookRules& rules);
