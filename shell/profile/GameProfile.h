@@ -70,6 +70,8 @@ struct GameProfile {
   std::array<const char*, items> item_pictures{};
   int bought_slots = max_slots;
   std::span<const PlayerLabel> player_labels{};
+  // The backdrop ("hud/cover_N") of the shop's unused panel in a one-player game.
+  const char* cover = "hud/cover_1";
 
   // The flag of each mode, combined with | for `modes`.
   static constexpr unsigned mode(int gametype) { return 1u << gametype; }

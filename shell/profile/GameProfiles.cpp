@@ -44,6 +44,7 @@ const GameProfile kGames[] = {
             {250, {"A bullet cleaning the periphery.", "주변 벽돌들을 없애는 탄환."}},
             {500, {"Powerful laser.", "강력한 레이저 발사."}},
         }},
+        .cover = "hud/cover_4",
     },
     {
         .name = games::dediduvuzev,
@@ -69,6 +70,7 @@ const GameProfile kGames[] = {
             {400, {"Double Power Shot.", "일반 탄환의 2배 파워."}},
         }},
         .player_labels = kDediDuvuzevPlayer,
+        .cover = "hud/cover_5",
     },
     {
         .name = games::ninja,
@@ -91,6 +93,7 @@ const GameProfile kGames[] = {
             {350, {"Bomb.", "폭탄."}},
             {400, {"Continuous launching daggers.", "연속 발사 수리검."}},
         }},
+        .cover = "hud/cover_2",
     },
     {
         .name = games::sachunsung,
@@ -113,6 +116,7 @@ const GameProfile kGames[] = {
             {500, {"It fills the time.", "시간을 꽉 채웁니다."}},
         }},
         .bought_slots = 6,  // the board leaves room for six
+        .cover = "hud/cover_0",
     },
     {
         .name = games::jewel,
@@ -135,6 +139,7 @@ const GameProfile kGames[] = {
             {400, {"It fills the time.", "시간을 꽉 채웁니다."}},
         }},
         .bought_slots = 6,  // the board leaves room for six
+        .cover = "hud/cover_1",
     },
     {
         .name = games::duck,
@@ -157,6 +162,7 @@ const GameProfile kGames[] = {
         }},
         // The item pictures do not end in their item number.
         .item_pictures = {"s_item0", "s_item1", "missilb5", "item7", "missilb7", "s_item5", "s_item6", "s_item7"},
+        .cover = "hud/cover_3",
     },
 };
 

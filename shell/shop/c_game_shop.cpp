@@ -104,8 +104,10 @@ void c_game_shop::start() {
     const GameProfile* game = GameProfile::of(nametogo);
     if (!game || !game->score_ranked())
       if (SceneObject* ranking = part("b_ranking")) ranking->set_active(false);
-    if (gametype() != modes::single_mission)
-      if (SceneObject* cover = find("i_black")) cover->set_active(false);
+    if (SceneObject* cover = find("i_black")) {
+      if (gametype() != modes::single_mission) cover->set_active(false);
+      else show_solo_cover(*cover, game);
+    }
   }
 
   prefs().set_text(keys::item(p), "");
@@ -282,6 +284,15 @@ void c_game_shop::f_game_start(const std::string& gg) {
   f_save_item();
   if (c_game_shop* mate = Players::other(*this)) mate->f_save_item();
   engine().open_screen_at_frame_end(gg);
+}
+
+void c_game_shop::show_solo_cover(SceneObject& cover, const GameProfile* game) {
+  if (game && cover.widget) cover.widget->picture = game->cover;
+  Label::set(cover.find("t_black"), game ? game->title.in(k) : nametogo);
+  // A game ranked by time plays a numbered stage; the others play one endless run.
+  bool stages = game && !game->score_ranked();
+  Label::set(cover.find("t_solo_stage"), stages ? "STAGE " + std::to_string(prefs().get_int(keys::single_stage(nametogo)) + 1) : "");
+  Label::set(cover.find("t_solo_goal"), stages ? prefs().get_text(keys::single_mission(nametogo)) : "");
 }
 
 void c_game_shop::paint_ready(bool ready) {

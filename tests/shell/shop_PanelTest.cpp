@@ -256,6 +256,22 @@ TEST_F(ShopPanelTest, StartShowsOnlyWhatThisGameAndModeOffer) {
   }
 }
 
+TEST_F(ShopPanelTest, InSinglePlayTheUnusedPanelIsACoverWithTheGamesTitleStageAndMission) {
+  prefs().set_int("zezaduduvo_single_stage", 2);
+  prefs().set_text("zezaduduvo_single_mission", "Destroy 4 Tanks.");
+  open("zezaduduvo", 0, 0, "Korean");
+  SceneObject* cover = t.find("i_black");
+  EXPECT_EQ(cover->widget->picture, "hud/cover_4");
+  EXPECT_EQ(cover->widget->color.a, 1) << "the panel behind does not show through";
+  EXPECT_EQ(shown_text(t, "i_black/g_solo/t_black"), "탱크배틀");
+  EXPECT_EQ(shown_text(t, "i_black/g_solo/t_solo_stage"), "STAGE 3");
+  EXPECT_EQ(shown_text(t, "i_black/g_solo/t_solo_goal"), "Destroy 4 Tanks.");
+
+  open("duck", 0, 0);  // one endless run: no stage
+  EXPECT_EQ(shown_text(t, "i_black/g_solo/t_black"), "Zevudo Dera");
+  EXPECT_EQ(shown_text(t, "i_black/g_solo/t_solo_stage"), "");
+}
+
 // A widget's rectangle in its panel's own frame (the panels are plain copies, one turned).
 struct PanelRect {
   std::string name;
