@@ -201,6 +201,7 @@ void c_game_shop::f_sell(int i) {
   Label::set(t_sell_info, ctextshop_ ? ctextshop_->f_item_info(nametogo, i) : nametogo);
   Label::set(t_price, std::to_string(price(i)));
   i_sell_sel = i;
+  advice_shown_ = false;
 }
 
 void c_game_shop::f_press_buy() {
@@ -219,6 +220,7 @@ void c_game_shop::f_print_info(int n) {
     text = k ? "코인이 더 필요합니다." : "Need more coin.";
   if (n == 0 || n == 1) show_heart_dialog();
   Label::set(t_sell_info, text);
+  advice_shown_ = n == 0 || n == 1;
 }
 
 void c_game_shop::f_buy(int i) {
@@ -243,6 +245,12 @@ void c_game_shop::f_sel_buy(int j) {
 void c_game_shop::f_print_coin(int a) {
   in_coin = GameData::add(in_coin, a);
   Label::set(t_coin, std::to_string(in_coin));
+  // Coins came in (a heart changed, an item given back): the advice to get some is followed,
+  // and the line goes back to the chosen item.
+  if (a > 0 && advice_shown_) {
+    advice_shown_ = false;
+    Label::set(t_sell_info, i_sell_sel >= 0 && ctextshop_ ? ctextshop_->f_item_info(nametogo, i_sell_sel) : "");
+  }
 }
 
 int c_game_shop::f_convert_itemnumber(const std::string& picture) const {

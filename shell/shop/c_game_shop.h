@@ -67,6 +67,7 @@ private:
 
   c_file* cfile_ = nullptr;
   c_text_shop* ctextshop_ = nullptr;
+  bool advice_shown_ = false;  // the info line tells how to get coins
 };
 
 }  // namespace pv

@@ -98,6 +98,18 @@ TEST_F(ShopPanelTest, NoCoinsAtAllPointToSinglePlayOrTheHeartExchange) {
   EXPECT_EQ(in_panel(0, "t_sell_info"), "코인이 더 필요합니다.");
 }
 
+TEST_F(ShopPanelTest, TheAdviceToGetCoinsClearsOnceCoinsComeIn) {
+  open("jewel", 0, 0);
+  buy(0, 5);
+  ASSERT_EQ(in_panel(0, "t_sell_info"), "Please Play single mode Or Convert Heart to Coin.");
+  ASSERT_TRUE(dialog_shown());
+  ASSERT_TRUE(press("g_convert_heart/b_accept"));  // a heart becomes 4000 coins
+  EXPECT_EQ(panel(0).in_coin, 4000);
+  EXPECT_EQ(in_panel(0, "t_sell_info"), "Destroy the same kind of jewel.") << "back to the chosen item";
+  buy(0, 5);
+  EXPECT_EQ(slot_picture(0, 0), "item/jewel/item5");
+}
+
 TEST_F(ShopPanelTest, BuyingWithoutASelectionDoesNothing) {
   open("ninja", 0, 0);
   ASSERT_TRUE(press("g_shop0/b_buy"));
