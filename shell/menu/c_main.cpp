@@ -4,7 +4,10 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
+#include <algorithm>
+
 #include "kit/language/Label.h"
+#include "kit/language/Language.h"
 #include "shell/common/c_text.h"
 #include "shell/profile/GameProfile.h"
 #include "kit/storage/FileNames.h"
@@ -17,6 +20,7 @@ namespace pv {
 namespace {
 
 constexpr int kCoinStep = 10;
+constexpr float kLinkInfoFade = 0.008f;  // the "cannot be opened" line fades in two seconds
 
 const char* setting_label(const std::string& lang) { return lang == keys::english ? "English" : "한  글"; }
 
@@ -116,6 +120,7 @@ void c_main::update() {
   if (!input().is_phone() && input().mouse_down(0)) f_touch();
   if (in_touch_n == 0 && input().touch_count() > 0) f_touch();
   if (in_touch_n > 0) --in_touch_n;
+  fade_link_info();
 }
 
 void c_main::f_lang(const std::string& st) {
@@ -147,7 +152,17 @@ void c_main::f_press_game(const char* game) {
 }
 
 void c_main::open_link(const std::string& url) {
-  if (bo_setting) engine().open_link(url);
+  if (!bo_setting || engine().open_link(url)) return;
+  // Nothing here opens the link: the player is told rather than left waiting.
+  SceneObject* info = find("t_link_info");
+  Label::set(info, Language::korean(prefs()) ? "이 링크를 열 수 없습니다" : "This link cannot be opened here");
+  if (info && info->widget) info->widget->color.a = 1;
+}
+
+void c_main::fade_link_info() {
+  SceneObject* info = find("t_link_info");
+  if (info && info->widget && info->widget->color.a > 0)
+    info->widget->color.a = std::max(0.0f, info->widget->color.a - kLinkInfoFade);
 }
 
 void c_main::show_coins(int shown) { Label::set(t_coin, "Coin: " + std::to_string(shown)); }

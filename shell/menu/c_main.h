@@ -38,6 +38,7 @@ public:
 private:
   void f_press_game(const char* game);
   void open_link(const std::string& url);
+  void fade_link_info();
   void show_coins(int shown);
   int coins() const;
 

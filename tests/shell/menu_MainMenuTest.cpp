@@ -252,9 +252,10 @@ class OpenedLinks : public Links {
 public:
   bool open(const std::string& url) override {
     urls.push_back(url);
-    return true;
+    return opens;
   }
   std::vector<std::string> urls;
+  bool opens = true;
 };
 
 TEST_F(MainMenuTest, EvaluationAndOtherGamesOpenTheLinksOfTheSettings) {
@@ -269,6 +270,20 @@ TEST_F(MainMenuTest, EvaluationAndOtherGamesOpenTheLinksOfTheSettings) {
   press("b_est");
   press("b_other");
   EXPECT_EQ(links.urls, (std::vector<std::string>{"market://details?id=test.store", "https://example.test/other"}));
+}
+
+TEST_F(MainMenuTest, ALinkThatCannotBeOpenedSaysSoAndTheLineFades) {
+  OpenedLinks links;
+  app.engine().services().links = &links;
+  open_menu();
+  press("b_other");
+  EXPECT_EQ(shown_text(app, "t_link_info"), "") << "an opened link says nothing";
+  links.opens = false;
+  press("b_est");
+  EXPECT_EQ(shown_text(app, "t_link_info"), "This link cannot be opened here");
+  EXPECT_EQ(app.find("t_link_info")->widget->color.a, 1);
+  app.frames(200);
+  EXPECT_EQ(app.find("t_link_info")->widget->color.a, 0);
 }
 
 TEST_F(MainMenuTest, LoginButtonOpensTheLoginScreen) {
