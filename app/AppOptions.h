@@ -12,6 +12,7 @@ struct AppOptions {
   std::string settings_file;  // --settings; empty for settings.json in the data folder
   std::string script;         // --script; empty for standard input
   std::string db_import, db_export;
+  std::string replay;         // --replay: a match to play again (headless)
   std::string first_screen = "launch";  // --screen: where the window starts (measurements)
   uint32_t seed = 1;
   bool memory_stores = false;  // tests: preferences and credentials kept in memory

@@ -1,5 +1,7 @@
 #include "app/AppServices.h"
 
+#include "app/AppSandbox.h"
+#include "app/Modules.h"
 #include "online_screens/OwnOperator.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Engine.h"
@@ -27,6 +29,7 @@
 namespace pv {
 
 AppServices::AppServices(const AppOptions& o) {
+  register_modules();
   std::string dir = DataFolder::resolve(o.data_dir);
   bool writable = DataFolder::ensure(dir);
   if (writable) DataFolder::remove_leftovers(dir);
@@ -68,11 +71,13 @@ AppServices::AppServices(const AppOptions& o) {
   services_.db = db_.get();
   if (dynamic_cast<EmbeddedDatabase*>(db_.get())) AccountSeed::ensure_sentinels(*db_);
   services_.ads = ads_.get();
-  device_ = std::make_unique<SystemDevice>(dir, services_.settings.db_url);
+  device_ = std::make_unique<SystemDevice>(dir, DatabaseFactory::rest_address(services_.settings));
   services_.device = device_.get();
   passwords_ = std::make_unique<SodiumPasswordHasher>(services_.settings.pw_hash_ops,
                                                       services_.settings.pw_hash_mem_kib, o.headless);
   services_.passwords = passwords_.get();
+  sandbox_ = std::make_unique<AppSandbox>(o.assets_dir.empty() ? PARVELLO_ASSETS_DIR : o.assets_dir, services_.settings);
+  services_.sandbox = sandbox_.get();
   // A new embedded database starts with what the screens read: the period date and no notices.
   if (dynamic_cast<EmbeddedDatabase*>(db_.get())) OwnOperator::seed(*db_, device_->date_text());
 }

@@ -7,6 +7,7 @@
 namespace pv {
 
 class Adverts;
+class AppSandbox;
 class Audio;
 class CredentialStore;
 class Engine;
@@ -50,6 +51,7 @@ private:
   std::unique_ptr<Adverts> ads_;
   std::unique_ptr<SystemDevice> device_;
   std::unique_ptr<PasswordHasher> passwords_;
+  std::unique_ptr<AppSandbox> sandbox_;
   RecordingAudio* recording_audio_ = nullptr;
   RecordingLinks* recording_links_ = nullptr;
   HeadlessAdverts* headless_ads_ = nullptr;

@@ -6,7 +6,8 @@ namespace pv {
 
 const char* CommandLine::usage() {
   return "usage: parvello [--headless] [--data-dir DIR] [--assets DIR] [--seed N] [--settings FILE]\n"
-         "                [--script FILE] [--db-import FILE] [--db-export FILE] [--screen NAME]\n";
+         "                [--script FILE] [--db-import FILE] [--db-export FILE] [--screen NAME]\n"
+         "       parvello --replay FILE --headless [--assets DIR]\n";
 }
 
 bool CommandLine::parse(const std::vector<std::string>& args, AppOptions& o, std::string& error) {
@@ -24,6 +25,7 @@ bool CommandLine::parse(const std::vector<std::string>& args, AppOptions& o, std
     else if (a == "--db-import") target = &o.db_import;
     else if (a == "--db-export") target = &o.db_export;
     else if (a == "--screen") target = &o.first_screen;
+    else if (a == "--replay") target = &o.replay;
     else if (a != "--seed") {
       error = "unknown argument " + a;
       return false;
@@ -44,6 +46,10 @@ bool CommandLine::parse(const std::vector<std::string>& args, AppOptions& o, std
       return false;
     }
     o.seed = seed;
+  }
+  if (!o.replay.empty() && !o.headless) {
+    error = "--replay plays a match headless: add --headless";
+    return false;
   }
   return true;
 }

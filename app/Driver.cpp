@@ -1,6 +1,8 @@
 #include "app/Driver.h"
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <iostream>
 #include <stdexcept>
 
@@ -117,8 +119,17 @@ void Driver::add_engine_commands() {
   commands_["frames"] = [this](const nlohmann::json& c) {
     double n = number_arg(c, "n");
     if (n < 0 || n > 10'000'000) throw CommandError("\"n\" must be from 0 to 10000000");
-    for (long i = 0; i < static_cast<long>(n) && !engine_.quit_requested(); ++i) engine_.frame();
-    return nlohmann::json{{"screen", engine_.screen().name()}, {"frame", engine_.frame_count()}, {"quit", engine_.quit_requested()}};
+    // Wall time of each frame's logic and physics, so a script can see what a moment costs.
+    double total = 0, slowest = 0;
+    for (long i = 0; i < static_cast<long>(n) && !engine_.quit_requested(); ++i) {
+      auto began = std::chrono::steady_clock::now();
+      engine_.frame();
+      double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+      total += ms;
+      slowest = std::max(slowest, ms);
+    }
+    return nlohmann::json{{"screen", engine_.screen().name()}, {"frame", engine_.frame_count()},
+                          {"quit", engine_.quit_requested()}, {"logic_ms", total}, {"slowest_ms", slowest}};
   };
   commands_["dev_keys"] = [this](const nlohmann::json& c) {
     engine_.services().settings.dev_keys = flag_arg(c, "value");
@@ -126,7 +137,9 @@ void Driver::add_engine_commands() {
   };
   commands_["timescale"] = [this](const nlohmann::json&) { return nlohmann::json{{"value", engine_.time_scale()}}; };
   commands_["seed"] = [this](const nlohmann::json& c) {
-    engine_.seed(static_cast<uint32_t>(number_arg(c, "value")));
+    auto seed = static_cast<uint32_t>(number_arg(c, "value"));
+    engine_.seed(seed);
+    engine_.recorder().direct_call(DirectCall::seed, nullptr, std::to_string(seed));
     return nlohmann::json::object();
   };
   commands_["quit"] = [this](const nlohmann::json&) {
@@ -171,7 +184,9 @@ void Driver::add_engine_commands() {
     if (!b) throw CommandError(o.name + " has no " + cls);
     std::string error;
     auto resolve = [this](const std::string& name) { return ObjectAddress::resolve(engine_.screen(), name); };
-    if (!b->fields().set(text_arg(c, "field"), arg(c, "value"), resolve, error)) throw CommandError(error);
+    std::string field = text_arg(c, "field");
+    if (!b->fields().set(field, arg(c, "value"), resolve, error)) throw CommandError(error);
+    engine_.recorder().direct_call(DirectCall::field, &o, nlohmann::json{cls, field, arg(c, "value")}.dump());
     return nlohmann::json::object();
   };
 }
@@ -319,19 +334,26 @@ void Driver::add_store_commands() {
     }
     return nlohmann::json{{"kind", "none"}, {"value", nullptr}};
   };
-  commands_["pref_set"] = [&prefs](const nlohmann::json& c) {
+  commands_["pref_set"] = [this, &prefs](const nlohmann::json& c) {
     std::string key = text_arg(c, "key");
     int i = 0;
     float f = 0;
+    nlohmann::json value;
     if (c.contains("int")) {
       if (!json_int(c["int"], i)) throw CommandError("\"int\" must be a whole number that fits 32 bits");
       prefs.set_int(key, i);
+      value = {{"int", i}};
     } else if (c.contains("float")) {
       if (!json_float(c["float"], f)) throw CommandError("\"float\" must be a finite number");
       prefs.set_float(key, f);
+      value = {{"float", f}};
+    } else if (c.contains("text")) {
+      prefs.set_text(key, text_arg(c, "text"));
+      value = {{"text", c["text"]}};
+    } else {
+      throw CommandError("pref_set needs \"int\", \"float\" or \"text\"");
     }
-    else if (c.contains("text")) prefs.set_text(key, text_arg(c, "text"));
-    else throw CommandError("pref_set needs \"int\", \"float\" or \"text\"");
+    engine_.recorder().direct_call(DirectCall::pref, nullptr, nlohmann::json{key, value}.dump());
     return nlohmann::json::object();
   };
   // Data files are named, never pathed: only the files the game keeps in its data folder.
@@ -422,7 +444,7 @@ void Driver::add_service_commands() {
   };
   commands_["screenshot"] = [this](const nlohmann::json& c) {
     std::string path = text_arg(c, "path");
-    if (!Screenshot::save(engine_, path)) throw CommandError("the screenshot could not be saved to " + path);
+    if (!Screenshot::save(engine_.shown(), path)) throw CommandError("the screenshot could not be saved to " + path);
     return nlohmann::json::object();
   };
 }

@@ -3,7 +3,9 @@
 
 #include "app/AppServices.h"
 #include "app/CommandLine.h"
+#include "app/AppSandbox.h"
 #include "app/Driver.h"
+#include "app/ReplayCommand.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/online/EmbeddedDatabase.h"
@@ -46,6 +48,13 @@ int run_windowed(const AppOptions& options) {
   return run_window(engine, app.services().settings);
 }
 
+// Plays a match again with no data folder of the app's touched.
+int run_replay(const AppOptions& options) {
+  Log::get().set_echo(false);
+  AppSandbox sandbox(options.assets_dir.empty() ? PARVELLO_ASSETS_DIR : options.assets_dir, Settings{});
+  return ReplayCommand::run(options.replay, sandbox, std::cout, std::cerr);
+}
+
 int run_database_tool(const AppOptions& options) {
   AppServices app(options);
   const std::string& dir = app.services().data_dir;
@@ -70,6 +79,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options.db_import.empty() || !options.db_export.empty()) return run_database_tool(options);
+  if (!options.replay.empty()) return run_replay(options);
   if (options.headless) return run_headless(options);
   return run_windowed(options);
 }

@@ -1,8 +1,10 @@
 // Dedi Duvuzev's heaviest moment: a missile split into five over the field while a
 // double-power missile's four explosion effects burst, with both players' cameras following.
 // BM_SplitAndBlastFrame: logic and physics per frame (each iteration is one 40-frame cycle:
-// the scene is laid out again, then runs). BM_DrawBothViewports: one frame of both halves
-// drawn into a 720 x 1280 memory surface with the software renderer.
+// the scene is laid out again, then runs). BM_DrawBothViewports: the drawing of one frame of
+// both halves into a 720 x 1280 memory surface with the software renderer, the scene moving
+// on by a frame (untimed) before each, so every drawing is of a picture that changed (with
+// argument 1, drawn whole).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -54,25 +56,35 @@ void BM_SplitAndBlastFrame(benchmark::State& state) {
 BENCHMARK(BM_SplitAndBlastFrame)->Unit(benchmark::kMillisecond);
 
 void BM_DrawBothViewports(benchmark::State& state) {
+  const bool whole = state.range(0) != 0;
   pv::test::TestApp app;
   open_duel(app);
   lay_out(app);
-  app.frames(10);  // the pieces falling, the effects at their fullest
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
   {
     pv::Renderer renderer(target);
     renderer.paint_into(surface);
     renderer.draw(app.engine());  // looks and text made once, as in a running window
+    long frame = 0;
+    long pixels = 0;
     for (auto _ : state) {
+      state.PauseTiming();
+      if (++frame % kCycle == 0) lay_out(app);
+      app.frames(1);
+      state.ResumeTiming();
+      if (whole) renderer.draw_whole();
       renderer.draw(app.engine());
       SDL_RenderPresent(target);
+      pixels += renderer.drawn_pixels();
     }
+    state.counters["drawn_pixels"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
   }
   SDL_DestroyRenderer(target);
   SDL_FreeSurface(surface);
 }
-// Time per iteration is the time per drawn frame.
-BENCHMARK(BM_DrawBothViewports)->Unit(benchmark::kMillisecond);
+// Time per iteration is the time per drawn frame; drawn_pixels says how much of it was painted.
+// Argument 1: each frame drawn whole, as after the window was uncovered.
+BENCHMARK(BM_DrawBothViewports)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <string>
 #include <thread>
 
-#include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/MemoryCredentialStore.h"
@@ -99,8 +98,7 @@ void BM_RenderBusyScreenCameraMoves(benchmark::State& state) {
 // One frame as the window runs it; apart, so a profiler can count this alone.
 [[gnu::noinline]] bool window_frame(pv::Engine& engine, pv::Renderer& renderer) {
   engine.frame();
-  const pv::Canvas canvas(540, 960);  // widgets count in the window's own pixels
-  if (!engine.changes().take(engine.screen(), engine.frame_count(), canvas.scale())) return false;
+  if (!engine.changes().take(engine.screen(), engine.frame_count())) return false;
   renderer.draw(engine);
   return true;
 }

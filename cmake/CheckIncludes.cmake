@@ -2,19 +2,22 @@
 # compiles (see parvello_logic_library in the top CMakeLists.txt):
 #
 #   cmake -DLIB=name -DROOT=dir -DDIRS=a|b -DALLOW=x|y [-DNO_SYSTEM=SDL|curl/] \
-#         [-DGAME_NAMES=jewel|duck -DNAMES_EXEMPT=shell/profile] [-DSTAMP=file] -P CheckIncludes.cmake
+#         [-DGAME_NAMES=jewel|duck [-DNAMES_EXEMPT=app/GameModules.cpp]] [-DSTAMP=file] -P CheckIncludes.cmake
 #
 # Every `#include "..."` in the .h and .cpp files under ROOT/DIRS must name a path inside the
 # library's own folders or one of the ALLOW entries (a folder, or one header); an include
 # without a folder is the including file's neighbour and allowed; one that climbs with ".."
 # is refused. An `#include <...>` starting with a NO_SYSTEM entry is refused. With GAME_NAMES,
-# a comparison with a game's name or a name built on it (`== games::duck`, `!= "duck"`,
-# `== "duck_game"`) is refused outside NAMES_EXEMPT. On success STAMP is touched; on any refusal the build stops.
+# a line that names a game anywhere, in any case (`games::duck`, "jewel_game", a comment on
+# "the duck's sky", `c_game_ninja`), is refused in every file but the NAMES_EXEMPT ones (the
+# list of game modules): such a folder reads what it needs of a game from the registries the
+# game fills. On success STAMP is touched; on any refusal the build stops.
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" dirs "${DIRS}")
 string(REPLACE "|" ";" allow "${ALLOW}")
 string(REPLACE "|" ";" no_system "${NO_SYSTEM}")
+string(REPLACE "|" ";" names_exempt "${NAMES_EXEMPT}")
 list(JOIN allow ", " may)
 list(APPEND allow ${dirs})
 
@@ -60,25 +63,16 @@ foreach(d ${dirs})
         endforeach()
       endforeach()
     endif()
-    if(GAME_NAMES)
-      set(exempt FALSE)
-      foreach(e ${NAMES_EXEMPT})
-        string(FIND "${f}" "${e}/" at)
-        if(at EQUAL 0)
-          set(exempt TRUE)
-        endif()
+    if(GAME_NAMES AND NOT f IN_LIST names_exempt)
+      file(READ "${ROOT}/${f}" text)
+      string(TOLOWER "${text}" text)
+      string(REPLACE ";" "," text "${text}")  # a line stays one list entry
+      string(REGEX MATCHALL "[^\n]*(${GAME_NAMES})[^\n]*" named "${text}")
+      foreach(line ${named})
+        string(REGEX MATCH "${GAME_NAMES}" hit "${line}")
+        string(STRIP "${line}" line)
+        list(APPEND refusals "${f} names a game (${hit}): ${line}")
       endforeach()
-      if(NOT exempt)
-        set(name "([a-z_:]*games::[a-z_]+|\"(${GAME_NAMES})[a-z_]*\")")
-        set(comparison "(==|!=)[ \t]*${name}|${name}[ \t]*(==|!=)")
-        file(STRINGS "${ROOT}/${f}" compared REGEX "${comparison}")
-        foreach(line ${compared})
-          string(REGEX MATCH "${comparison}" hit "${line}")
-          if(hit)
-            list(APPEND refusals "${f} compares a game's name (${hit})")
-          endif()
-        endforeach()
-      endif()
     endif()
   endforeach()
 endforeach()
@@ -86,8 +80,8 @@ endforeach()
 if(refusals)
   list(JOIN refusals "\n  " shown)
   message(FATAL_ERROR "layout: ${LIB} may include only its own folder and ${may}:\n  ${shown}\n"
-                      "(docs/adding-a-game.md says what each folder may use; the shell reads a game's row "
-                      "in shell/profile instead of comparing its name)")
+                      "(docs/adding-a-game.md says what each folder may use; outside games/ a game is "
+                      "known only through the registries its module fills: rows, behaviours, looks)")
 endif()
 if(STAMP)
   file(TOUCH "${STAMP}")

@@ -32,7 +32,7 @@ private:
   double last_ask_ = -1e9;
 };
 
-// The path text of a read for log lines ("quorvel_rank/jewel/max").
+// The path text of a read for log lines ("quorvel_rank/GAME/max").
 std::string slash_path(const std::vector<std::string>& path);
 
 }  // namespace pv

@@ -4,7 +4,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 
 namespace pv {
 
@@ -73,7 +72,5 @@ void c_database::update() {
   bo_reading = !all;
   bo_read = all;
 }
-
-PV_REGISTER_BEHAVIOUR(c_database)
 
 }  // namespace pv

@@ -1,17 +1,17 @@
 #include "online_screens/c_database_rank.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "online_screens/OwnOperator.h"
 #include "online_screens/RankList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/online/DatabaseFactory.h"
 #include "platform/online/Device.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {
@@ -91,16 +91,8 @@ void c_database_rank::update() {
 
 bool c_database_rank::step() {
   if (phase == "convertrank") {
-    for (const std::string& t : temp) {
-      RankEntry e;
-      if (RankEntry::parse(t, e)) ranks.push_back(e);
-      else log_line("ranking: an entry of " + nametogo + " cannot be read and is left out");
-    }
-    for (const std::string& t : temp_h) {
-      RankEntry e;
-      if (RankEntry::parse(t, e)) ranks_h.push_back(e);
-      else log_line("ranking: a hall-of-fame entry of " + nametogo + " cannot be read and is left out");
-    }
+    split(list_, i_max, ranks, kept_, "an entry");
+    split(list_h_, i_max_h, ranks_h, kept_h_, "a hall-of-fame entry");
     phase = "COMPLETE";
     return false;
   }
@@ -141,27 +133,51 @@ bool c_database_rank::step() {
     read("z_rank/rank");
     phase = "readrank";
   } else if (phase == "readrank") {
-    temp = entries_of(got, i_max);
+    list_ = elements_of(got);
+    temp = texts_of(list_, i_max);
     read("z_rank_h/rank");
     phase = "readrank_h";
   } else if (phase == "readrank_h") {
-    temp_h = entries_of(got, i_max_h);
+    list_h_ = elements_of(got);
+    temp_h = texts_of(list_h_, i_max_h);
     phase = "convertrank";
   }
   return true;
 }
 
-std::vector<std::string> c_database_rank::entries_of(const DbResult& r, int wanted) {
-  std::vector<std::string> out;
-  int n = std::min<int>(wanted, static_cast<int>(RankList::max_kept));
-  for (int i = 0; i < n; ++i) {
+std::vector<nlohmann::json> c_database_rank::elements_of(const DbResult& r) {
+  std::vector<nlohmann::json> out;
+  for (std::size_t i = 0;; ++i) {
     const nlohmann::json* e = nullptr;
-    if (r.value.is_array() && i < static_cast<int>(r.value.size())) e = &r.value[i];
+    if (r.value.is_array() && i < r.value.size()) e = &r.value[i];
     else if (r.value.is_object() && r.value.contains(std::to_string(i))) e = &r.value[std::to_string(i)];
-    if (!e || !e->is_string()) break;  // an absent entry ends the list
-    out.push_back(e->get<std::string>());
+    if (!e || e->is_null()) return out;  // an absent entry ends the list
+    out.push_back(*e);
   }
+}
+
+std::vector<std::string> c_database_rank::texts_of(const std::vector<nlohmann::json>& list, int wanted) {
+  std::vector<std::string> out;
+  std::size_t n = std::min({list.size(), static_cast<std::size_t>(std::max(wanted, 0)), RankList::max_kept});
+  for (std::size_t i = 0; i < n; ++i)
+    if (list[i].is_string()) out.push_back(list[i].get<std::string>());
   return out;
+}
+
+void c_database_rank::split(const std::vector<nlohmann::json>& list, int wanted, RankEntries& out,
+                            std::vector<Kept>& kept, const char* what) {
+  std::size_t n = std::min({list.size(), static_cast<std::size_t>(std::max(wanted, 0)), RankList::max_kept});
+  kept.clear();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    RankEntry e;
+    if (i < n && list[i].is_string() && RankEntry::parse(list[i].get<std::string>(), e)) {
+      out.push_back(e);
+      continue;
+    }
+    if (i < n) log_line(std::string("ranking: ") + what + " of " + nametogo + " cannot be read; it is kept as it stands");
+    // Past the count, after every entry read, in the order found.
+    kept.push_back({i < n ? i : std::string::npos, list[i]});
+  }
 }
 
 void c_database_rank::check_period() {
@@ -169,6 +185,8 @@ void c_database_rank::check_period() {
     log_line("ranking: a new period " + date + " starts for " + nametogo);
     ranks.clear();
     ranks_h.clear();
+    kept_.clear();
+    kept_h_.clear();
     f_write_rank(ranks, "z_rank", "max");
     f_write_rank(ranks_h, "z_rank_h", "max_h");
     Database* db = engine().services().db;
@@ -200,7 +218,9 @@ c_database_rank::WriteDone c_database_rank::f_write_rank(const RankEntries& rnks
                                                          const std::string& mx) {
   nlohmann::json texts = nlohmann::json::array();
   for (const RankEntry& e : rnks) texts.push_back(e.text(date));
-  int n = static_cast<int>(rnks.size());
+  for (const Kept& k : par == "z_rank" ? kept_ : kept_h_)
+    texts.insert(texts.begin() + static_cast<std::ptrdiff_t>(std::min(k.at, texts.size())), k.value);
+  int n = static_cast<int>(texts.size());
   if (mx == "max") i_max = n;
   else i_max_h = n;
   WriteDone done;
@@ -235,8 +255,8 @@ bool c_database_rank::f_checkinternet() const {
   return device && device->reachable();
 }
 
-bool c_database_rank::own_operator() const { return !DatabaseFactory::is_rest_url(engine().services().settings.db_url); }
-
-PV_REGISTER_BEHAVIOUR(c_database_rank)
+bool c_database_rank::own_operator() const {
+  return DatabaseFactory::rest_address(engine().services().settings).empty();
+}
 
 }  // namespace pv

@@ -13,7 +13,10 @@ namespace pv {
 // The daily ranking service of the game named by "nametogo": loads the period date, starts a
 // new period when the operators moved it, loads the ranking and the hall of fame, ranks new
 // results and writes lists back. Sits on the ranking screen and on the game-ready screen.
-// On a screen where "nametogo" names no game it does nothing.
+// On a screen where "nametogo" names no game it does nothing. An element of a list that is not
+// an entry this device can read (another type, a text that does not parse, one past the
+// thousand read) is kept as it stands and written back in its place: only this device's own
+// entry is ever added or replaced.
 class c_database_rank : public Behaviour {
 public:
   // True once both writes of one list (entries, then size) are confirmed; false when one failed.
@@ -52,11 +55,23 @@ private:
   bool arrived(FieldRead& read, DbResult& out);
   void read(const std::string& what);
   void check_period();
+  struct Kept {
+    std::size_t at;  // its place in the list as read; npos: after every entry read
+    nlohmann::json value;
+  };
   std::vector<std::string> branch(const std::string& child) const;
-  static std::vector<std::string> entries_of(const DbResult& r, int wanted);
+  // The list's elements in order, up to the first absent one.
+  static std::vector<nlohmann::json> elements_of(const DbResult& r);
+  // The texts among the first `wanted` elements (at most a thousand).
+  static std::vector<std::string> texts_of(const std::vector<nlohmann::json>& list, int wanted);
+  // The entries read from the first `wanted` elements; the rest is kept as it stands.
+  void split(const std::vector<nlohmann::json>& list, int wanted, RankEntries& out, std::vector<Kept>& kept,
+             const char* what);
 
   bool active_ = false;
   FieldRead reading_;
+  std::vector<nlohmann::json> list_, list_h_;
+  std::vector<Kept> kept_, kept_h_;
 };
 
 }  // namespace pv

@@ -5,13 +5,12 @@
 #include "online_screens/RankList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/language/Language.h"
 #include "shell/heart/c_heart.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {
@@ -138,7 +137,5 @@ void c_game_ready_rank::pay_when_written() {
 }
 
 void c_game_ready_rank::confirm_day() { prefs().set_text(keys::checkrankdate(game_), date); }
-
-PV_REGISTER_BEHAVIOUR(c_game_ready_rank)
 
 }  // namespace pv

@@ -6,7 +6,6 @@
 #include "online_screens/c_database.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
@@ -49,6 +48,7 @@ bool c_main_notice::confirmed(int i) const {
 bool c_main_notice::f_notice(int i) {
   if (confirmed(i)) return false;
   if (menu_->g_notice) menu_->g_notice->set_active(true);
+  shown_in_frame_ = engine().frame_count();
   bool kor = Language::korean(prefs());
   Label::set(menu_->t_notice_content, NoticeReward::paragraphs(kor ? reader_->st_notice[i] : reader_->st_notice_eng[i]));
   return true;
@@ -57,6 +57,8 @@ bool c_main_notice::f_notice(int i) {
 void c_main_notice::f_press_notice() {
   // A notice is paid once: a second confirm of the same one (a double tap) does nothing.
   if (!menu_ || !reader_ || in_noticenum >= reader_->in_datanum || confirmed(in_noticenum)) return;
+  // Not drawn yet: the player cannot have seen it.
+  if (engine().frame_count() <= shown_in_frame_) return;
   menu_->in_touch_n = 50;
   NoticeReward reward = NoticeReward::of(reader_->st_process[in_noticenum]);
   HeartCounter& hearts = menu_->counter();
@@ -74,7 +76,5 @@ void c_main_notice::f_press_notice() {
     }
   if (menu_->g_notice) menu_->g_notice->set_active(false);
 }
-
-PV_REGISTER_BEHAVIOUR(c_main_notice)
 
 }  // namespace pv

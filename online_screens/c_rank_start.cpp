@@ -1,14 +1,12 @@
 #include "online_screens/c_rank_start.h"
 
 #include <cstdio>
-#include <map>
 
 #include "online_screens/RankEntry.h"
 #include "online_screens/c_database_rank.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
@@ -16,28 +14,12 @@
 #include "kit/handoff/GameHandoff.h"
 #include "kit/handoff/PlayMode.h"
 #include "shell/mission/c_game_single.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {
 
 namespace {
-
-struct Names {
-  const char* eng;
-  const char* kor;
-};
-
-// The ranking screen's own names of the games (the game-ready titles differ). The jewel game,
-// which has no name of its own here, takes the main menu's.
-const std::map<std::string, Names>& game_names() {
-  static const std::map<std::string, Names> names = {
-      {"zezaduduvo", {"Zezaduduvo", "탱크배틀"}},      {"dediduvuzev", {"Dediduvuzev", "탱크슈터"}},
-      {"ninja", {"Rozev Azodaver", "닌자수리검"}},     {"sachunsung", {"Ru-Dide-Daze", "사천성"}},
-      {"duck", {"Zevudo Dera", "오리날다"}},           {"jewel", {"Zeriv Ivavavur", "보석맞추기"}},
-  };
-  return names;
-}
 
 const Color kMine{1, 0.8f, 0.1f, 1};
 const Color kWhite{1, 1, 1, 1};
@@ -127,8 +109,7 @@ void c_rank_start::f_fill_text() {
 }
 
 void c_rank_start::f_fill_gamename(SceneObject* txname) {
-  auto it = game_names().find(nametogo);
-  if (it != game_names().end()) Label::set(txname, kor ? it->second.kor : it->second.eng);
+  if (const GameProfile* game = GameProfile::of(nametogo)) Label::set(txname, game->rank_title.in(kor));
 }
 
 SceneObject* c_rank_start::row_part(int k, const std::string& child) const {
@@ -291,8 +272,8 @@ void c_rank_start::f_start_exp() {
 
 void c_rank_start::f_press_g_sart() {
   if (!g_start || !g_start->active) return;
-  // Dedi Duvuzev's attempt goes through the shop.
-  engine().open_screen_at_frame_end(nametogo == "dediduvuzev" ? "shop" : GameHandoff::screen_of(nametogo));
+  const GameProfile* game = GameProfile::of(nametogo);
+  engine().open_screen_at_frame_end(game && game->rank_attempt_through_shop ? "shop" : GameHandoff::screen_of(nametogo));
 }
 
 void c_rank_start::f_press_back() {
@@ -319,7 +300,5 @@ std::string c_rank_start::f_passtime(int vtime) {
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", vtime / 6000, (vtime / 100) % 60, vtime % 100);
   return text;
 }
-
-PV_REGISTER_BEHAVIOUR(c_rank_start)
 
 }  // namespace pv

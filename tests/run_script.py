@@ -104,9 +104,9 @@ def play(binary, commands, expects, args, script, env=None):
     return failures
 
 
-def main():
-    binary, script = sys.argv[1], sys.argv[2]
-    repo = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+def read_script(script, repo):
+    """The script's commands (line number, command, phone), expectations by command index,
+    extra arguments, and whether it is played against firebase-server too, or only."""
     commands, expects, args, also_rest, only_rest, phone = [], {}, [], False, False, 1
     with open(script, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
@@ -125,6 +125,13 @@ def main():
                 expects[len(commands) - 1] = (number, json.loads(line[len("# expect"):]))
             elif line and not line.startswith("#"):
                 commands.append((number, line, phone))
+    return commands, expects, args, also_rest, only_rest
+
+
+def main():
+    binary, script = sys.argv[1], sys.argv[2]
+    repo = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    commands, expects, args, also_rest, only_rest = read_script(script, repo)
     failures = [] if only_rest else play(binary, commands, expects, args, script)
     skipped = False
     if also_rest:

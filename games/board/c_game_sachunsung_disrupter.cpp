@@ -3,9 +3,7 @@
 #include "games/board/BoardEffects.h"
 #include "games/board/c_game_board.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
-#include "kit/storage/GameNames.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {
@@ -55,9 +53,9 @@ void c_game_sachunsung_disrupter::f_damage() {
 void c_game_sachunsung_disrupter::f_exp() {
   if (object().removed()) return;
   f_sound("s_exp5");
-  if (nametogo == games::sachunsung || nametogo == games::jewel)
-    if (SceneObject* g = find("g_" + std::to_string(p)))
-      if (auto* board = g->get<c_game_board>()) board->f_addtime(-kTimeBurnt);
+  // Only a board game's screen holds a board controller under "g_p".
+  if (SceneObject* g = find("g_" + std::to_string(p)))
+    if (auto* board = g->get<c_game_board>()) board->f_addtime(-kTimeBurnt);
   f_particle("p_exp02", object().world_position(), 2);
   f_particle("p_exp04", object().world_position(), 2);
   engine().destroy(&object());
@@ -68,7 +66,5 @@ void c_game_sachunsung_disrupter::f_particle(const std::string& pname, const Vec
 }
 
 void c_game_sachunsung_disrupter::f_sound(const std::string& ss) { BoardEffects::sound(*this, ss); }
-
-PV_REGISTER_BEHAVIOUR(c_game_sachunsung_disrupter)
 
 }  // namespace pv

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv {
@@ -44,7 +43,5 @@ void c_hud_gauge::update() {
   bool filling = shown < target && shown > before;
   me.widget->color = filling ? mix_white(c, kFillGlint) : c;
 }
-
-PV_REGISTER_BEHAVIOUR(c_hud_gauge)
 
 }  // namespace pv

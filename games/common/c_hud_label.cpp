@@ -1,6 +1,5 @@
 #include "games/common/c_hud_label.h"
 
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/storage/PrefKeys.h"
@@ -16,7 +15,5 @@ void c_hud_label::start() {
   bool korean = prefs().get_text(keys::lang) == keys::korean;
   Label::set(&object(), korean ? st_korean : st_english);
 }
-
-PV_REGISTER_BEHAVIOUR(c_hud_label)
 
 }  // namespace pv

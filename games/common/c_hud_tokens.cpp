@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv {
@@ -71,7 +70,5 @@ void c_hud_tokens::show(Token& t) const {
     t.glow->scale = {1 + flare, 1 + flare, 1};
   }
 }
-
-PV_REGISTER_BEHAVIOUR(c_hud_tokens)
 
 }  // namespace pv

@@ -1,6 +1,5 @@
 #include "games/common/c_solo_panel.h"
 
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "kit/language/Label.h"
 #include "kit/handoff/HandoffKeys.h"
@@ -33,7 +32,5 @@ void c_solo_panel::update() {
   const std::string& now = g_stage->widget->text;
   if (!now.empty() && now != stage_->widget->text) Label::set(stage_, now);
 }
-
-PV_REGISTER_BEHAVIOUR(c_solo_panel)
 
 }  // namespace pv

@@ -8,7 +8,6 @@
 #include "games/dediduvuzev/c_game_dediduvuzev.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/handoff/PlayMode.h"
 #include "kit/storage/PrefKeys.h"
@@ -152,7 +151,5 @@ void c_cam_dediduvuzev::step_shake() {
   object().position = v_campos;
   in_camshake_n = shake_rest;
 }
-
-PV_REGISTER_BEHAVIOUR(c_cam_dediduvuzev)
 
 }  // namespace pv

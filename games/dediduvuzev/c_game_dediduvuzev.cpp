@@ -14,10 +14,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/handoff/PlayMode.h"
-#include "kit/storage/GameNames.h"
+#include "games/dediduvuzev/GameName.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {
@@ -637,7 +636,5 @@ void c_game_dediduvuzev::f_showinfo(SceneObject* t, const std::string& s) {
   set_text(w, s);
   set_colour(w, kWhite);
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_dediduvuzev)
 
 }  // namespace pv

@@ -9,7 +9,6 @@
 #include "games/dediduvuzev/c_cam_dediduvuzev.h"
 #include "games/dediduvuzev/c_game_dediduvuzev.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/handoff/PlayMode.h"
 #include "kit/storage/PrefKeys.h"
@@ -237,7 +236,5 @@ void c_missile::f_cam_shake() {
 void c_missile::play(const char* sound) {
   if (SceneObject* as = find(sound)) engine().play_sound(*as);
 }
-
-PV_REGISTER_BEHAVIOUR(c_missile)
 
 }  // namespace pv

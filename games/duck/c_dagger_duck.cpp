@@ -4,12 +4,9 @@
 
 #include "games/duck/c_game_duck_block.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv {
-
-PV_REGISTER_BEHAVIOUR(c_dagger_duck);
 
 c_dagger_duck::c_dagger_duck() {
   field("p", p);

@@ -11,15 +11,12 @@
 #include "games/duck/c_game_duck_main.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "kit/language/Label.h"
 #include "kit/handoff/PlayMode.h"
-#include "kit/storage/GameNames.h"
+#include "games/duck/GameName.h"
 
 namespace pv {
-
-PV_REGISTER_BEHAVIOUR(c_game_duck);
 
 namespace {
 

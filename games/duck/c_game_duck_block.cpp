@@ -8,12 +8,9 @@
 #include "games/duck/c_game_duck_itemcoll.h"
 #include "games/duck/c_game_duck_main.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv {
-
-PV_REGISTER_BEHAVIOUR(c_game_duck_block);
 
 namespace {
 

@@ -5,12 +5,9 @@
 #include "games/duck/c_game_duck.h"
 #include "games/duck/c_game_duck_main.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv {
-
-PV_REGISTER_BEHAVIOUR(c_game_duck_duck);
 
 c_game_duck_duck::c_game_duck_duck() { field("p", p); }
 

@@ -1,11 +1,8 @@
 #include "games/duck/c_game_duck_itemcoll.h"
 
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv {
-
-PV_REGISTER_BEHAVIOUR(c_game_duck_itemcoll);
 
 float c_game_duck_itemcoll::radius() const { return object().collider ? object().collider->radius : 0; }
 

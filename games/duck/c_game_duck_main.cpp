@@ -3,16 +3,13 @@
 #include "games/duck/c_game_duck.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "kit/handoff/PlayMode.h"
 #include "kit/storage/GameData.h"
-#include "kit/storage/GameNames.h"
+#include "games/duck/GameName.h"
 #include "kit/storage/c_file.h"
 
 namespace pv {
-
-PV_REGISTER_BEHAVIOUR(c_game_duck_main);
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "games/jewel/JewelPiece.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/storage/PrefKeys.h"
 
@@ -44,7 +43,5 @@ JewelPiece* c_cam_jewel::f_findcard(const std::vector<JewelPiece*>& ls, const Je
 int c_cam_jewel::f_type(const JewelPiece& o) const { return o.type; }
 
 JewelCell c_cam_jewel::f_xz(const JewelPiece& o) const { return {o.x, o.z}; }
-
-PV_REGISTER_BEHAVIOUR(c_cam_jewel)
 
 }  // namespace pv

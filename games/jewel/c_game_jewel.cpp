@@ -10,10 +10,9 @@
 #include "games/jewel/c_game_jewel_card.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "kit/language/Label.h"
 #include "kit/handoff/PlayMode.h"
-#include "kit/storage/GameNames.h"
+#include "games/jewel/GameName.h"
 
 namespace pv {
 
@@ -453,7 +452,5 @@ JewelPiece* c_game_jewel::f_piece(SceneObject* o) const {
   c_game_jewel_card* j = up_the_tree<c_game_jewel_card>(o);
   return j;
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_jewel)
 
 }  // namespace pv

@@ -3,7 +3,6 @@
 #include "games/jewel/JewelBoard.h"
 #include "games/jewel/c_game_jewel.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv {
@@ -98,7 +97,5 @@ void c_game_jewel_card::f_play(const char* animation) {
   a->time = 0;
   a->playing = true;
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_jewel_card)
 
 }  // namespace pv

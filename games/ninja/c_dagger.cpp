@@ -8,7 +8,6 @@
 #include "games/ninja/c_enermy.h"
 #include "games/ninja/c_game_ninja_boss.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv {
@@ -84,7 +83,5 @@ void c_dagger::on_trigger(SceneObject& other) {
       NinjaPlayers::particle(*this, "p_exp01", object().world_position(), 1);
     }
 }
-
-PV_REGISTER_BEHAVIOUR(c_dagger)
 
 }  // namespace pv

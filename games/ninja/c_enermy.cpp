@@ -6,7 +6,6 @@
 #include "games/ninja/NinjaPlayers.h"
 #include "games/ninja/c_dagger.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "kit/language/Label.h"
 
@@ -170,7 +169,5 @@ void c_enermy::f_destroy() {
   g_enermy_energy = tm_energy = nullptr;
   engine().destroy(&object());
 }
-
-PV_REGISTER_BEHAVIOUR(c_enermy)
 
 }  // namespace pv

@@ -9,7 +9,7 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "kit/handoff/PlayMode.h"
-#include "kit/storage/GameNames.h"
+#include "games/ninja/GameName.h"
 
 namespace pv {
 
@@ -215,7 +215,5 @@ void c_game_ninja::on_continue() {
     if (auto* mate = dynamic_cast<c_game_ninja*>(partner())) mate->revive();
   set_stage_playing(true);
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_ninja)
 
 }  // namespace pv

@@ -7,7 +7,6 @@
 #include "games/ninja/c_enermy.h"
 #include "games/ninja/c_game_ninja_main.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/storage/PrefKeys.h"
@@ -140,7 +139,5 @@ void c_game_ninja_boss::f_next() {
   if (c_game_ninja_main* main = cam ? cam->get<c_game_ninja_main>() : nullptr) main->f_start_stage();
   engine().destroy(&object());
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_ninja_boss)
 
 }  // namespace pv

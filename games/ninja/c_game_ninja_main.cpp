@@ -8,11 +8,10 @@
 #include "platform/engine/JsonRead.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "kit/language/Label.h"
 #include "kit/handoff/PlayMode.h"
-#include "kit/storage/GameNames.h"
+#include "games/ninja/GameName.h"
 
 namespace pv {
 
@@ -197,7 +196,5 @@ void c_game_ninja_main::f_make_boss() {
   }
   b->p = p;
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_ninja_main)
 
 }  // namespace pv

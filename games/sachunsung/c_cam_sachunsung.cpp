@@ -5,7 +5,6 @@
 #include "games/sachunsung/c_game_sachunsung_card.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/storage/PrefKeys.h"
 
@@ -86,7 +85,5 @@ void c_cam_sachunsung::f_checklink_ready(bool showlink, c_game_sachunsung* pp, s
   link.insert(link.end(), link2.begin(), link2.end());
   pp->f_link(link);
 }
-
-PV_REGISTER_BEHAVIOUR(c_cam_sachunsung)
 
 }  // namespace pv

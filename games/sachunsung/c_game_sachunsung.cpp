@@ -15,9 +15,8 @@
 #include "games/sachunsung/c_game_sachunsung_card.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "kit/handoff/PlayMode.h"
-#include "kit/storage/GameNames.h"
+#include "games/sachunsung/GameName.h"
 
 namespace pv {
 
@@ -431,7 +430,5 @@ void c_game_sachunsung::f_item3() {
       c->f_texture();
     }
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_sachunsung)
 
 }  // namespace pv

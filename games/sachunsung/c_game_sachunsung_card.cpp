@@ -2,7 +2,6 @@
 
 #include "games/sachunsung/CardKind.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 
 namespace pv {
 
@@ -47,7 +46,5 @@ void c_game_sachunsung_card::f_texture() {
   if (!object().material) object().material.emplace();
   object().material->texture = "texture/sachunsung/card/b_" + std::to_string(shown);
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_sachunsung_card)
 
 }  // namespace pv

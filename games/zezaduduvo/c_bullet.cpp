@@ -9,7 +9,6 @@
 #include "games/zezaduduvo/c_game_zezaduduvo.h"
 #include "games/zezaduduvo/c_game_zezaduduvo_cube.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 
 namespace pv {
 
@@ -146,7 +145,5 @@ void c_bullet::f_makecube(SceneObject& other) {
       m->f_place_block(i, j, cube_path, "cube0");
     }
 }
-
-PV_REGISTER_BEHAVIOUR(c_bullet)
 
 }  // namespace pv

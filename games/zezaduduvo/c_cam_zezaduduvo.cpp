@@ -10,11 +10,11 @@
 #include "games/zezaduduvo/c_game_zezaduduvo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/handoff/PlayMode.h"
-#include "kit/storage/GameNames.h"
+#include "games/zezaduduvo/GameName.h"
+#include "games/zezaduduvo/ZezaduduvoKeys.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {
@@ -366,7 +366,5 @@ SceneObject* c_cam_zezaduduvo::f_particle(const Vec3& at, const std::string& st,
 void c_cam_zezaduduvo::f_sound(const std::string& source) {
   if (SceneObject* s = find(source); s && s->sound) engine().play_sound(*s);
 }
-
-PV_REGISTER_BEHAVIOUR(c_cam_zezaduduvo)
 
 }  // namespace pv

@@ -14,7 +14,8 @@
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/handoff/PlayMode.h"
-#include "kit/storage/GameNames.h"
+#include "games/zezaduduvo/GameName.h"
+#include "games/zezaduduvo/ZezaduduvoKeys.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {
@@ -463,7 +464,5 @@ void c_game_zezaduduvo::f_ai_stoptime() {
 }
 
 void c_game_zezaduduvo::f_ai_checkrange() { in_move = AiSteering::stay_inside(g_tank->position, in_move); }
-
-PV_REGISTER_BEHAVIOUR(c_game_zezaduduvo)
 
 }  // namespace pv

@@ -6,7 +6,6 @@
 #include "games/zezaduduvo/c_cam_zezaduduvo.h"
 #include "games/zezaduduvo/c_game_zezaduduvo.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "kit/handoff/PlayMode.h"
 
 namespace pv {
@@ -49,7 +48,5 @@ void c_game_zezaduduvo_cube::f_makeitem() {
   int n = TankRules::block_drop(engine().random_int(0, 17));
   engine().instantiate(c_game_zezaduduvo::pickup_path + std::to_string(n), object().position, {0, 0, 0});
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_zezaduduvo_cube)
 
 }  // namespace pv

@@ -6,7 +6,6 @@
 #include "games/zezaduduvo/c_cam_zezaduduvo.h"
 #include "games/zezaduduvo/c_game_zezaduduvo.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 
 namespace pv {
 
@@ -57,7 +56,5 @@ int c_game_zezaduduvo_item::f_apply(int type, c_game_zezaduduvo& tank) {
     default: return 0;
   }
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_zezaduduvo_item)
 
 }  // namespace pv

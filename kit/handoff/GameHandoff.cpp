@@ -52,6 +52,7 @@ void GameHandoff::finish(int winner, int measure, std::optional<int> playtime, R
   prefs.set_int(keys::single_turn_last(game_), measure);
   if (playtime) prefs.set_int(keys::playtime, *playtime);
   record_for_result();
+  owner_.engine().recorder().end_match();
   owner_.engine().open_screen_at_frame_end(kResultScreen);
 }
 

@@ -15,15 +15,15 @@ class c_game_base;
 // in some games). The heart a game start costs is spent by c_game_base, never here: derive
 // the controller that pays from c_game_base and the spend happens once, after its set-up.
 //
-//   GameHandoff handoff{*this, games::jewel};
+//   GameHandoff handoff{*this, games::mygame};
 //   handoff.grant_heart();                       // the fifth heart letter was collected
 //   handoff.finish(winner, score * 4, time, ResultReason::time_up);  // writes the keys, opens "result"
-//   handoff.finish_scored(winner, score, ResultReason::out_of_energy);  // Rozev Azodaver, Zevudo Dera
+//   handoff.finish_scored(winner, score, ResultReason::out_of_energy);  // the games ranked by score
 //
 // finish() writes "winner", GAME + "_single_turn_last" (the measure) and, when given,
-// "playtime", and why the match ended ("result_reason"), then asks for the screen "result" at the end of the frame. Which playtime to
-// pass is the game's rule: Zeza Duduvo and Dedi Duvuzev always, Ru-Dide-Daze and Zeriv
-// Ivavavur only in a ranking attempt (HandoffKeys::tryrank). finish_scored() is for the games
+// "playtime", and why the match ended ("result_reason"), then asks for the screen "result" at
+// the end of the frame. Which playtime to pass is the game's rule: some games always, others
+// only in a ranking attempt (HandoffKeys::tryrank). finish_scored() is for the games
 // that rank by score: "playtime" is the score, and the stage rewards are set to the flat ones
 // (coin multiplier 1, no hearts) that the result screen pays those games.
 // Both also leave what the result screen shows: each player's score (the integer field "score"

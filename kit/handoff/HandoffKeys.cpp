@@ -19,4 +19,8 @@ HandoffKeys HandoffKeys::read(PreferenceStore& prefs, const std::string& game) {
   return k;
 }
 
+nlohmann::json HandoffKeys::to_json() const {
+  return {{"gametype", gametype}, {"tryrank", tryrank}, {"kor", kor}, {"items", items}, {"stage", stage}, {"mission", mission}};
+}
+
 }  // namespace pv

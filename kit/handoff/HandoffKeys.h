@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace pv {
 
 class PreferenceStore;
@@ -18,6 +20,8 @@ struct HandoffKeys {
   std::string mission;  // GAME + "_single_mission": the stage's mission text
 
   static HandoffKeys read(PreferenceStore& prefs, const std::string& game);
+  // Mode, items, stage and mission, as a replay's header shows them.
+  nlohmann::json to_json() const;
 };
 
 }  // namespace pv

@@ -1,5 +1,6 @@
 #include "kit/handoff/c_game_base.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 
@@ -9,6 +10,7 @@ c_game_base::c_game_base(std::string game) : handoff_(*this, std::move(game)) {}
 
 void c_game_base::start() {
   keys_ = HandoffKeys::read(prefs(), handoff_.game());
+  engine().recorder().mark_match(handoff_.game(), keys_.to_json());
   if (!f_setup()) {
     log_line(handoff_.game() + ": start-up of \"" + object().name + "\" failed; no heart spent");
     return;

@@ -21,9 +21,9 @@ namespace pv {
 // game's main controller where there is one; player 2's returns false. The heart is paid in
 // every mode, ranking attempts included.
 //
-//   class c_game_jewel : public c_game_base {
+//   class c_game_mygame : public c_game_base {
 //   public:
-//     c_game_jewel() : c_game_base(games::jewel) { field("p", p); ... }
+//     c_game_mygame() : c_game_base(games::mygame) { field("p", p); ... }
 //   protected:
 //     bool f_setup() override { p = Players::contains_one(object().name); ...; return true; }
 //     bool pays_heart() const override { return p == 0; }

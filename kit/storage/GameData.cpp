@@ -47,6 +47,7 @@ std::vector<int> GameData::f_gamedata_convert(const std::vector<std::string>& te
   if (out.size() <= coins) {
     log_line("game data: " + std::to_string(out.size()) + " field(s) instead of hearts and coins; the rest read 0");
     out.resize(coins + 1, 0);
+    bad = true;
   }
   if (damaged) *damaged = bad;
   return out;

@@ -2,7 +2,7 @@
 #include <string>
 
 // The names of the preference keys, in one place. Composed keys are the plain concatenation
-// of their parts, with no separator ("jewel" + "_single_stage").
+// of their parts, with no separator (GAME + "_single_stage"). A game's own keys live in its folder.
 namespace pv::keys {
 
 inline constexpr char lang[] = "lang";
@@ -43,17 +43,7 @@ inline std::string single_reward_heart(const std::string& game) { return game + 
 inline std::string single_turn(const std::string& game) { return game + "_single_turn"; }
 inline std::string single_turn_last(const std::string& game) { return game + "_single_turn_last"; }
 inline std::string single_bullet(const std::string& game) { return game + "_single_bullet"; }
-// The i-th (0 to 4) heart letter of "sachunsung" or "jewel".
+// The i-th (0 to 4) heart letter a board game keeps between its rounds.
 inline std::string heart_letter(const std::string& game, int i) { return game + "_heart_" + std::to_string(i); }
-
-// Zeza Duduvo's mission parameters.
-inline constexpr char zezaduduvo_single_ladybug[] = "zezaduduvo_single_ladybug";
-inline constexpr char zezaduduvo_single_ladybug_max[] = "zezaduduvo_single_ladybug_max";
-inline constexpr char zezaduduvo_single_tank[] = "zezaduduvo_single_tank";
-inline constexpr char zezaduduvo_single_tank_max[] = "zezaduduvo_single_tank_max";
-inline constexpr char zezaduduvo_single_gunspeed[] = "zezaduduvo_single_gunspeed";
-inline constexpr char zezaduduvo_single_power[] = "zezaduduvo_single_power";
-inline constexpr char zezaduduvo_single_bullet_speed[] = "zezaduduvo_single_bullet_speed";
-inline constexpr char zezaduduvo_single_tankspeed[] = "zezaduduvo_single_tankspeed";
 
 }  // namespace pv::keys

@@ -50,13 +50,16 @@ std::string c_file::path_of(const std::string& fname) {
 }
 
 void c_file::f_createfile(const std::string& fname, const std::string& st) {
+  engine().recorder().file_written(fname + st_filetype);
   TextFile::write_atomic(path_of(fname), st);
 }
 
 std::vector<std::string> c_file::f_load(const std::string& fname, const std::string& initial) {
   std::string path = path_of(fname);
   std::string content;
-  if (!TextFile::read(path, content)) {
+  bool read = TextFile::read(path, content);
+  engine().recorder().file_read(fname + st_filetype, read ? &content : nullptr);
+  if (!read) {
     if (TextFile::exists(path)) {
       // Present but unreadable: work with the default and leave the file as it is.
       log_line("file store: " + fname + " could not be read; using \"" + initial + "\"");
@@ -83,7 +86,5 @@ bool c_file::f_keep_aside(const std::string& fname) {
   if (!kept.empty()) log_line("file store: " + fname + " was damaged; kept as " + kept);
   return !kept.empty();
 }
-
-PV_REGISTER_BEHAVIOUR(c_file)
 
 }  // namespace pv

@@ -1,6 +1,7 @@
 #include "online_screens/account/AccountRules.h"
 
-#include <charconv>
+#include <algorithm>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,10 @@ namespace pv {
 namespace {
 
 bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+bool digits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
 
 }  // namespace
 
@@ -33,10 +38,24 @@ std::string AccountRules::record_text(const std::string& pw_hash, const std::str
   return record.dump();
 }
 
-long long AccountRules::coins(const std::string& text) {
+int AccountRules::coins(const std::string& text) {
+  if (!digits(text)) return 0;
   long long value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+  for (char c : text) {
+    value = value * 10 + (c - '0');
+    if (value >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  }
+  return static_cast<int>(value);
+}
+
+int AccountRules::add_coins(int a, int b) {
+  return static_cast<int>(std::min<long long>(static_cast<long long>(a) + b, std::numeric_limits<int>::max()));
+}
+
+std::string AccountRules::win_record(const std::string& text) {
+  const size_t slash = text.find('/');
+  if (slash == std::string::npos || !digits(text.substr(0, slash)) || !digits(text.substr(slash + 1))) return "0/0";
+  return text;
 }
 
 bool AccountRules::logged_in(PreferenceStore& prefs, int slot) {

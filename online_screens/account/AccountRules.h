@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace pv {
@@ -21,8 +22,14 @@ public:
   // The record in one piece: "pw", "pid", "date", "coin", "win" in that order, no spaces.
   static std::string record_text(const std::string& pw_hash, const std::string& pid,
                                  const std::string& date, const std::string& coin, const std::string& win);
-  // A decimal whole number; empty (a key written as another kind) or anything else is 0.
-  static long long coins(const std::string& text);
+  // A balance as every coin count keeps it: decimal digits, held at 2,147,483,647; empty (a
+  // key written as another kind), negative or anything else is 0.
+  static int coins(const std::string& text);
+  // The sum of two balances, held at the same limit.
+  static int add_coins(int a, int b);
+  // A win record "wins/losses" in digits as it is; anything else (a number another client
+  // wrote) reads "0/0".
+  static std::string win_record(const std::string& text);
   static bool logged_in(PreferenceStore& prefs, int slot);
 
   // The slot's password lives in the credential store; one left in the plain store under the

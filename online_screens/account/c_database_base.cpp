@@ -54,14 +54,12 @@ void c_database_base::f_check_id(const std::string& name0, const std::string& na
   if (name0 == AccountRules::sentinel0) {
     s_checkid0.clear();
     b_checkid0 = false;
-    answers_[kSentinel0] = {};
-    failed_[kSentinel0] = false;
+    forget(kSentinel0);
     f_read_data(name0, name1, kSentinel0);
   } else if (name0 == AccountRules::sentinel1) {
     s_checkid1.clear();
     b_checkid1 = false;
-    answers_[kSentinel1] = {};
-    failed_[kSentinel1] = false;
+    forget(kSentinel1);
     f_read_data(name0, name1, kSentinel1);
   }
 }
@@ -74,7 +72,10 @@ void c_database_base::f_read_data(const std::string& name0, const std::string& n
   // The handler holds its own copy of the slot: it may run on the client's thread, after a
   // reset has given this controller a fresh slot (the answer then goes nowhere).
   Handover<Answer> slot = answers_[type];
-  ref.get([slot](const DbResult& r) { slot.set({r.ok, r.ok && r.exists ? r.text() : std::string()}); });
+  ref.get([slot](const DbResult& r) {
+    const bool found = r.ok && r.exists;
+    slot.set({r.ok, found, found ? r.text() : std::string(), found ? r.value : nlohmann::json()});
+  });
 }
 
 void c_database_base::f_write_over(const std::string& id, const std::string& sub, const std::string& value) {
@@ -100,10 +101,19 @@ void c_database_base::take_answers() {
     if (!answer.ok) {
       log_line("failed");
       failed_[type] = true;
-    } else if (std::string* field = answer_field(type)) {
-      *field = answer.text;
+      continue;
     }
+    arrived_[type] = true;
+    found_[type] = answer.exists;
+    values_[type] = std::move(answer.value);
+    if (std::string* field = answer_field(type)) *field = answer.text;
   }
+}
+
+void c_database_base::forget(int type) {
+  answers_[type] = {};  // a fresh slot: an answer still on its way goes nowhere
+  failed_[type] = found_[type] = arrived_[type] = false;
+  values_[type] = nullptr;
 }
 
 void c_database_base::step_sentinels() {
@@ -138,8 +148,10 @@ c_database_base::Login c_database_base::step_login(const std::string& stored, co
     f_read_data(s_existids[0], "coin", kCoin);
     f_read_data(s_existids[0], "win", kWin);
   }
-  const bool arrived = !s_existids[0].empty() && !s_existids[4].empty() && !s_existids[5].empty();
-  return arrived ? Login::arrived : Login::waiting;
+  if (s_existids[0].empty() || !arrived_[kCoin] || !arrived_[kWin]) return Login::waiting;
+  s_existids[4] = std::to_string(AccountRules::coins(s_existids[4]));
+  s_existids[5] = AccountRules::win_record(s_existids[5]);
+  return Login::arrived;
 }
 
 void c_database_base::finish_login(const std::string& id, const std::string& typed) {
@@ -170,8 +182,7 @@ void c_database_base::f_reset_val() {
   b_createjoongcheck = b_existcheck = false;
   s_createnews.assign(6, "");
   s_existids.assign(6, "");
-  for (auto& slot : answers_) slot = {};
-  failed_.fill(false);
+  for (int type = 0; type < kReadTypes; ++type) forget(type);
   verify_.reset();
   clear_text_match_ = false;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/online/Handover.h"
 #include "platform/online/PasswordTask.h"
@@ -49,13 +51,18 @@ protected:
 
   // A read of this type (or a sentinel) came back as a failure since the last reset.
   bool read_failed(int type) const { return failed_[type]; }
+  // A read of this type found a value (of any kind, empty text included) since the last reset.
+  bool read_found(int type) const { return found_[type]; }
+  // The value that read found, as the database holds it (null when absent).
+  const nlohmann::json& read_value(int type) const { return values_[type]; }
   bool sentinel_failed() const { return failed_[kSentinel0] || failed_[kSentinel1]; }
   // Whether `typed` is the password `stored` (non-empty) stands for; pending while a hash is
   // being checked.
   Check check_password(const std::string& stored, const std::string& typed);
   // A login of s_existids[0] once the sentinels have answered: `stored` (the password read)
   // is checked against `typed`, then the account's coin and win are read; `arrived` once
-  // both are in s_existids[4] and [5].
+  // both have answered, s_existids[4] holding the coins as every count keeps them and [5]
+  // a win record "a/b" (an absent or odd value reads 0 and "0/0").
   Login step_login(const std::string& stored, const std::string& typed);
   // After a login has matched and its coin and win have arrived: the login's date, and an old
   // clear-text password replaced by its hash.
@@ -67,7 +74,9 @@ protected:
 private:
   struct Answer {
     bool ok = false;
+    bool exists = false;
     std::string text;
+    nlohmann::json value;
   };
   struct Upgrade {
     std::string id;
@@ -75,11 +84,13 @@ private:
   };
   Database* database() const;
   void take_answers();
+  void forget(int type);
   void step_sentinels();
   void step_upgrades();
 
   std::array<Handover<Answer>, kReadTypes> answers_;
-  std::array<bool, kReadTypes> failed_{};
+  std::array<bool, kReadTypes> failed_{}, found_{}, arrived_{};
+  std::array<nlohmann::json, kReadTypes> values_;
   std::optional<PasswordTask<bool>> verify_;
   bool clear_text_match_ = false;
   std::vector<Upgrade> upgrades_;

@@ -4,7 +4,6 @@
 #include "online_screens/account/AccountTexts.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/online/Database.h"
 #include "platform/online/PasswordHasher.h"
 #include "platform/store/PreferenceStore.h"
@@ -37,8 +36,9 @@ void c_database_id::f_write_new_ready(const std::string& id, const std::string& 
   b_existcheck = true;
   s_createnews = {id, "", pid, date, coin, win};
   typed_pw_ = pw0;
+  creation_ = Creation::checking;
   f_check_id(AccountRules::sentinel0, "pw");
-  f_read_data(id, "pw", kCreatePw);
+  f_read_data(id, "", kCreatePw);  // the whole record: any value there is an account
 }
 
 void c_database_id::f_login(const std::string& id, const std::string& pw) {
@@ -63,31 +63,50 @@ void c_database_id::step() {
 
 void c_database_id::step_creation() {
   if (!b_checkid1 || b_createjoongcheck) return;
-  if (read_failed(kCreatePw)) {
-    // The duplicate check could not be read: an account we cannot see is never overwritten.
-    f_info(kNoNetwork);
-  } else if (!s_createpw.empty()) {
-    f_info(kExistId);
-  } else {
-    PasswordHasher* h = hasher();
-    if (!h) {
-      f_reset_val();
-    } else {
-      if (!new_hash_) new_hash_ = h->hash(typed_pw_);
-      if (!new_hash_->ready()) return;
-      std::string hash = new_hash_->value();
-      if (hash.empty()) {
-        f_reset_val();
-      } else {
-        s_createnews[1] = hash;
-        f_write_new(hash);
-        f_prefsid();
-        f_info(kCreated);
-      }
-    }
+  if (creation_ != Creation::checking) return step_new_record();
+  // The duplicate check could not be read: an account we cannot see is never overwritten.
+  if (read_failed(kCreatePw)) return finish_creation(kNoNetwork);
+  if (read_found(kCreatePw)) return finish_creation(kExistId);
+  PasswordHasher* h = hasher();
+  if (!h) return finish_creation(-1);
+  if (!new_hash_) new_hash_ = h->hash(typed_pw_);
+  if (!new_hash_->ready()) return;
+  s_createnews[1] = new_hash_->value();
+  if (s_createnews[1].empty()) return finish_creation(-1);
+  f_write_new(s_createnews[1]);
+  creation_ = Creation::writing;
+}
+
+void c_database_id::step_new_record() {
+  DbResult answer;
+  if (!record_answer_.take(answer)) return;
+  if (!answer.ok) return finish_creation(kNoNetwork);
+  if (creation_ == Creation::writing) {
+    if (answer.conflict) return finish_creation(kExistId);
+    read_back();
+    creation_ = Creation::reading_back;
+    return;
   }
+  if (!ours(answer.value)) return finish_creation(kExistId);
+  f_prefsid();
+  finish_creation(kCreated);
+}
+
+// -1: the flow ends with no message (the password could not be hashed).
+void c_database_id::finish_creation(int info) {
+  if (info >= 0) f_info(info);
+  else f_reset_val();
   clear_typed();
+  creation_ = Creation::checking;
   b_createjoongcheck = true;
+}
+
+bool c_database_id::ours(const nlohmann::json& record) const {
+  auto text = [&](const char* name) {
+    return record.is_object() && record.contains(name) && record[name].is_string() ? record[name].get<std::string>()
+                                                                                    : std::string();
+  };
+  return !s_createnews[1].empty() && text("pid") == s_createnews[2] && text("pw") == s_createnews[1];
 }
 
 void c_database_id::step_existing() {
@@ -112,7 +131,16 @@ void c_database_id::f_write_new(const std::string& pw_hash) {
   Database* db = engine().services().db;
   if (!db) return;
   const auto& n = s_createnews;
-  db->root().child(s_dirname).child(n[0]).set_raw(AccountRules::record_text(pw_hash, n[2], n[3], n[4], n[5]));
+  record_answer_ = {};
+  db->root().child(s_dirname).child(n[0]).set_raw_if(nullptr, AccountRules::record_text(pw_hash, n[2], n[3], n[4], n[5]),
+                                                    [slot = record_answer_](const DbResult& r) { slot.set(r); });
+}
+
+void c_database_id::read_back() {
+  Database* db = engine().services().db;
+  if (!db) return;
+  record_answer_ = {};
+  db->root().child(s_dirname).child(s_createnews[0]).get([slot = record_answer_](const DbResult& r) { slot.set(r); });
 }
 
 void c_database_id::f_prefsid() {
@@ -149,7 +177,5 @@ void c_database_id::clear_typed() {
   typed_pw_.clear();
   new_hash_.reset();
 }
-
-PV_REGISTER_BEHAVIOUR(c_database_id)
 
 }  // namespace pv

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "online_screens/account/c_database_base.h"
+#include "platform/online/Database.h"
 
 namespace pv {
 
@@ -30,15 +31,25 @@ public:
 
 private:
   void step() override;
+  // A creation: the ID checked (no record of any kind there), the password hashed, the record
+  // written where nothing is, then read back: only a record with this device's "pid" and this
+  // hash is ours, since another phone may have written the same ID in between.
+  enum class Creation { checking, writing, reading_back };
   void step_creation();
+  void step_new_record();
+  void finish_creation(int info);
+  bool ours(const nlohmann::json& record) const;
   void step_existing();
   void f_write_new(const std::string& pw_hash);
+  void read_back();
   void f_prefsid();
   bool toggle_on(const char* name) const;
   void clear_typed();
 
   std::string typed_pw_;
   std::optional<PasswordTask<std::string>> new_hash_;
+  Creation creation_ = Creation::checking;
+  Handover<DbResult> record_answer_;
 };
 
 }  // namespace pv

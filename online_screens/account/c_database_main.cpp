@@ -2,7 +2,6 @@
 
 #include "online_screens/account/AccountRules.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/storage/PrefKeys.h"
@@ -58,7 +57,5 @@ void c_database_main::show(const std::string& id, const std::string& coin, const
   Label::set(t_id, id);
   Label::set(t_coinwin, "Coin:" + coin + " Win:" + win);
 }
-
-PV_REGISTER_BEHAVIOUR(c_database_main)
 
 }  // namespace pv

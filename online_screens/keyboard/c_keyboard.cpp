@@ -2,7 +2,6 @@
 
 #include "online_screens/keyboard/c_keyboard_con.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv {
@@ -28,7 +27,5 @@ void c_keyboard::f_press() {
     default: log_line("c_keyboard on \"" + object().name + "\": unknown key kind " + std::to_string(typ));
   }
 }
-
-PV_REGISTER_BEHAVIOUR(c_keyboard)
 
 }  // namespace pv

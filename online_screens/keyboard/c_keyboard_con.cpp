@@ -4,7 +4,6 @@
 
 #include "online_screens/account/AccountRules.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "kit/language/Label.h"
 
@@ -130,7 +129,5 @@ bool c_keyboard_con::digits_shown() {
 }
 
 SceneObject* c_keyboard_con::key(int i) const { return object().find("k_" + std::to_string(i)); }
-
-PV_REGISTER_BEHAVIOUR(c_keyboard_con)
 
 }  // namespace pv

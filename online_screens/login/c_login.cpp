@@ -6,7 +6,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/online/Device.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
@@ -71,7 +70,5 @@ void c_login::f_press_to(bool on) { prefs().set_text(keys::auto0, on ? "1" : "0"
 c_database_id* c_login::accounts() const { return c_baseid ? c_baseid->get<c_database_id>() : nullptr; }
 
 c_keyboard_con* c_login::keyboard() const { return c_key ? c_key->get<c_keyboard_con>() : nullptr; }
-
-PV_REGISTER_BEHAVIOUR(c_login)
 
 }  // namespace pv

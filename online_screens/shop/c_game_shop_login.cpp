@@ -6,7 +6,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/storage/PrefKeys.h"
@@ -65,6 +64,7 @@ void c_game_shop_login::f_press_b_login() {
   }
   const std::string typed = typed_pw_;
   f_reset_val();
+  end_merge();
   typed_pw_ = typed;
   s_existids[0] = id;
   f_read_data(id, "pw", kLoginPw);
@@ -80,12 +80,57 @@ void c_game_shop_login::step() {
     f_info(kNoNetwork);
     return;
   }
+  if (merge_ != Merge::none) return step_merge();
   switch (step_login(s_existids[1], typed_pw_)) {
     case Login::waiting: return;
     case Login::no_such_id: f_info(kNoSuchId); return;
     case Login::wrong_password: f_info(kWrongPassword); return;
-    case Login::arrived: complete_login(); return;
+    case Login::arrived: start_merge(read_value(kCoin)); return;
   }
+}
+
+void c_game_shop_login::start_merge(const nlohmann::json& found) {
+  Database* db = engine().services().db;
+  if (!db) return f_info(kNoNetwork);
+  DbResult read;
+  read.ok = read.exists = !found.is_null();
+  read.value = found;
+  const int account = AccountRules::coins(read.text());
+  s_existids[4] = std::to_string(account);  // the message shows the account's coins as read
+  balance_ = std::to_string(AccountRules::add_coins(account, AccountRules::coins(prefs().get_text(keys::coin(p)))));
+  merge_answer_ = {};
+  db->root().child(s_dirname).child(s_existids[0]).child("coin").set_raw_if(
+      found, nlohmann::json(balance_).dump(), [slot = merge_answer_](const DbResult& r) { slot.set(r); });
+  merge_ = Merge::writing;
+  ++merges_;
+}
+
+void c_game_shop_login::step_merge() {
+  DbResult answer;
+  if (!merge_answer_.take(answer)) return;
+  // Nothing changes on this phone: the slot keeps its coins and stays logged out.
+  if (!answer.ok) return f_info(kNoNetwork);
+  if (merge_ == Merge::writing) {
+    if (answer.conflict) return merge_again(answer.value);
+    merge_answer_ = {};
+    engine().services().db->root().child(s_dirname).child(s_existids[0]).child("coin").get(
+        [slot = merge_answer_](const DbResult& r) { slot.set(r); });
+    merge_ = Merge::reading_back;
+    return;
+  }
+  if (answer.value != nlohmann::json(balance_)) return merge_again(answer.value);
+  complete_login();
+}
+
+void c_game_shop_login::merge_again(const nlohmann::json& found) {
+  if (merges_ >= max_merges) return f_info(kNoNetwork);
+  start_merge(found);
+}
+
+void c_game_shop_login::end_merge() {
+  merge_ = Merge::none;
+  merges_ = 0;
+  merge_answer_ = {};
 }
 
 void c_game_shop_login::complete_login() {
@@ -93,10 +138,7 @@ void c_game_shop_login::complete_login() {
   const std::string id = s_existids[0];
   prefs.set_text(keys::id(p), id);
   AccountRules::set_slot_password(*engine().services().creds, p, typed_pw_);
-  const std::string balance =
-      std::to_string(AccountRules::coins(s_existids[4]) + AccountRules::coins(prefs.get_text(keys::coin(p))));
-  prefs.set_text(keys::coin(p), balance);
-  f_write_over(id, "coin", balance);
+  prefs.set_text(keys::coin(p), balance_);
   prefs.set_text(keys::win(p), s_existids[5]);
   finish_login(id, typed_pw_);
   f_info(kLoginOk);
@@ -139,6 +181,7 @@ void c_game_shop_login::f_info(int message) {
                                                           s_existids[5]));
   }
   f_reset_val();
+  end_merge();
 }
 
 void c_game_shop_login::f_press_b_info_ok() {
@@ -155,7 +198,5 @@ SceneObject* c_game_shop_login::shop_coin() const {
   SceneObject* shop = find("g_shop" + std::to_string(p));
   return shop ? shop->find("t_coin") : nullptr;
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_shop_login)
 
 }  // namespace pv

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "online_screens/account/c_database_base.h"
+#include "platform/online/Database.h"
 
 namespace pv {
 
@@ -37,12 +38,25 @@ public:
 private:
   void step() override;
   std::string* answer_field(int type) override;
+  // The coin merge: the account's coins plus the slot's are written only where the coins read
+  // still stand, then read back; a balance another phone changed meanwhile is merged again
+  // from what it left, a few times at most.
+  enum class Merge { none, writing, reading_back };
+  static constexpr int max_merges = 3;
+  void start_merge(const nlohmann::json& found);
+  void step_merge();
+  void merge_again(const nlohmann::json& found);
+  void end_merge();
   void complete_login();
   void type_into(SceneObject* field, std::string* secret);
   c_keyboard_con* keyboard() const;
   SceneObject* shop_coin() const;
 
   std::string typed_pw_;
+  Merge merge_ = Merge::none;
+  int merges_ = 0;
+  std::string balance_;
+  Handover<DbResult> merge_answer_;
 };
 
 }  // namespace pv

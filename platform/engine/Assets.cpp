@@ -69,7 +69,9 @@ bool Assets::text(const std::string& path, std::string& out) {
   for (const std::string& file : {root_ + "/" + path + ".txt", root_ + "/" + path}) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) continue;
-    if (TextFile::read(file, out, TextFile::Links::follow)) return true;
+    if (TextFile::read(file, out, TextFile::Links::follow, max_text_bytes)) return true;
+    log_line("text asset refused: " + path);
+    return false;
   }
   log_line("text asset missing: " + path);
   return false;

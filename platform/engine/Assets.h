@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -17,7 +18,10 @@ public:
   // Parsed template "assets/PATH.json" (e.g. "prefab/heart"; "particle/NAME" is
   // "prefab/particle/NAME"), cached.
   bool prefab(const std::string& path, nlohmann::json& out, std::string& file);
-  // A text asset, byte-exact: "assets/PATH.txt", else "assets/PATH".
+  // Text assets (stage files) are small; anything larger is refused.
+  static constexpr size_t max_text_bytes = 4u << 20;
+
+  // A text asset, byte-exact: "assets/PATH.txt", else "assets/PATH"; refused above 4 MB.
   bool text(const std::string& path, std::string& out);
   // A file below the root by relative path (pictures, sounds), if present.
   std::string file_path(const std::string& relative) const;

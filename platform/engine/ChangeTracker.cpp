@@ -1,6 +1,5 @@
 #include "platform/engine/ChangeTracker.h"
 
-#include <cmath>
 
 #include "platform/engine/Hasher.h"
 #include "platform/engine/Screen.h"
@@ -9,33 +8,12 @@ namespace pv {
 
 namespace {
 
-// Widgets by what can show: whole pixels of the screen, colours in kColourSteps, so a gauge
-// that creeps by a fifth of a pixel a frame, or turns from green to red over a minute, is not
-// drawn again every frame.
-struct Coarse {
-  Hasher& h;
-  void n(float v, float steps) {
-    // Half away from zero, as lround rounds, without a call per number; huge ones and NaN by
-    // their bits.
-    float x = v * steps;
-    if (std::fabs(x) < 1e18f) h.word(static_cast<uint64_t>(static_cast<int64_t>(x + std::copysign(0.5f, x))));
-    else h.f(x);
-  }
-  void c(const Color& k) {
-    constexpr float steps = ChangeTracker::kColourSteps;
-    n(k.r, steps), n(k.g, steps), n(k.b, steps), n(k.a, steps);
-  }
-};
-
-// Places and sizes count in whole pixels of the screen, `px` of them to a canvas unit.
-void widget(Hasher& h, const SceneObject& o, const Widget& w, long frame, float px) {
-  Coarse q{h};
-  q.n(o.position.x, px), q.n(o.position.y, px), q.n(o.rotation.z, 4);
-  q.n(o.scale.x * w.width, px), q.n(o.scale.y * w.height, px);
-  h.word(15 + static_cast<int>(w.kind)), q.n(w.width, px), q.n(w.height, px), q.n(w.pivot_x * w.width, px), q.n(w.pivot_y * w.height, px);
-  q.c(w.color), h.s(w.picture), h.s(w.text), h.f(w.font_size), h.s(w.font), h.word(static_cast<int>(w.align));
+// What a widget draws from, besides its object's transform.
+void widget(Hasher& h, const Widget& w, long frame) {
+  h.word(15 + static_cast<int>(w.kind)), h.f(w.width), h.f(w.height), h.f(w.pivot_x), h.f(w.pivot_y);
+  h.c(w.color), h.s(w.picture), h.s(w.text), h.f(w.font_size), h.s(w.font), h.word(static_cast<int>(w.align));
   h.word(w.interactable), h.f(w.value), h.f(w.min_value), h.f(w.max_value), h.word(w.on), h.s(w.placeholder);
-  h.word(w.focused && Widget::caret_shown(frame)), q.n(w.scroll.x, px), q.n(w.scroll.y, px), h.word(w.pressed);
+  h.word(w.focused && Widget::caret_shown(frame)), h.v(w.scroll), h.word(w.pressed);
 }
 
 // The parts the world is drawn from, besides the transform.
@@ -69,26 +47,20 @@ void walk(Hasher& h, const SceneObject& o, const Visit& visit) {
 
 }  // namespace
 
-ChangeTracker::Fingerprint ChangeTracker::fingerprint(Screen& screen, long frame, float pixels) {
-  Hasher h, exact;
+uint64_t ChangeTracker::fingerprint(Screen& screen, long frame) {
+  Hasher h;
   walk(h, screen.root(), [&](const SceneObject& o) {
     // A see-through widget draws nothing (a clock's hidden source of truth, shrinking each
-    // frame); with no children placed by it, what it is made of does not show, not even as
-    // a last fraction drawn once it stood.
+    // frame); with no children placed by it, what it is made of does not show.
     if (o.widget && o.widget->color.a <= 0 && o.children().empty()) {
       h.word(0xC2);
     } else {
-      exact.v(o.position), exact.v(o.rotation), exact.v(o.scale);
-      if (o.widget) {
-        exact.c(o.widget->color), exact.f(o.widget->width), exact.f(o.widget->height), exact.v(o.widget->scroll);
-        widget(h, o, *o.widget, frame, pixels);
-      } else {
-        h.v(o.position), h.v(o.rotation), h.v(o.scale);
-      }
+      h.v(o.position), h.v(o.rotation), h.v(o.scale);
+      if (o.widget) widget(h, *o.widget, frame);
     }
     drawn_parts(h, o);
   });
-  return {h.h, exact.h};
+  return h.h;
 }
 
 namespace {
@@ -123,18 +95,11 @@ uint64_t ChangeTracker::world_fingerprint(Screen& screen) {
   return h.h;
 }
 
-bool ChangeTracker::take(Screen& screen, long frame, float pixels) {
-  if (!(pixels > 0) || !std::isfinite(pixels)) pixels = 1;
-  Fingerprint now = fingerprint(screen, frame, pixels);
-  // A change below what shows is drawn once it has stood for a while, so a gauge that stops
-  // a fraction of a pixel on still ends where the logic left it.
-  settling_ = now.exact == drawn_.exact ? 0 : settling_ + 1;
-  bool changed = marked_ || now.seen != drawn_.seen || settling_ >= kSettleFrames;
+bool ChangeTracker::take(Screen& screen, long frame) {
+  uint64_t now = fingerprint(screen, frame);
+  bool changed = marked_ || now != drawn_;
   marked_ = false;
-  if (changed) {
-    drawn_ = now;
-    settling_ = 0;
-  }
+  drawn_ = now;
   return changed;
 }
 

@@ -15,8 +15,11 @@ namespace pv {
 
 Engine::Engine(Services services, Assets assets)
     : services_(std::move(services)), assets_(std::move(assets)), screen_(std::make_unique<Screen>("")) {
-  // Headless runs keep time by frames so scripts are repeatable; the window sets a real clock.
-  clock_ = [this] { return static_cast<double>(frames_) / std::max(1, frame_rate()); };
+  if (services_.prefs) {
+    prefs_tap_ = std::make_unique<PreferenceTap>(services_.prefs, recorder_);
+    services_.prefs = prefs_tap_.get();
+  }
+  input_.set_sink(&recorder_);
   screen_->root().attach_engine(this);
   tombstone_.attach_engine(this);
   tombstone_.mark_removed();
@@ -50,6 +53,7 @@ bool Engine::open_screen_now(const std::string& name) {
     log_line(file + ": no \"objects\" list; staying on \"" + screen_->name() + "\"");
     return false;
   }
+  recorder_.screen_opening(name, changing_screen_);
   unload();
   screen_ = std::make_unique<Screen>(name);
   screen_->root().attach_engine(this);
@@ -58,9 +62,26 @@ bool Engine::open_screen_now(const std::string& name) {
     if (auto o = loader.build(od)) screen_->root().add_child(std::move(o));
   loader.resolve(nullptr);
   awake_all(screen_->root());
-  loaded_at_ = clock_();
+  // Headless runs keep time by frames so scripts are repeatable; the window sets a real clock.
+  loaded_at_ = real_clock_ ? clock_() : 0;
+  loaded_frames_ = frames_;
+  world_credit_ = 0;
+  bool sampled = time_sampled_;
+  time_sampled_ = true;  // the starts of a load all see time 0
+  sampled_time_ = 0;
   start_pending(screen_->objects());
+  time_sampled_ = sampled;
   return true;
+}
+
+double Engine::live_time() const {
+  if (real_clock_) return clock_() - loaded_at_;
+  return static_cast<double>(frames_ - loaded_frames_) / std::max(1, frame_rate());
+}
+
+double Engine::time_since_load() const {
+  if (recorder_.playing()) return time_sampled_ && !in_frame_ ? 0 : recorder_.played_time();
+  return time_sampled_ ? sampled_time_ : live_time();
 }
 
 void Engine::add_frame_hook(FrameEdge edge, std::function<void()> hook) {
@@ -70,7 +91,11 @@ void Engine::add_frame_hook(FrameEdge edge, std::function<void()> hook) {
 void Engine::frame() {
   in_frame_ = true;
   for (const auto& hook : start_hooks_) hook();
-  input_.begin_frame();
+  if (recorder_.playing()) recorder_.play_input(input_);
+  else input_.begin_frame();
+  sampled_time_ = live_time();
+  time_sampled_ = true;
+  recorder_.frame_started();
   widgets_.dispatch();
   std::vector<SceneObject*>& order = frame_order_;
   screen_->objects(order);
@@ -90,10 +115,14 @@ void Engine::frame() {
   if (world) world_frame();
   finish_removals();
   in_frame_ = false;
+  time_sampled_ = false;
+  if (recorder_.frame_done(!requested_screen_.empty())) requested_screen_.clear();
   if (!requested_screen_.empty()) {
     std::string next;
     next.swap(requested_screen_);
+    changing_screen_ = true;
     open_screen_now(next);
+    changing_screen_ = false;
   }
   for (const auto& hook : end_hooks_) hook();
   ++frames_;

@@ -11,7 +11,9 @@
 #include "platform/engine/ChangeTracker.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/PreferenceTap.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Recorder.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Services.h"
 #include "platform/engine/WidgetInput.h"
@@ -53,8 +55,15 @@ public:
   void add_frame_hook(FrameEdge edge, std::function<void()> hook);
 
   long frame_count() const { return frames_; }
-  double time_since_load() const { return clock_() - loaded_at_; }
-  void set_clock(std::function<double()> seconds) { clock_ = std::move(seconds); }
+  // Headless, frames since the load over the frame rate; on a real clock, real seconds, read
+  // once as each frame starts so that every behaviour of the frame sees the same time.
+  double time_since_load() const;
+  void set_clock(std::function<double()> seconds) {
+    clock_ = std::move(seconds);
+    real_clock_ = true;
+  }
+  bool real_clock() const { return real_clock_; }
+  bool in_frame() const { return in_frame_; }
   float time_scale() const { return time_scale_; }
   void set_time_scale(float s) { time_scale_ = s < 0 ? 0 : s; }
   int frame_rate() const { return services_.settings.frame_rate; }
@@ -62,6 +71,15 @@ public:
   int random_int(int a, int b) { return random_.range(a, b); }
   float random_float() { return random_.unit(); }
   void seed(uint32_t s) { random_.seed(s); }
+  Random& random_source() { return random_; }
+  const Random& random_source() const { return random_; }
+
+  // Keeps each screen's input so a match can be saved and played again (docs/replay.md).
+  Recorder& recorder() { return recorder_; }
+  // The engine the window shows: this one, or another shown in its place for a while (a
+  // replay on the result screen). Its frames are the other's owner's to run.
+  Engine& shown() { return shown_ ? *shown_ : *this; }
+  void show_instead(Engine* other) { shown_ = other == this ? nullptr : other; }
 
   // Places a copy of a template, named after the template's last path segment. It is found at
   // once; its behaviours start on the next frame. Null (with a log line) when missing.
@@ -104,10 +122,15 @@ private:
   SceneObject* place(std::unique_ptr<SceneObject> made, SceneObject* parent);
   void unload();
 
+  double live_time() const;
+
   Services services_;
   Assets assets_;
   Input input_;
   Random random_;
+  Recorder recorder_{*this};
+  std::unique_ptr<PreferenceTap> prefs_tap_;
+  Engine* shown_ = nullptr;
   ChangeTracker changes_;
   std::unique_ptr<Screen> screen_;
   std::string requested_screen_;
@@ -118,7 +141,12 @@ private:
   std::vector<std::function<void()>> start_hooks_, end_hooks_;
   bool in_frame_ = false;
   std::function<double()> clock_;
+  bool real_clock_ = false;
   double loaded_at_ = 0;
+  long loaded_frames_ = 0;
+  double sampled_time_ = 0;  // the time of the frame running, or 0 while a screen loads
+  bool time_sampled_ = false;
+  bool changing_screen_ = false;
   long frames_ = 0;
   float time_scale_ = 1;
   float world_credit_ = 0;

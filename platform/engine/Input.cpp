@@ -62,14 +62,17 @@ void Input::queue_text(const std::string& text) {
   queue_.push_back(p);
 }
 
-void Input::begin_frame() {
+void Input::start_frame() {
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::ended; });
   for (auto& t : touches_) t.phase = TouchPhase::stationary;
   for (int b = 0; b < 3; ++b) went_down_[b] = went_up_[b] = false;
   keys_down_.clear();
   typed_.clear();
   pointer_events_.clear();
+}
 
+void Input::begin_frame() {
+  start_frame();
   // One change per finger and per mouse button each frame; later ones wait for the next.
   std::set<int> touched, clicked;
   std::deque<Pending> later;
@@ -94,6 +97,7 @@ void Input::begin_frame() {
 }
 
 void Input::apply(const Pending& p) {
+  if (sink_) sink_->applied(p);
   switch (p.kind) {
     case Pending::touch: {
       auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == p.id; });
@@ -133,6 +137,29 @@ void Input::apply(const Pending& p) {
       typed_ += p.text;
       break;
   }
+}
+
+InputState Input::state() const {
+  InputState s;
+  s.touches = touches_;
+  for (int b = 0; b < 3; ++b) s.held[b] = held_[b];
+  s.mouse = mouse_;
+  s.keys_held = keys_held_;
+  s.width = width_;
+  s.height = height_;
+  s.phone = phone_;
+  return s;
+}
+
+void Input::restore(const InputState& s) {
+  touches_ = s.touches;
+  for (int b = 0; b < 3; ++b) held_[b] = s.held[b];
+  mouse_ = s.mouse;
+  keys_held_ = s.keys_held;
+  width_ = s.width;
+  height_ = s.height;
+  phone_ = s.phone;
+  queue_.clear();
 }
 
 }  // namespace pv

@@ -23,6 +23,33 @@ struct PointerEvent {
   float x = 0, y = 0;
 };
 
+// One raw change the window or the driver queued; a frame makes some of them visible.
+struct InputEvent {
+  enum Kind { touch, mouse_button, mouse_move, key, typing } kind = touch;
+  int id = 0;  // finger id, or mouse button
+  TouchPhase phase = TouchPhase::began;
+  bool down = false;
+  float x = 0, y = 0;
+  std::string text;  // key name or typed text
+};
+
+// Told of every change as a frame makes it visible (the match recorder).
+class InputSink {
+public:
+  virtual ~InputSink() = default;
+  virtual void applied(const InputEvent& e) = 0;
+};
+
+// What carries over from frame to frame: a match replayed starts from it.
+struct InputState {
+  std::vector<Touch> touches;
+  bool held[3] = {false, false, false};
+  Vec3 mouse;
+  std::set<std::string> keys_held;
+  int width = 720, height = 1280;
+  bool phone = true;
+};
+
 // What behaviours see of the player's hands this frame, the way a phone gives it. The window
 // and the driver queue raw changes; begin_frame() makes them visible, one change per finger
 // per frame, so a finger put down is seen as began on the next frame and stationary after.
@@ -50,18 +77,18 @@ public:
   void queue_text(const std::string& text);
   void set_screen_size(int w, int h) { width_ = w; height_ = h; }
   void set_phone(bool phone) { phone_ = phone; }
+  // start_frame(), then the queued changes the frame takes, each through apply().
   void begin_frame();
+  // What every frame does first: ended fingers go, the others stand, one-frame flags clear.
+  void start_frame();
+  // Makes one change visible now (a replay feeds its recorded changes this way).
+  void apply(const InputEvent& p);
+  void set_sink(InputSink* sink) { sink_ = sink; }
+  InputState state() const;
+  void restore(const InputState& s);
 
 private:
-  struct Pending {
-    enum Kind { touch, mouse_button, mouse_move, key, typing } kind = touch;
-    int id = 0;
-    TouchPhase phase = TouchPhase::began;
-    bool down = false;
-    float x = 0, y = 0;
-    std::string text;
-  };
-  void apply(const Pending& p);
+  using Pending = InputEvent;
 
   std::deque<Pending> queue_;
   std::vector<Touch> touches_;
@@ -74,6 +101,7 @@ private:
   std::string typed_;
   int width_ = 720, height_ = 1280;
   bool phone_ = true;
+  InputSink* sink_ = nullptr;
 };
 
 }  // namespace pv

@@ -20,8 +20,10 @@ bool json_int(const nlohmann::json& j, int& out) {
     return true;
   }
   if (!j.is_number_float()) return false;
-  double d = std::trunc(j.get<double>());
-  if (!std::isfinite(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return false;
+  // A fraction is no whole number: 2.5 is refused, not cut to 2 (2.0 is 2).
+  double d = j.get<double>();
+  if (!std::isfinite(d) || std::trunc(d) != d) return false;
+  if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return false;
   out = static_cast<int>(d);
   return true;
 }

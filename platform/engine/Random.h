@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <iosfwd>
 #include <random>
+#include <string>
 
 namespace pv {
 
@@ -11,6 +13,11 @@ public:
   void seed(uint32_t s) { gen_.seed(s); }
   int range(int a, int b);  // uniform, both ends included; order of a and b does not matter
   float unit();             // uniform in [0, 1)
+
+  // The whole state, as text, so that a replayed match draws the same numbers.
+  std::string state() const;
+  bool set_state(const std::string& text);
+  void write_state(std::ostream& out) const;
 
 private:
   std::mt19937 gen_;

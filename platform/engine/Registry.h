@@ -9,12 +9,19 @@
 
 namespace pv {
 
-// Behaviour classes by name, so screens and templates attach them from data.
+// Behaviour classes by name, so screens and templates attach them from data. Each module adds
+// its classes from its registration function (its folder's Module.cpp); nothing registers
+// itself.
 class Registry {
 public:
   using Factory = std::function<std::unique_ptr<Behaviour>()>;
   static Registry& get();
   bool add(const std::string& name, Factory factory);
+  // Adds class T under NAME, the name screen files attach it by (the class's own).
+  template <class T>
+  bool add(const std::string& name) {
+    return add(name, [] { return std::make_unique<T>(); });
+  }
   std::unique_ptr<Behaviour> make(const std::string& name) const;  // null when unknown
   bool has(const std::string& name) const { return factories_.count(name) != 0; }
   std::vector<std::string> names() const;
@@ -24,10 +31,3 @@ private:
 };
 
 }  // namespace pv
-
-// Registers a behaviour class under its own name. Use once, in the class's .cpp file.
-#define PV_REGISTER_BEHAVIOUR(cls)                                                   \
-  namespace {                                                                       \
-  [[maybe_unused]] const bool pv_registered_##cls =                                 \
-      ::pv::Registry::get().add(#cls, [] { return std::make_unique<cls>(); });      \
-  }

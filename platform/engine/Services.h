@@ -14,6 +14,7 @@ class Links;
 class PasswordHasher;
 class Physics;
 class PreferenceStore;
+class Sandbox;
 
 // The device services the logic reaches through the engine. Owned by the app (or a test);
 // prefs, creds, audio and links are always set; the others may be null where not built.
@@ -29,6 +30,7 @@ struct Services {
   Adverts* ads = nullptr;
   Device* device = nullptr;
   PasswordHasher* passwords = nullptr;
+  Sandbox* sandbox = nullptr;  // where replays run
 };
 
 }  // namespace pv

@@ -43,7 +43,17 @@ void drop_last_utf8(std::string& s) {
 
 }  // namespace
 
+// A widget worked between frames (by the driver) is part of the match: no input shows it.
+// A call made from within a frame comes of the frame's own input, which the recorder has, and
+// a call made by another one's handlers comes again when that one is played.
+WidgetInput::Call::Call(WidgetInput& in, DirectCall::Kind kind, SceneObject& o, float value, bool on, const std::string& text)
+    : in_(in) {
+  if (!in_.engine_.in_frame() && in_.depth_ == 0) in_.engine_.recorder().widget_call(kind, o, value, on, text);
+  ++in_.depth_;
+}
+
 bool WidgetInput::press(SceneObject& o) {
+  Call call(*this, DirectCall::press, o);
   if (shown_widget(o, WidgetKind::toggle)) return set_toggle(o, !o.widget->on);
   if (!shown_widget(o, WidgetKind::button) || !o.widget->interactable) return false;
   engine_.fire(o.widget->on_press, nullptr);
@@ -51,6 +61,7 @@ bool WidgetInput::press(SceneObject& o) {
 }
 
 bool WidgetInput::pointer_down(SceneObject& o) {
+  Call call(*this, DirectCall::down, o);
   if (!shown_widget(o, WidgetKind::button) || !o.widget->interactable) return false;
   o.widget->pressed = true;
   engine_.fire(o.widget->on_down, nullptr);
@@ -58,6 +69,7 @@ bool WidgetInput::pointer_down(SceneObject& o) {
 }
 
 bool WidgetInput::pointer_up(SceneObject& o) {
+  Call call(*this, DirectCall::up, o);
   if (!shown_widget(o, WidgetKind::button)) return false;
   o.widget->pressed = false;
   engine_.fire(o.widget->on_up, nullptr);
@@ -65,6 +77,7 @@ bool WidgetInput::pointer_up(SceneObject& o) {
 }
 
 bool WidgetInput::set_slider(SceneObject& o, float value) {
+  Call call(*this, DirectCall::slider, o, value);
   if (!shown_widget(o, WidgetKind::slider) || !o.widget->interactable) return false;
   Widget& w = *o.widget;
   w.value = std::clamp(value, std::min(w.min_value, w.max_value), std::max(w.min_value, w.max_value));
@@ -73,6 +86,7 @@ bool WidgetInput::set_slider(SceneObject& o, float value) {
 }
 
 bool WidgetInput::set_toggle(SceneObject& o, bool on) {
+  Call call(*this, DirectCall::toggle, o, 0, on);
   if (!shown_widget(o, WidgetKind::toggle) || !o.widget->interactable) return false;
   o.widget->on = on;
   engine_.fire(o.widget->on_change, on);
@@ -81,6 +95,7 @@ bool WidgetInput::set_toggle(SceneObject& o, bool on) {
 }
 
 bool WidgetInput::set_input(SceneObject& o, const std::string& text) {
+  Call call(*this, DirectCall::input, o, 0, false, text);
   if (!shown_widget(o, WidgetKind::input) || !o.widget->interactable) return false;
   Widget& w = *o.widget;
   w.text = text;

@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/engine/ReplayTape.h"
 #include "platform/engine/Vec3.h"
 
 namespace pv {
@@ -43,6 +44,17 @@ private:
     Vec3 start, start_scroll;
     bool moving = false;
   };
+  // Tells the recorder of a call from outside, for as long as it runs.
+  class Call {
+  public:
+    Call(WidgetInput& in, DirectCall::Kind kind, SceneObject& o, float value = 0, bool on = false, const std::string& text = {});
+    ~Call() { --in_.depth_; }
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
+
+  private:
+    WidgetInput& in_;
+  };
   void pointer_event(const PointerEvent& e);
   void type_into_focus();
   void drag_scroll(ScrollDrag& d, const Vec3& canvas_point);
@@ -51,6 +63,7 @@ private:
   std::map<int, SceneObject*> pointer_targets_;  // pointer id -> widget it went down on
   SceneObject* focused_ = nullptr;               // input field taking typed text
   std::map<int, ScrollDrag> drags_;              // pointer id -> scroll view it drags
+  int depth_ = 0;                                // widget calls running
 };
 
 }  // namespace pv

@@ -50,4 +50,8 @@ void DbRef::set_raw(const std::string& json_text, DbCallback done) const {
   db_->put_raw(path_, json_text, std::move(done));
 }
 
+void DbRef::set_raw_if(const nlohmann::json& expected, const std::string& json_text, DbCallback done) const {
+  db_->put_raw_if(path_, expected, json_text, std::move(done));
+}
+
 }  // namespace pv

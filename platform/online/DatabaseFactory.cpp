@@ -34,6 +34,13 @@ bool DatabaseFactory::is_loopback_url(const std::string& url) {
   return parts == 4 && first == 127;
 }
 
+std::string DatabaseFactory::rest_address(const Settings& settings) {
+  if (!is_rest_url(settings.db_url)) return {};
+  bool plain = settings.db_url.rfind("http://", 0) == 0;
+  if (plain && !is_loopback_url(settings.db_url) && !settings.db_allow_plain_http) return {};
+  return settings.db_url;
+}
+
 std::unique_ptr<Database> DatabaseFactory::make_database(const Settings& settings,
                                                          const std::string& data_dir,
                                                          bool deterministic) {
@@ -46,8 +53,8 @@ std::unique_ptr<Database> DatabaseFactory::make_database(const Settings& setting
     }
     log_line("database: warning: plain http to another machine; the token travels unencrypted");
   }
-  if (is_rest_url(settings.db_url)) {
-    return std::make_unique<RestDatabase>(settings.db_url, settings.db_auth, deterministic);
+  if (std::string url = rest_address(settings); !url.empty()) {
+    return std::make_unique<RestDatabase>(url, settings.db_auth, deterministic);
   }
   if (!settings.db_url.empty() && settings.db_url != "embedded") {
     // The address itself may hold credentials, so it is not repeated here.

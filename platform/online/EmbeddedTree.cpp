@@ -90,10 +90,13 @@ void EmbeddedTree::save_loop() {
   }
 }
 
-bool EmbeddedTree::flush() {
+bool EmbeddedTree::flush() { return commit(); }
+
+bool EmbeddedTree::commit() {
   std::unique_lock lock(mutex_);
-  saved_.wait(lock, [&] { return changes_ == saved_upto_ || changes_ == failed_at_; });
-  return changes_ == saved_upto_;
+  const uint64_t upto = changes_;
+  saved_.wait(lock, [&] { return saved_upto_ >= upto || failed_at_ >= upto; });
+  return saved_upto_ >= upto;
 }
 
 long EmbeddedTree::saves() const {
@@ -112,21 +115,39 @@ DbResult EmbeddedTree::fetch(const std::vector<std::string>& path) {
   return result;
 }
 
+bool EmbeddedTree::change(const std::vector<std::string>& path, const nlohmann::json& value) {
+  if (keep_file_ || no_folder_) {
+    log_line(keep_file_ ? "database: not saving over the unreadable " + path_
+                        : "database: no folder to save " + path_ + " in");
+    return false;
+  }
+  JsonTree::assign(tree_, path, JsonTree::canonical(value));
+  ++changes_;
+  wake_.notify_one();
+  return true;
+}
+
 DbResult EmbeddedTree::store(const std::vector<std::string>& path, const nlohmann::json& value,
                              const std::string&) {
   DbResult result;
-  {
-    std::lock_guard lock(mutex_);
-    if (keep_file_ || no_folder_) {
-      log_line(keep_file_ ? "database: not saving over the unreadable " + path_
-                          : "database: no folder to save " + path_ + " in");
-      return result;
-    }
-    JsonTree::assign(tree_, path, JsonTree::canonical(value));
-    ++changes_;
+  std::lock_guard lock(mutex_);
+  result.ok = change(path, value);
+  return result;
+}
+
+DbResult EmbeddedTree::store_if(const std::vector<std::string>& path, const nlohmann::json& expected,
+                                const nlohmann::json& value, const std::string&) {
+  DbResult result;
+  std::lock_guard lock(mutex_);
+  const nlohmann::json* node = JsonTree::find(tree_, path);
+  nlohmann::json found = node ? *node : nlohmann::json(nullptr);
+  if (found != JsonTree::canonical(expected)) {
+    result.ok = result.conflict = true;
+    result.exists = node != nullptr;
+    result.value = JsonTree::render(found);
+    return result;
   }
-  wake_.notify_one();
-  result.ok = true;
+  result.ok = change(path, value);
   return result;
 }
 

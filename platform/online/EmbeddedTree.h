@@ -13,10 +13,11 @@
 namespace pv {
 
 // The device's one database tree, kept in the data folder as database.json. Every client of
-// the same folder in this process shares it. A write changes the tree in memory and is
-// answered at once; the tree's own thread then saves it (atomically: a temporary file renamed
-// over the old one), one save for however many writes came meanwhile, so no caller waits for
-// the disk. The last writes are saved before the tree goes (a quit waits for them).
+// the same folder in this process shares it. A write changes the tree in memory; the tree's own
+// thread saves it (written, synced, renamed over the old file), one save for however many
+// writes came meanwhile. A write is answered only after commit() has seen it saved, on the
+// client's worker (or at the headless frame boundary), so what was answered survives a crash.
+// The last writes are saved before the tree goes (a quit waits for them).
 class EmbeddedTree : public DbBackend {
 public:
   static constexpr const char* file_name = "database.json";
@@ -27,6 +28,10 @@ public:
   DbResult fetch(const std::vector<std::string>& path) override;
   DbResult store(const std::vector<std::string>& path, const nlohmann::json& value,
                  const std::string& text) override;
+  DbResult store_if(const std::vector<std::string>& path, const nlohmann::json& expected,
+                    const nlohmann::json& value, const std::string& text) override;
+  // Waits until every write so far is saved; false when the save that held them failed.
+  bool commit() override;
   // The whole tree as it reads back (arrays rendered).
   nlohmann::json snapshot();
   // Waits until every write so far is saved; false when the last save failed.
@@ -38,6 +43,8 @@ private:
   explicit EmbeddedTree(const std::string& data_dir);
   void load();
   bool save(const nlohmann::json& tree);
+  // A change to the tree, made under the lock; false (with a log line) where nothing may be saved.
+  bool change(const std::vector<std::string>& path, const nlohmann::json& value);
   void save_loop();
 
   std::string path_;

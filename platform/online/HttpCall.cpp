@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <strings.h>
+
 #include <mutex>
 
 namespace pv {
@@ -22,6 +24,23 @@ size_t on_data(char* bytes, size_t size, size_t count, void* user) {
     return 0;  // makes libcurl stop the transfer
   }
   sink->data.append(bytes, n);
+  return n;
+}
+
+// Keeps the ETag header; a value with anything but visible ASCII is ignored.
+size_t on_header(char* bytes, size_t size, size_t count, void* user) {
+  size_t n = size * count;
+  std::string line(bytes, n);
+  static const std::string name = "etag:";
+  if (line.size() > name.size() && strncasecmp(line.c_str(), name.c_str(), name.size()) == 0) {
+    std::string value = line.substr(name.size());
+    while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' ')) value.pop_back();
+    size_t from = value.find_first_not_of(' ');
+    value = from == std::string::npos ? std::string() : value.substr(from);
+    bool visible = !value.empty() && value.size() <= 256;
+    for (unsigned char c : value) visible = visible && c > 0x20 && c < 0x7f;
+    *static_cast<std::string*>(user) = visible ? value : std::string();
+  }
   return n;
 }
 
@@ -46,7 +65,7 @@ CURL* HttpCall::new_handle() {
 void HttpCall::free_handle(CURL* handle) { curl_easy_cleanup(handle); }
 
 HttpCall::Result HttpCall::run(CURL* handle, const std::string& url, const std::string* body,
-                               const RestLimits& limits) {
+                               const RestLimits& limits, const std::vector<std::string>& extra) {
   Result result;
   if (handle == nullptr) {
     result.error = "no HTTP client";
@@ -60,10 +79,13 @@ HttpCall::Result HttpCall::run(CURL* handle, const std::string& url, const std::
   sink.limit = limits.max_body;
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_data);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &result.etag);
   curl_slist* headers = nullptr;
+  for (const std::string& h : extra) headers = curl_slist_append(headers, h.c_str());
+  if (body != nullptr) headers = curl_slist_append(headers, "Content-Type: application/json");
+  if (headers != nullptr) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
   if (body != nullptr) {
-    headers = curl_slist_append(headers, "Content-Type: application/json");
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "PUT");
     curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body->c_str());
     curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));

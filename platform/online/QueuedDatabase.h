@@ -1,5 +1,7 @@
 #pragma once
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <memory>
 
 #include "platform/online/Database.h"
@@ -15,6 +17,8 @@ public:
   void get(const std::vector<std::string>& path, DbCallback done) override;
   void put(const std::vector<std::string>& path, const nlohmann::json& value, DbCallback done) override;
   void put_raw(const std::vector<std::string>& path, const std::string& json_text, DbCallback done) override;
+  void put_raw_if(const std::vector<std::string>& path, const nlohmann::json& expected,
+                  const std::string& json_text, DbCallback done) override;
   void pump() override { queue_.pump(); }
   void set_offline(bool offline) override { offline_ = offline; }
   bool offline() const override { return offline_; }
@@ -22,18 +26,24 @@ public:
   bool write_now(const std::string& slash_path, const nlohmann::json& value) override;
 
 protected:
-  QueuedDatabase(std::shared_ptr<DbBackend> backend, bool deterministic);
+  // `quit_budget`: how long a quit waits for requests still pending (none: until all are done).
+  QueuedDatabase(std::shared_ptr<DbBackend> backend, bool deterministic,
+                 std::optional<std::chrono::milliseconds> quit_budget = std::nullopt);
+  ~QueuedDatabase() override;
 
 private:
   // True when a request must fail without reaching the backend; `why` is its log line, none
   // while offline.
   bool refused(const std::vector<std::string>& path, std::string& why) const;
   void fail(std::string why, DbCallback done);
+  // The parsed value of a write, or a refusal answered through `done`.
+  bool writable(const std::vector<std::string>& path, const nlohmann::json& value, DbCallback& done);
   void write(const std::vector<std::string>& path, const nlohmann::json& value, std::string text,
              DbCallback done);
 
   std::shared_ptr<DbBackend> backend_;
   std::atomic<bool> offline_{false};
+  std::optional<std::chrono::milliseconds> quit_budget_;
   RequestQueue queue_;  // declared last: it finishes its work before the backend goes
 };
 

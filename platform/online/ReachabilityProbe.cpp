@@ -1,47 +1,45 @@
 #include "platform/online/ReachabilityProbe.h"
 
+#include <thread>
+
 #include "platform/online/HttpCall.h"
 
 namespace pv {
 
 ReachabilityProbe::ReachabilityProbe(std::string url, long timeout_ms,
                                      std::chrono::steady_clock::duration max_age)
-    : url_(std::move(url)), timeout_ms_(timeout_ms), max_age_(max_age) {
-  std::lock_guard lock(mutex_);
+    : max_age_(max_age) {
+  state_->url = std::move(url);
+  state_->timeout_ms = timeout_ms;
   start_check();
 }
 
-ReachabilityProbe::~ReachabilityProbe() {
-  std::thread checker;
-  {
-    std::lock_guard lock(mutex_);
-    checker = std::move(checker_);
-  }
-  if (checker.joinable()) checker.join();  // without the lock, which the check takes at its end
-}
-
 bool ReachabilityProbe::reachable() {
-  std::lock_guard lock(mutex_);
-  if (!checking_ && std::chrono::steady_clock::now() - checked_at_ > max_age_) start_check();
-  return reachable_;
+  bool stale;
+  {
+    std::lock_guard lock(state_->mutex);
+    stale = std::chrono::steady_clock::now() - state_->checked_at > max_age_;
+  }
+  if (stale) start_check();
+  return state_->reachable;
 }
 
-bool ReachabilityProbe::check_now() {
-  bool ok = HttpCall::can_connect(url_, timeout_ms_);
-  reachable_ = ok;
-  std::lock_guard lock(mutex_);
-  checked_at_ = std::chrono::steady_clock::now();
+bool ReachabilityProbe::check_now() { return check(*state_); }
+
+bool ReachabilityProbe::check(State& state) {
+  bool ok = HttpCall::can_connect(state.url, state.timeout_ms);
+  state.reachable = ok;
+  std::lock_guard lock(state.mutex);
+  state.checked_at = std::chrono::steady_clock::now();
   return ok;
 }
 
 void ReachabilityProbe::start_check() {
-  if (checker_.joinable()) checker_.join();  // already past its check: it is not checking
-
-  checking_ = true;
-  checker_ = std::thread([this] {
-    check_now();
-    checking_ = false;
-  });
+  if (state_->checking.exchange(true)) return;  // one check at a time
+  std::thread([state = state_] {
+    check(*state);
+    state->checking = false;
+  }).detach();
 }
 
 }  // namespace pv

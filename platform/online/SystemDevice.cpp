@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 
@@ -40,6 +41,16 @@ bool SystemDevice::usable_id(const std::string& id) {
   return true;
 }
 
+std::string SystemDevice::sanitized(const std::string& id) {
+  std::string out = id;
+  for (char& c : out) {
+    const bool plain = std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80;
+    if (!plain && c != '-' && c != '_') c = '_';
+  }
+  if (out != id) log_line("device: the identifier's characters other than letters, digits, - and _ read as _");
+  return out;
+}
+
 std::string SystemDevice::random_id() {
   if (sodium_init() < 0) {
     log_line("device: the random source is not available");
@@ -63,7 +74,7 @@ std::string SystemDevice::install_id() {
   std::string text;
   if (TextFile::read(id_path_, text)) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    if (usable_id(text)) return id_ = text;
+    if (usable_id(text)) return id_ = sanitized(text);
     log_line("device: " + id_path_ + " holds no usable identifier; making a new one");
   }
   id_ = random_id();
@@ -76,7 +87,7 @@ void SystemDevice::set_install_id(const std::string& id) {
     log_line("device: refused an empty identifier or one with control characters");
     return;
   }
-  id_ = id;
+  id_ = sanitized(id);
   save_id();
 }
 

@@ -10,13 +10,15 @@ namespace pv {
 class ReachabilityProbe;
 
 // The device services of a desktop or the headless driver. The installation identifier is
-// made once from random bytes and kept in the data folder's device_id file.
+// made once from random bytes and kept in the data folder's device_id file. It is letters,
+// digits, "-" and "_" only (anything else reads as "_"), since it is a field of ranking entries.
 class SystemDevice : public Device {
 public:
   static constexpr const char* id_file = "device_id";
 
-  // `db_url` is the database address setting: an http(s) host is what reachability checks;
-  // with the embedded database the device counts as online unless told otherwise.
+  // `db_url` is the hosted database's address in use (DatabaseFactory::rest_address): its host
+  // is what reachability checks; with none (the embedded database) the device counts as
+  // online unless told otherwise.
   SystemDevice(const std::string& data_dir, const std::string& db_url);
   ~SystemDevice() override;
 
@@ -34,6 +36,8 @@ public:
 
 private:
   static bool usable_id(const std::string& id);
+  // `id` with every character but letters, digits, "-" and "_" replaced by "_".
+  static std::string sanitized(const std::string& id);
   static std::string random_id();
   void save_id();
 

@@ -13,6 +13,7 @@
 #include "platform/physics/PairDispatcher.h"
 #include "platform/physics/PartRayCallback.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SweepBroadphase.h"
 #include "platform/physics/TriggerSweep.h"
 
 namespace pv {
@@ -80,7 +81,7 @@ void BulletPhysics::make_world() {
   dispatcher_.reset();
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<PairDispatcher>(config_.get());
-  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  broadphase_ = std::make_unique<SweepBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<PhysicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   // Bounds of sleeping static colliders are refreshed by hand when they move.

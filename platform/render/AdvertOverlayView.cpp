@@ -30,7 +30,7 @@ void AdvertOverlayView::draw(CanvasPen& pen, const AdOverlay& overlay, int scree
   const Canvas& canvas = pen.canvas();
   CanvasXform card = at(canvas, {kCentreX, kCentreY, 0}, screen_h);
   pen.nine(card, -kWidth / 2, -kHeight / 2, kWidth / 2, kHeight / 2, "panel", 40, {1.0f, 0.97f, 0.9f, 1});
-  pen.quad(card, -200, 60, 200, 360, pen.kit().textures.get("texture/jewel/card/jewel_5"), {1, 1, 1, 1});
+  pen.quad(card, -200, 60, 200, 360, pen.kit().textures.get("advert/house"), {1, 1, 1, 1});
   pen.text(card, "Parvello", 72, TextAlign::center, kWidth, 0, {0.25f, 0.2f, 0.45f, 1}, true);
   CanvasXform below = at(canvas, {kCentreX, kCentreY - 110, 0}, screen_h);
   pen.text(below, "광고 · Advert", 40, TextAlign::center, kWidth, 0, {0.4f, 0.4f, 0.45f, 1});

@@ -13,6 +13,8 @@ public:
   // Whether a reference-pixel point is on the close button.
   static bool on_close(const Vec3& canvas_point);
   static void draw(CanvasPen& pen, const AdOverlay& overlay, int screen_w, int screen_h);
+  // Changes whenever what draw() shows changes: 0 while hidden.
+  static uint64_t look(const AdOverlay& overlay) { return overlay.visible ? 1 + static_cast<uint64_t>(overlay.seconds_left) : 0; }
 };
 
 }  // namespace pv

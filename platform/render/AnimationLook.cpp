@@ -35,7 +35,7 @@ AnimationLook AnimationLook::of(const Animator& a) {
   else if (a.animation == "color_loop") look.tint = hsv(t * 120.0f, 0.55f, 1.0f);
   else if (a.animation == "spin") look.spin_deg = std::fmod(t * 180.0f, 360.0f);
   else if (a.animation == "scroll") look.scroll_u = (t * 0.1f) - std::floor(t * 0.1f);
-  // The duck's: a slow bob at rest, a tilt up that settles after a jump, a roll onto its back.
+  // A flier's: a slow bob at rest, a tilt up that settles after a jump, a roll onto its back.
   else if (a.animation == "idle") look.spin_deg = 4 * std::sin(2 * std::numbers::pi_v<float> * t);
   else if (a.animation == "jump") look.spin_deg = 24 * std::max(0.0f, 1 - t / 0.5f);
   else if (a.animation == "die") look.spin_deg = std::min(t * 360.0f, 180.0f);

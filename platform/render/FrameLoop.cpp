@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
 
 namespace pv {
@@ -20,8 +19,11 @@ bool FrameLoop::step() {
   double now = clock_();
   if (now > next_ + 0.25) next_ = now;
 
-  const Canvas canvas(engine_.input().screen_width(), engine_.input().screen_height());
-  bool draw = engine_.changes().take(engine_.screen(), engine_.frame_count(), canvas.scale());
+  // What the window shows may be another engine for a while (a replay); a change of engine
+  // is drawn whatever either fingerprint says.
+  Engine& shown = engine_.shown();
+  bool draw = shown.changes().take(shown.screen(), shown.frame_count()) || &shown != shown_;
+  shown_ = &shown;
   if (overlay_) {
     uint64_t seen = overlay_();
     draw |= seen != overlay_seen_;
@@ -29,7 +31,7 @@ bool FrameLoop::step() {
   }
   draw |= redraw_;
   redraw_ = false;
-  if (draw) ++presented_;
+  if (draw) ++drawn_;
   return draw;
 }
 

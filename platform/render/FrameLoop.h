@@ -7,9 +7,10 @@ namespace pv {
 class Engine;
 
 // The window's pacing, kept apart from SDL so it can be tested: engine frames on a steady
-// grid of times at the frame rate, and a picture only for frames after which the screen
-// looks different (the engine's ChangeTracker, plus whatever else the window draws over it).
-// Between frames the window waits for input with a timeout of wait_seconds().
+// grid of times at the frame rate, and a drawing only for frames after which the screen may
+// look different (the ChangeTracker of the engine shown, plus whatever else the window draws over it);
+// the renderer then finds the pixels that changed, if any. Between frames the window waits
+// for input with a timeout of wait_seconds().
 class FrameLoop {
 public:
   using Clock = std::function<double()>;  // monotonic seconds
@@ -17,13 +18,13 @@ public:
 
   // Seconds until the next frame is due; 0 when it is due now.
   double wait_seconds() const;
-  // Runs one engine frame; true when it must be drawn and presented.
+  // Runs one engine frame; true when it must be drawn (what changed is presented).
   bool step();
   // The next frame is drawn whatever changed: the window was resized or uncovered.
   void redraw() { redraw_ = true; }
   // A fingerprint of what the window draws besides the screen (the house advert).
   void watch_overlay(std::function<uint64_t()> look) { overlay_ = std::move(look); }
-  long presented() const { return presented_; }
+  long drawn() const { return drawn_; }
 
 private:
   Engine& engine_;
@@ -33,7 +34,8 @@ private:
   bool redraw_ = true;
   std::function<uint64_t()> overlay_;
   uint64_t overlay_seen_ = 0;
-  long presented_ = 0;
+  long drawn_ = 0;
+  const Engine* shown_ = nullptr;
 };
 
 }  // namespace pv

@@ -7,15 +7,9 @@ namespace pv {
 const LookRules& LookRules::standard() {
   static const LookRules rules = [] {
     LookRules r;
-    // Specific families first: "jewel_3" must not fall to a generic digit rule.
-    add_title_looks(r);
+    // Specific families first: a card must not fall to a generic digit rule.
     add_effect_looks(r);
-    add_ninja_looks(r);
-    add_dediduvuzev_looks(r);
-    add_zezaduduvo_looks(r);
     add_card_looks(r);
-    add_duck_looks(r);
-    add_jewel_looks(r);
     add_block_looks(r);
     add_hud_looks(r);
     add_item_looks(r);
@@ -25,6 +19,17 @@ const LookRules& LookRules::standard() {
     return r;
   }();
   return rules;
+}
+
+LookRules& LookRules::games() {
+  static LookRules rules;
+  return rules;
+}
+
+const LookRules::Rule* LookRules::find(const std::string& name, std::vector<int>& numbers) {
+  // A game's own pictures come before the shared digit rules ("item/GAME/item3" before "item3").
+  if (const Rule* rule = games().match(name, numbers)) return rule;
+  return standard().match(name, numbers);
 }
 
 void LookRules::add(std::string family, const std::string& pattern, int width, int height, Paint paint) {

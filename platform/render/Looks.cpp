@@ -65,7 +65,7 @@ SDL_Surface* Looks::surface(const std::string& name) {
   SDL_Surface* s = load_png(name);
   if (!s) {
     std::vector<int> numbers;
-    if (const auto* rule = LookRules::standard().match(name, numbers)) {
+    if (const auto* rule = LookRules::find(name, numbers)) {
       LookPainter p(rule->width, rule->height);
       rule->paint(p, numbers);
       s = p.release();

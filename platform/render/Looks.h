@@ -8,7 +8,7 @@ struct SDL_Surface;
 
 namespace pv {
 
-// Pictures and textures by name ("texture/jewel/card/jewel_3", "s_item5"): a PNG under the
+// Pictures and textures by name ("texture/GAME/card/b_3", "s_item5"): a PNG under the
 // asset folder when one is shipped (NAME.png, or texture/NAME.png for a bare picture name),
 // else drawn by the rules of its family at first use, else a magenta and black checker with
 // the name's first letters and one log line. Surfaces are cached for the process, so every

@@ -4,6 +4,7 @@
 #include "platform/online/HouseAdverts.h"
 #include "platform/render/AdvertOverlayView.h"
 #include "platform/render/CanvasDrawer.h"
+#include "platform/render/FrameReadoutView.h"
 #include "platform/render/Looks.h"
 #include "platform/render/RenderKit.h"
 
@@ -22,10 +23,10 @@ const std::vector<SDL_Rect>& Renderer::draw(Engine& engine) {
   if (!kit_ || root != asset_root_) {
     scene_.reset();
     kit_ = std::make_unique<RenderKit>(target_, Looks::shared(root), format_);
-    scene_ = std::make_unique<SceneDrawer>(*kit_);
     asset_root_ = root;
     have_previous_ = false;  // its textures belonged to the old kit
   }
+  if (!scene_) scene_ = std::make_unique<SceneDrawer>(*kit_);
   drawn_pixels_ = 0;
   drawn_.clear();
   // The picture fills the target's viewport: the window sets it to the letterbox.
@@ -55,17 +56,19 @@ const std::vector<SDL_Rect>& Renderer::draw(Engine& engine) {
   Canvas canvas(w, h);
   CanvasDrawer(*kit_, canvas, h, engine.frame_count()).draw(engine.screen());
 
-  if (auto* house = dynamic_cast<HouseAdverts*>(engine.services().ads)) {
-    CanvasPen pen(*kit_, canvas);
-    AdvertOverlayView::draw(pen, house->overlay(), w, h);
-  }
+  CanvasPen pen(*kit_, canvas);
+  if (auto* house = dynamic_cast<HouseAdverts*>(engine.services().ads)) AdvertOverlayView::draw(pen, house->overlay(), w, h);
+  FrameReadoutView::draw(pen, readout_, h);
 
   list.hide_covered();
   const bool paint = keeps_picture_ && surface_ && view.x >= 0 && view.y >= 0 && view.x + w <= surface_->w &&
                      view.y + h <= surface_->h && surface_->format->BytesPerPixel == 4;
   // Painted pixels come out the same through any clip; SDL's copies need their whole rectangle.
-  if (keeps_picture_ && have_previous_) drawn_ = dirty_.between(previous_, list, !paint);
+  if (have_previous_) drawn_ = dirty_.between(previous_, list, keeps_picture_ && !paint);
   else drawn_.assign(1, whole);
+  // A target that keeps no picture (a graphics card's back buffer) is drawn whole, but only
+  // when something in it changed.
+  if (!keeps_picture_ && !drawn_.empty()) drawn_.assign(1, whole);
   // Whatever SDL still holds (the window's bars) goes first, so it lies under the picture.
   if (paint) {
     SDL_RenderFlush(target_);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/online/HouseAdverts.h"
 #include "platform/render/AdvertOverlayView.h"
 #include "platform/render/FrameLoop.h"
+#include "platform/render/FrameReadout.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Looks.h"
 #include "platform/render/Renderer.h"
@@ -33,6 +35,8 @@ struct Window {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
 };
+
+const std::string kNoReadout;
 
 int no_display(const char* what) {
   std::fprintf(stderr, "parvello: no display available (%s: %s); use --headless to run without a window\n", what,
@@ -114,11 +118,13 @@ int run_window(Engine& engine, const Settings& settings) {
   WindowInput input(engine.input());
   auto* house = dynamic_cast<HouseAdverts*>(engine.services().ads);
   FrameLoop loop(engine, settings.frame_rate, seconds);
-  if (house)
-    loop.watch_overlay([house] {
-      AdOverlay o = house->overlay();
-      return o.visible ? 1 + static_cast<uint64_t>(o.seconds_left) : 0;
-    });
+  FrameReadout readout(seconds());
+  bool readout_on = settings.frame_readout;
+  std::string readout_text;
+  loop.watch_overlay([house, &readout_text] {
+    const uint64_t advert = house ? AdvertOverlayView::look(house->overlay()) : 0;
+    return advert ^ std::hash<std::string>{}(readout_text);
+  });
   bool running = true;
   std::vector<SDL_Rect> shown;  // kept between frames, so a frame allocates nothing
   bool bars = true;  // the whole window is drawn again: at the start and after each window event
@@ -134,6 +140,8 @@ int run_window(Engine& engine, const Settings& settings) {
     bool got = wait >= 0.001 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000)) : SDL_PollEvent(&e);
     for (; got; got = SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat && engine.services().settings.dev_keys)
+        readout_on = !readout_on;
       if (e.type == SDL_WINDOWEVENT) {  // resized, uncovered, shown again
         loop.redraw();
         renderer.draw_whole();
@@ -143,32 +151,47 @@ int run_window(Engine& engine, const Settings& settings) {
     }
     if (!running) break;
     if (loop.wait_seconds() >= 0.001) continue;  // woken by input: it is seen at the frame
-    if (!loop.step()) continue;
-    SDL_GetRendererOutputSize(win.renderer, &w, &h);  // a resize may have come with the input
-    box = Letterbox::fit(w, h);
-    bool whole = bars || !renderer.keeps_picture();
-    if (whole) clear_bars(win.renderer);
-    const SDL_Rect picture{box.x, box.y, box.w, box.h};
-    SDL_RenderSetViewport(win.renderer, &picture);
-    if (renderer.keeps_picture()) renderer.paint_into(SDL_GetWindowSurface(win.window));
-    const auto& drawn = renderer.draw(engine);
-    if (!renderer.keeps_picture()) {
-      SDL_RenderPresent(win.renderer);
-    } else if (whole) {
-      SDL_RenderFlush(win.renderer);
-      SDL_UpdateWindowSurface(win.window);
-    } else if (!drawn.empty()) {
-      // The software picture is the window's own surface: show only what was drawn again,
-      // its rectangles moved from the picture into the window.
-      shown.assign(drawn.begin(), drawn.end());
-      for (SDL_Rect& r : shown) {
-        r.x += box.x;
-        r.y += box.y;
-      }
-      SDL_RenderFlush(win.renderer);
-      SDL_UpdateWindowSurfaceRects(win.window, shown.data(), static_cast<int>(shown.size()));
+    readout.tick(seconds());
+    if (const std::string& wanted = readout_on ? readout.text() : kNoReadout; wanted != readout_text) {
+      readout_text = wanted;
+      renderer.show_readout(readout_text);
     }
-    bars = false;
+    const double began = seconds();
+    auto frame = [&] {
+      if (!loop.step()) return;
+      SDL_GetRendererOutputSize(win.renderer, &w, &h);  // a resize may have come with the input
+      box = Letterbox::fit(w, h);
+      bool whole = bars || !renderer.keeps_picture();
+      if (whole) clear_bars(win.renderer);
+      const SDL_Rect picture{box.x, box.y, box.w, box.h};
+      SDL_RenderSetViewport(win.renderer, &picture);
+      if (renderer.keeps_picture()) renderer.paint_into(SDL_GetWindowSurface(win.window));
+      const auto& drawn = renderer.draw(engine.shown());
+      if (drawn.empty() && !whole) {
+        // The picture stands as it was: nothing to show.
+      } else if (!renderer.keeps_picture()) {
+        SDL_RenderPresent(win.renderer);
+      } else if (whole) {
+        SDL_RenderFlush(win.renderer);
+        SDL_UpdateWindowSurface(win.window);
+      } else if (!drawn.empty()) {
+        // The software picture is the window's own surface: show only what was drawn again,
+        // its rectangles moved from the picture into the window.
+        shown.assign(drawn.begin(), drawn.end());
+        for (SDL_Rect& r : shown) {
+          r.x += box.x;
+          r.y += box.y;
+        }
+        SDL_RenderFlush(win.renderer);
+        SDL_UpdateWindowSurfaceRects(win.window, shown.data(), static_cast<int>(shown.size()));
+      }
+      bars = false;
+    };
+    frame();
+    if (readout_on) {
+      const double ended = seconds();
+      readout.add(ended, ended - began);
+    }
   }
   SDL_StopTextInput();
   log_line(engine.quit_requested() ? "window: the game quit" : "window: closed");

@@ -4,12 +4,9 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "platform/render/AnimationLook.h"
 
 namespace pv {
-
-PV_REGISTER_BEHAVIOUR(c_animation)
 
 void c_animation::update() {
   auto& animator = object().animator;

@@ -4,11 +4,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 
 namespace pv {
-
-PV_REGISTER_BEHAVIOUR(c_particle_burst)
 
 void c_particle_burst::start() {
   if (object().particles) object().particles->age = 0;

@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 
 namespace pv {
-
-PV_REGISTER_BEHAVIOUR(c_particle_loop)
 
 void c_particle_loop::update() {
   auto& emitter = object().particles;

@@ -1,6 +1,8 @@
 #include "platform/store/CorruptFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -33,8 +35,14 @@ std::string CorruptFile::move_aside(const std::string& path) {
     log_line("file: cannot move " + path + " aside: " + std::strerror(errno));
     return {};
   }
-  // The copy may hold accounts or tokens, whatever the damaged file's own mode was.
-  ::chmod(target.c_str(), 0600);
+  // The copy may hold accounts or tokens, whatever the damaged file's own mode was. A link
+  // moved aside is left as a link: its target lies outside the folder and is not ours.
+  int fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, 0600);
+    ::close(fd);
+  }
   return target;
 }
 

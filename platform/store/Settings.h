@@ -21,6 +21,7 @@ struct Settings {
   bool sound = true;
   bool ads = true;        // false: every advert fails
   bool gpu = false;       // window: the graphics card's renderer instead of the software one
+  bool frame_readout = false;  // window: frames a second and the slowest frame in the corner
   int window_width = 540;
   int window_height = 960;
 };

@@ -50,6 +50,7 @@ const FlagField flag_fields[] = {
     {"sound", &Settings::sound},
     {"ads", &Settings::ads},
     {"gpu", &Settings::gpu},
+    {"frame_readout", &Settings::frame_readout},
 };
 
 bool has_prefix(const std::string& text, const std::string& prefix) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -53,7 +54,7 @@ bool TextFile::exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool TextFile::read(const std::string& path, std::string& out, Links links) {
+bool TextFile::read(const std::string& path, std::string& out, Links links, size_t max_bytes) {
   // A FIFO or device must not block the open before it is refused.
   int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::refuse ? O_NOFOLLOW : 0);
   int fd = ::open(path.c_str(), flags);
@@ -70,7 +71,13 @@ bool TextFile::read(const std::string& path, std::string& out, Links links) {
   }
   std::string content;
   std::vector<char> buffer(1 << 16);
-  for (;;) {
+  // Checked while reading too: the file may grow meanwhile.
+  for (bool too_large = static_cast<uint64_t>(st.st_size) > max_bytes;;) {
+    if (too_large) {
+      log_line("file: " + path + " is larger than " + std::to_string(max_bytes) + " bytes; not read");
+      ::close(fd);
+      return false;
+    }
     ssize_t n = ::read(fd, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -80,6 +87,7 @@ bool TextFile::read(const std::string& path, std::string& out, Links links) {
     }
     if (n == 0) break;
     content.append(buffer.data(), static_cast<size_t>(n));
+    too_large = content.size() > max_bytes;
   }
   ::close(fd);
   out = std::move(content);

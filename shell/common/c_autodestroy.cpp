@@ -1,7 +1,6 @@
 #include "shell/common/c_autodestroy.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 
 namespace pv {
 
@@ -13,7 +12,5 @@ c_autodestroy::c_autodestroy() {
 void c_autodestroy::update() {
   if (++n > max) engine().destroy(&object());
 }
-
-PV_REGISTER_BEHAVIOUR(c_autodestroy)
 
 }  // namespace pv

@@ -3,12 +3,11 @@
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/language/Language.h"
 #include "kit/handoff/PlayMode.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {
@@ -85,7 +84,5 @@ void c_back::show(bool on) {
   if (g) g->set_active(on);
   b_active = on;
 }
-
-PV_REGISTER_BEHAVIOUR(c_back)
 
 }  // namespace pv

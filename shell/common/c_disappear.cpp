@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 
 namespace pv {
 
@@ -31,7 +30,5 @@ void c_disappear::update() {
   c = {1, 1, 1, c.a - kFadeStep};
   if (c.a <= 0) engine().destroy(&object());
 }
-
-PV_REGISTER_BEHAVIOUR(c_disappear)
 
 }  // namespace pv

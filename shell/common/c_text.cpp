@@ -2,10 +2,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "kit/language/Label.h"
 #include "kit/language/Language.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 
 namespace pv {
 
@@ -81,7 +80,5 @@ void c_text::label_players(const GameProfile& game, bool korean) {
     if (player)
       for (const PlayerLabel& l : game.player_labels) label(*player, l.object, l.text.in(korean));
 }
-
-PV_REGISTER_BEHAVIOUR(c_text)
 
 }  // namespace pv

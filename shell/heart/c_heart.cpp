@@ -1,7 +1,6 @@
 #include "shell/heart/c_heart.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "kit/language/Label.h"
 #include "kit/language/Language.h"
 #include "kit/storage/c_file.h"
@@ -46,7 +45,5 @@ void c_heart::f_heart1minus(const std::string& st) {
   if (hearts_.heartpoint == 0) hearts_.f_heartcount(1, 20, 0);
   st_scene = st;
 }
-
-PV_REGISTER_BEHAVIOUR(c_heart)
 
 }  // namespace pv

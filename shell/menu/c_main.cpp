@@ -2,14 +2,13 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include <algorithm>
 
 #include "kit/language/Label.h"
 #include "kit/language/Language.h"
 #include "shell/common/c_text.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 #include "kit/storage/FileNames.h"
 #include "kit/storage/GameData.h"
 #include "kit/storage/PrefKeys.h"
@@ -170,7 +169,5 @@ void c_main::show_coins(int shown) { Label::set(t_coin, "Coin: " + std::to_strin
 int c_main::coins() const {
   return hearts_.in_gamedata.size() > GameData::coins ? hearts_.in_gamedata[GameData::coins] : 0;
 }
-
-PV_REGISTER_BEHAVIOUR(c_main)
 
 }  // namespace pv

@@ -1,7 +1,6 @@
 #include "shell/menu/c_main_start.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/storage/PrefKeys.h"
 
@@ -15,7 +14,5 @@ void c_main_start::start() {
   }
   engine().open_screen_at_frame_end("main");
 }
-
-PV_REGISTER_BEHAVIOUR(c_main_start)
 
 }  // namespace pv

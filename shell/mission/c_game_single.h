@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 
 namespace pv {
 

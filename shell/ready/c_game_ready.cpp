@@ -2,14 +2,13 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/language/Language.h"
 #include "kit/handoff/GameHandoff.h"
 #include "kit/handoff/PlayMode.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 #include "kit/storage/PrefKeys.h"
 
 namespace pv {
@@ -38,12 +37,8 @@ c_game_ready::c_game_ready() {
   field("t_team", t_team);
   field("t_death", t_death);
   field("i_image", i_image);
-  field("s_dediduvuzev", s_dediduvuzev);
-  field("s_tank3d", s_tank3d);
-  field("s_ninja", s_ninja);
-  field("s_duck", s_duck);
-  field("s_sachunsung", s_sachunsung);
-  field("s_jewel", s_jewel);
+  // Each game's row names the field that holds its picture in the screen's design.
+  for (const GameProfile& game : GameProfile::all()) field(game.picture, pictures_[game.picture]);
   handler("f_press_mission", [this] { f_press_mission(); });
   handler("f_press_mission2", [this] { f_press_mission2(); });
   handler("f_press_2player", [this] { f_press_2player(); });
@@ -116,7 +111,5 @@ void c_game_ready::f_press_mission2() { choose(modes::coop_mission, mission_scre
 void c_game_ready::f_press_2player() { choose(modes::versus, "shop"); }
 void c_game_ready::f_press_team() { choose(modes::team, GameHandoff::screen_of(nametogo)); }
 void c_game_ready::f_press_death() { choose(modes::free_for_all, GameHandoff::screen_of(nametogo)); }
-
-PV_REGISTER_BEHAVIOUR(c_game_ready)
 
 }  // namespace pv

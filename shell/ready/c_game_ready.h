@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 
 #include "platform/engine/Behaviour.h"
@@ -32,7 +33,6 @@ public:
   SceneObject* t_team = nullptr;
   SceneObject* t_death = nullptr;
   SceneObject* i_image = nullptr;
-  std::string s_dediduvuzev, s_tank3d, s_ninja, s_duck, s_sachunsung, s_jewel;
 
 private:
   void choose(int gametype, const std::string& screen);
@@ -41,6 +41,9 @@ private:
   // The picture the screen's design gives the game, from the field its row names.
   std::string picture_of(const GameProfile& game) const;
   void hide(const std::string& button);
+
+  // The games' pictures by the field names their rows give (GameProfile::picture).
+  std::map<std::string, std::string> pictures_;
 };
 
 }  // namespace pv

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 
 namespace pv {
 

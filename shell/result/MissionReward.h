@@ -8,8 +8,8 @@ namespace pv {
 class MissionReward {
 public:
   // Coins: c × X truncated to hundredths and then to whole coins, where X is the game's coin
-  // measure of `last` (GameProfile::coin_measure: 5000 − 150 × the turns used for Dedi
-  // Duvuzev, the score itself for the others). A won mission never costs coins: a reward
+  // measure of `last` (GameProfile::coin_measure: fewer turns paying more for a game ranked by
+  // turns, the score itself by default). A won mission never costs coins: a reward
   // below 0 pays 0.
   static int coins(const std::string& game, float multiplier, int last);
   // The hearts to show and pay: the stage's own reward when the stage has no turn limit (0 or

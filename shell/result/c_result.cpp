@@ -8,12 +8,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/handoff/PlayMode.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 #include "shell/result/MissionReward.h"
 #include "shell/result/ReasonText.h"
 #include "kit/storage/FileNames.h"
@@ -296,7 +295,5 @@ void c_result::f_press_next() {
   if (cfile_) GameData::save(*cfile_, record);
   engine().open_screen_at_frame_end(score_ranked() ? "main" : "mission_ready");
 }
-
-PV_REGISTER_BEHAVIOUR(c_result)
 
 }  // namespace pv

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 
 namespace pv {
 
@@ -20,7 +20,7 @@ public:
   // Bought slots of a panel.
   static int bought_slots(const std::string& game);
   // The item number a picture stands for (its last path segment is compared, so
-  // "item/duck/missilb5" and "missilb5" are the same picture); -1 for none.
+  // "item/GAME/missilb5" and "missilb5" are the same picture); -1 for none.
   static int item_number(const std::string& game, const std::string& picture);
 };
 

@@ -5,13 +5,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/language/Language.h"
 #include "kit/handoff/PlayMode.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 #include "shell/shop/ShopCatalogue.h"
 #include "shell/shop/c_text_shop.h"
 #include "kit/storage/FileNames.h"
@@ -339,7 +338,5 @@ void c_game_shop::show_heart_dialog() {
 }
 
 void c_game_shop::f_press_ranking() { f_game_start("ranking"); }
-
-PV_REGISTER_BEHAVIOUR(c_game_shop)
 
 }  // namespace pv

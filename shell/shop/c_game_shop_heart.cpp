@@ -3,7 +3,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
@@ -206,7 +205,5 @@ void c_game_shop_heart::update() {
     bo_accept = false;
   }
 }
-
-PV_REGISTER_BEHAVIOUR(c_game_shop_heart)
 
 }  // namespace pv

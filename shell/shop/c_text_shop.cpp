@@ -1,6 +1,5 @@
 #include "shell/shop/c_text_shop.h"
 
-#include "platform/engine/Registry.h"
 #include "kit/language/Language.h"
 #include "shell/shop/ShopCatalogue.h"
 
@@ -9,7 +8,5 @@ namespace pv {
 std::string c_text_shop::f_item_info(const std::string& nametogo, int n) {
   return ShopCatalogue::description(nametogo, n, Language::korean(prefs()));
 }
-
-PV_REGISTER_BEHAVIOUR(c_text_shop)
 
 }  // namespace pv

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -46,6 +47,20 @@ TEST_F(FifoAssetsTest, AnAssetReachedThroughALinkStillLoads) {
   std::string file;
   EXPECT_TRUE(assets.screen("linked", out, file));
   EXPECT_TRUE(out.contains("objects"));
+}
+
+TEST_F(FifoAssetsTest, ATextAssetAboveFourMegabytesIsRefusedWithALogLine) {
+  std::ofstream(root / "prefab" / "things" / "huge.txt") << std::string(Assets::max_text_bytes + 1, 'x');
+  std::ofstream(root / "prefab" / "things" / "full.txt") << std::string(Assets::max_text_bytes, 'x');
+  Assets assets(root.string());
+  std::string text = "kept";
+  Log::get().drain();
+  EXPECT_FALSE(assets.text("prefab/things/huge", text));
+  EXPECT_EQ(text, "kept");
+  std::vector<std::string> lines = Log::get().drain();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "text asset refused: prefab/things/huge"), lines.end());
+  EXPECT_TRUE(assets.text("prefab/things/full", text));
+  EXPECT_EQ(text.size(), Assets::max_text_bytes);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/Recorder.h"
 
 #include "platform/engine/Engine.h"
+#include "support/TestBehaviour.h"
 
 namespace pv::test {
 
@@ -32,5 +33,5 @@ void t_recorder::on_trigger(SceneObject& other) { journal().push_back("trigger:"
 }  // namespace pv::test
 
 namespace pv::test {
-PV_REGISTER_BEHAVIOUR(t_recorder)
+PV_TEST_BEHAVIOUR(t_recorder)
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "games/common/c_game_action.h"
-#include "platform/engine/Registry.h"
+#include "support/TestBehaviour.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "support/TestApp.h"
@@ -42,7 +42,7 @@ protected:
   void on_continue() override { ++continues; }
 };
 
-PV_REGISTER_BEHAVIOUR(t_action_game)
+PV_TEST_BEHAVIOUR(t_action_game)
 
 namespace test {
 namespace {

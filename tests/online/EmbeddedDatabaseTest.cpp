@@ -213,6 +213,58 @@ TEST_F(EmbeddedDatabaseTest, RefusedPathOrValueFailsAndChangesNothing) {
   EXPECT_FALSE(db.read_now("a//b", out));
 }
 
+TEST_F(EmbeddedDatabaseTest, TheWholeDatabaseIsNeverWrittenAtOnce) {
+  EmbeddedDatabase db(dir.path(), true);
+  ASSERT_TRUE(db.write_now("quorvel/num", "2"));
+  for (const char* root : {"", "/"}) EXPECT_FALSE(db.write_now(root, json{{"a", 1}})) << '"' << root << '"';
+  Answers answers;
+  db.put({}, json{{"a", 1}}, answers.next());
+  db.put_raw({}, "null", answers.next());
+  db.put_raw_if({}, nullptr, "{}", answers.next());
+  db.pump();
+  ASSERT_EQ(answers.count(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(answers.result(i).ok);
+  EXPECT_EQ(read(db, "quorvel/num"), "2");
+}
+
+TEST_F(EmbeddedDatabaseTest, ADatabaseFileThatIsALinkIsMovedAsideWithoutTouchingItsTarget) {
+  test::TempDir outside;
+  ASSERT_TRUE(TextFile::write_atomic(outside.file("theirs.json"), R"({"a":1})", 0644));
+  ASSERT_EQ(::symlink(outside.file("theirs.json").c_str(), dir.file("database.json").c_str()), 0);
+  {
+    EmbeddedDatabase db(dir.path(), true);
+    EXPECT_TRUE(read(db, "a").is_null());
+    EXPECT_TRUE(db.write_now("b", 2));
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(outside.file("theirs.json").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  std::string theirs;
+  ASSERT_TRUE(TextFile::read(outside.file("theirs.json"), theirs));
+  EXPECT_EQ(theirs, R"({"a":1})");
+  EXPECT_EQ(json::parse(saved_file()), (json{{"b", 2}}));
+}
+
+TEST_F(EmbeddedDatabaseTest, AConditionalWriteLandsOnlyWhereTheExpectedValueStands) {
+  EmbeddedDatabase db(dir.path(), true);
+  ASSERT_TRUE(db.write_now("quorvel_user/kim/coin", "70"));
+  Answers answers;
+  db.put_raw_if({"quorvel_user", "lee"}, nullptr, R"({"coin":"0"})", answers.next());
+  db.put_raw_if({"quorvel_user", "kim"}, nullptr, R"({"coin":"0"})", answers.next());
+  db.put_raw_if({"quorvel_user", "kim", "coin"}, "70", R"("100")", answers.next());
+  db.put_raw_if({"quorvel_user", "kim", "coin"}, "70", R"("130")", answers.next());
+  db.pump();
+  ASSERT_EQ(answers.count(), 4u);
+  EXPECT_TRUE(answers.result(0).ok && !answers.result(0).conflict);
+  EXPECT_TRUE(answers.result(1).ok && answers.result(1).conflict);
+  EXPECT_EQ(answers.result(1).value, (json{{"coin", "70"}}));
+  EXPECT_FALSE(answers.result(2).conflict);
+  EXPECT_TRUE(answers.result(3).conflict);
+  EXPECT_EQ(answers.result(3).value, "100");
+  EXPECT_EQ(read(db, "quorvel_user/kim/coin"), "100");
+  EXPECT_EQ(read(db, "quorvel_user/lee/coin"), "0");
+}
+
 TEST_F(EmbeddedDatabaseTest, AFailedSaveIsReportedAndLeavesTheTreeAsItWas) {
   std::string missing = dir.file("no/such/folder");
   EmbeddedDatabase db(missing, true);

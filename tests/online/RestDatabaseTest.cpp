@@ -85,6 +85,75 @@ TEST_F(RestDatabaseTest, WritesAndReadsBackJsonAtPathDotJson) {
   EXPECT_EQ(out.dump(), R"({"pid":"d","pw":"1"})");
 }
 
+// A server with conditional writes: it gives each value's ETag when asked and refuses (412,
+// with the value it holds) a PUT whose if-match is not the value's ETag any more.
+class ETagStore {
+public:
+  void serve(const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(mutex_);
+    std::string& value = values_.try_emplace(req.path, "null").first->second;
+    const std::string etag = "\"v" + std::to_string(std::hash<std::string>{}(value)) + "\"";
+    if (req.method == "GET") {
+      if (req.get_header_value("X-Firebase-ETag") == "true") res.set_header("ETag", etag);
+      res.set_content(value, "application/json");
+      return;
+    }
+    if_matches_.push_back(req.get_header_value("if-match"));
+    if (req.has_header("if-match") && req.get_header_value("if-match") != etag) {
+      res.status = 412;
+      res.set_content(value, "application/json");
+      return;
+    }
+    value = req.body;
+    res.set_content(req.body, "application/json");
+  }
+  // Another client's write, between this client's GET and PUT.
+  void overwrite(const std::string& path, const std::string& value) {
+    std::lock_guard lock(mutex_);
+    values_[path] = value;
+  }
+  std::vector<std::string> if_matches() {
+    std::lock_guard lock(mutex_);
+    return if_matches_;
+  }
+
+private:
+  std::mutex mutex_;
+  std::map<std::string, std::string> values_;
+  std::vector<std::string> if_matches_;
+};
+
+TEST_F(RestDatabaseTest, AConditionalWriteSendsTheValuesETagBackAndAChangeMeanwhileIsAConflict) {
+  ETagStore store;
+  bool race = false;
+  TestHttpServer server([&](const httplib::Request& req, httplib::Response& res) {
+    if (race && req.method == "PUT") store.overwrite(req.path, R"({"pid":"other"})");
+    store.serve(req, res);
+  });
+  RestDatabase db(server.base(), "", false, quick());
+  Answers first;
+  db.root().child("quorvel_user").child("kim").set_raw_if(nullptr, R"({"pid":"me"})", first.next());
+  ASSERT_TRUE(first.wait_all());
+  EXPECT_TRUE(first.result(0).ok);
+  EXPECT_FALSE(first.result(0).conflict);
+
+  Answers taken;  // the ID exists now: nothing is sent but the GET
+  db.root().child("quorvel_user").child("kim").set_raw_if(nullptr, R"({"pid":"you"})", taken.next());
+  ASSERT_TRUE(taken.wait_all());
+  EXPECT_TRUE(taken.result(0).conflict);
+  EXPECT_EQ(taken.result(0).value, (json{{"pid", "me"}}));
+
+  race = true;  // another client writes between the GET and the PUT: the server refuses ours
+  Answers raced;
+  db.root().child("quorvel_user").child("lee").set_raw_if(nullptr, R"({"pid":"me"})", raced.next());
+  ASSERT_TRUE(raced.wait_all());
+  EXPECT_TRUE(raced.result(0).ok);
+  EXPECT_TRUE(raced.result(0).conflict);
+  EXPECT_EQ(raced.result(0).value, (json{{"pid", "other"}}));
+  ASSERT_EQ(store.if_matches().size(), 2u);
+  for (const std::string& tag : store.if_matches()) EXPECT_FALSE(tag.empty());
+}
+
 TEST_F(RestDatabaseTest, EachClientAnswersInOrderUnderConcurrentRequests) {
   std::atomic<int> seed{1};
   TestHttpServer server([&](const httplib::Request& req, httplib::Response& res) {

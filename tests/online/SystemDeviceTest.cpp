@@ -55,6 +55,28 @@ TEST_F(SystemDeviceTest, SetInstallIdIsKeptAndBadOnesRefused) {
   EXPECT_EQ(test::drain_log().size(), 2u);
 }
 
+TEST_F(SystemDeviceTest, AnIdentifierIsLettersDigitsDashAndUnderscoreOnly) {
+  struct Case {
+    const char* stored;
+    const char* read;
+  };
+  const Case cases[] = {
+      {"plain-id_9", "plain-id_9"},
+      {"a;b;c", "a_b_c"},  // would shift a ranking entry's fields
+      {"path/../x", "path____x"},
+      {"sp ace\"q", "sp_ace_q"},
+      {"기기", "______"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ASSERT_TRUE(TextFile::write_atomic(dir.file("device_id"), std::string(c.stored) + "\n"));
+    EXPECT_EQ(SystemDevice(dir.path(), "embedded").install_id(), c.read);
+    SystemDevice device(dir.path(), "embedded");
+    device.set_install_id(c.stored);
+    EXPECT_EQ(device.install_id(), c.read);
+  }
+}
+
 TEST_F(SystemDeviceTest, FixedDateDrivesBothTexts) {
   SystemDevice device(dir.path(), "embedded");
   std::string real = device.date_text();

@@ -63,6 +63,21 @@ TEST_F(NoticeTest, OnlyUnconfirmedNoticesAreShownInTurnAndEachIsPaidOnce) {
   EXPECT_EQ(hearts(), 4);
 }
 
+TEST_F(NoticeTest, TwoTapsInOneFrameConfirmOnlyTheNoticeThatWasDrawn) {
+  file("zk7_da", "3,0");
+  publish({{"d1", "하나", "one", "heart+1"}, {"d2", "둘", "two", "heart+5"}});
+  menu();
+  press("g_notice/b_notice");
+  press("g_notice/b_notice");  // the second notice is not drawn yet
+  EXPECT_EQ(file("zk7_no"), "1,d1");
+  EXPECT_EQ(hearts(), 4);
+  t.frames(1);
+  EXPECT_EQ(shown_text(), "two\n\n");
+  confirm();
+  EXPECT_EQ(file("zk7_no"), "1,d1,d2");
+  EXPECT_EQ(hearts(), 9);
+}
+
 TEST_F(NoticeTest, TheLanguageChoosesTheTextAndEveryParagraphEndsInABlankLine) {
   publish({{"d1", "첫째;둘째", "first;second", "none"}});
   menu("Korean");

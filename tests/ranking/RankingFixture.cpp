@@ -44,6 +44,12 @@ void FlakyDatabase::put_raw(const std::vector<std::string>& path, const std::str
   inner_.put_raw(path, json_text, std::move(done));
 }
 
+void FlakyDatabase::put_raw_if(const std::vector<std::string>& path, const nlohmann::json& expected,
+                               const std::string& json_text, DbCallback done) {
+  if (fail_writes) return inner_.get(path, failing(std::move(done)));
+  inner_.put_raw_if(path, expected, json_text, std::move(done));
+}
+
 RankingFixture::RankingFixture() {
   real = t.engine().services().db;
   flaky = std::make_unique<FlakyDatabase>(*real);

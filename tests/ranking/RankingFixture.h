@@ -20,6 +20,8 @@ public:
   void get(const std::vector<std::string>& path, DbCallback done) override;
   void put(const std::vector<std::string>& path, const nlohmann::json& value, DbCallback done) override;
   void put_raw(const std::vector<std::string>& path, const std::string& json_text, DbCallback done) override;
+  void put_raw_if(const std::vector<std::string>& path, const nlohmann::json& expected,
+                  const std::string& json_text, DbCallback done) override;
   void pump() override { inner_.pump(); }
   void set_offline(bool offline) override { inner_.set_offline(offline); }
   bool offline() const override { return inner_.offline(); }

@@ -43,6 +43,42 @@ TEST_F(ServiceTest, AnAbsentEntryEndsTheList) {
   EXPECT_EQ(load("jewel").ranks.size(), 2u);
 }
 
+TEST_F(ServiceTest, ElementsThatAreNotOurEntriesAreWrittenBackAsTheyStand) {
+  const nlohmann::json foreign[] = {
+      3, true, nlohmann::json{{"by", "web"}}, "not an entry", "1;2;3", "x;100;nick;20200301;20200301;dev",
+  };
+  const std::string kim = entry(700, 300, "kim", "a"), lee = entry(500, 500, "lee", "b"), park = entry(300, 700, "park", "c");
+  for (const nlohmann::json& other : foreign) {
+    SCOPED_TRACE(other.dump());
+    seed_ranking("jewel", {});
+    db_put("quorvel_rank/jewel/z_rank", {{"rank", {kim, other, lee, park}}});
+    db_put("quorvel_rank/jewel/max", "4");
+    c_database_rank& cc = load("jewel");
+    ASSERT_EQ(cc.ranks.size(), 3u);
+    EXPECT_EQ(cc.f_addrank(cc.ranks, "z_rank", "max", 400, "me"), 2);
+    t.frames(2);
+    const nlohmann::json list = db_get("quorvel_rank/jewel/z_rank/rank");
+    ASSERT_TRUE(list.is_array()) << list;
+    ASSERT_EQ(list.size(), 5u) << list;
+    EXPECT_EQ(list[0], kim);
+    EXPECT_EQ(list[1], other);
+    EXPECT_EQ(list[2], entry(600, 400, "me", me, today, period));
+    EXPECT_EQ(list[3], lee);
+    EXPECT_EQ(list[4], park);
+    EXPECT_EQ(db_get("quorvel_rank/jewel/max"), "5");
+  }
+}
+
+TEST_F(ServiceTest, EntriesPastTheListsCountAreKeptToo) {
+  const std::string kim = entry(700, 300, "kim", "a"), lee = entry(500, 500, "lee", "b");
+  seed_ranking("jewel", {kim, lee});
+  db_put("quorvel_rank/jewel/max", "1");
+  c_database_rank& cc = load("jewel");
+  cc.f_addrank(cc.ranks, "z_rank", "max", 100, "me");
+  t.frames(2);
+  EXPECT_EQ(stored("jewel"), (std::vector<std::string>{entry(900, 100, "me", me, today, period), kim, lee}));
+}
+
 TEST_F(ServiceTest, AnEmptyGameBranchArrivesAndStartsANewPeriod) {
   c_database_rank& cc = load("duck");
   EXPECT_TRUE(cc.ranks.empty());

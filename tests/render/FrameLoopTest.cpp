@@ -43,7 +43,7 @@ TEST_F(StillScreen, PresentsNoNewFrameOverSixtyFramesAndOneChangePresentsExactly
   find("t_score").widget->text = "10";
   EXPECT_EQ(drawn(1), 1);
   EXPECT_EQ(drawn(60), 0);
-  EXPECT_EQ(loop->presented(), 2);
+  EXPECT_EQ(loop->drawn(), 2);
 }
 
 TEST_F(StillScreen, EveryVisibleKindOfChangeDrawsOneFrame) {
@@ -100,51 +100,32 @@ TEST_F(StillScreen, ASeeThroughWidgetCountsOnceItShows) {
   EXPECT_EQ(drawn(1), 1) << "going see-through is a change too";
 }
 
-TEST_F(StillScreen, ASeeThroughWidgetShrinkingEveryFrameIsNeverDrawnNotEvenOnceItStood) {
+TEST_F(StillScreen, ASeeThroughWidgetShrinkingEveryFrameIsNeverDrawn) {
   int draws = 0;
-  for (int k = 1; k <= 4 * ChangeTracker::kSettleFrames; ++k) {
+  for (int k = 1; k <= 120; ++k) {
     find("i_clock").scale.x = 1 - k * 0.001f;
     draws += drawn(1);
   }
   EXPECT_EQ(draws, 0);
 }
 
-TEST_F(StillScreen, AWidgetTurningColourSlowlyDrawsOncePerColourStep) {
-  Widget& w = *find("t_score").widget;
-  w.color = {1, 1, 1, 1};
-  drawn(1);
-  int draws = 0;
-  for (int k = 1; k <= 64; ++k) {
-    w.color.g = 1 - k / 255.0f;  // a step of 8-bit colour a frame, as a clock gauge reddens
-    draws += drawn(1);
+// Whether a change shows is the renderer's to say: only it knows where the pixels fall. A
+// fade or a creep too small to count here once left the window a step behind.
+TEST_F(StillScreen, EveryChangeHoweverSmallIsDrawn) {
+  struct Case {
+    const char* what;
+    std::function<void(StillScreen&)> change;
+  };
+  const Case cases[] = {
+      {"a text fading by a thousandth", [](StillScreen& s) { s.find("t_score").widget->color.a -= 0.001f; }},
+      {"a widget creeping by a hundredth of a pixel", [](StillScreen& s) { s.find("t_score").position.x += 0.01f; }},
+      {"a widget narrowing by a hundredth of a pixel", [](StillScreen& s) { s.find("t_score").widget->width -= 0.01f; }},
+  };
+  for (const Case& c : cases) {
+    c.change(*this);
+    EXPECT_EQ(drawn(1), 1) << c.what;
+    EXPECT_EQ(drawn(3), 0) << c.what << " is drawn once";
   }
-  EXPECT_EQ(draws, 16) << "a step in four";
-  EXPECT_EQ(drawn(ChangeTracker::kSettleFrames + 10), 1) << "the last fraction, once it stood";
-}
-
-TEST_F(StillScreen, AWidgetCreepingByFractionsOfAPixelDrawsOncePerPixelAndSettlesWhereItStops) {
-  SceneObject& score = find("t_score");  // 300 pixels wide
-  int draws = 0;
-  for (int k = 1; k <= 52; ++k) {
-    score.scale.x = 1 - k * 0.2f / 300;  // a fifth of a pixel a frame
-    draws += drawn(1);
-  }
-  EXPECT_EQ(draws, 10) << "ten whole pixels";
-  EXPECT_EQ(drawn(ChangeTracker::kSettleFrames + 10), 1) << "the last fraction, once it stood";
-  EXPECT_EQ(drawn(60), 0);
-}
-
-TEST_F(StillScreen, InAWindowHalfTheCanvasWideAWidgetCountsInTheWindowsOwnPixels) {
-  scene.engine().input().set_screen_size(360, 640);
-  ASSERT_TRUE(loop->step()) << "the first frame at the new size";
-  SceneObject& score = find("t_score");  // 300 canvas pixels wide, 150 of the window's
-  int draws = 0;
-  for (int k = 1; k <= 52; ++k) {
-    score.scale.x = 1 - k * 0.2f / 300;  // a tenth of a window pixel a frame
-    draws += drawn(1);
-  }
-  EXPECT_EQ(draws, 5) << "five whole window pixels";
-  EXPECT_EQ(drawn(ChangeTracker::kSettleFrames + 10), 1) << "the last fraction, once it stood";
 }
 
 TEST_F(StillScreen, ARunningAnimationDrawsEveryFrame) {

@@ -87,7 +87,7 @@ TEST(ItemLooks, EveryCatalogueItemOfEveryGameIsDrawnByItsGamesRule) {
     for (int n = 0; n < 8; ++n) {
       std::string name = picture(game, n);
       std::vector<int> numbers;
-      const auto* rule = LookRules::standard().match(name, numbers);
+      const auto* rule = LookRules::find(name, numbers);
       ASSERT_NE(rule, nullptr) << name;
       EXPECT_EQ(rule->family, std::string("items/") + game) << name;
       EXPECT_NE(looks.surface(name), nullptr) << name;
@@ -144,7 +144,7 @@ TEST(ItemLooks, EveryItemPictureTheScreensNameIsDrawnByItsGamesRule) {
       ++seen;
       std::string game = name.substr(5, name.find('/', 5) - 5);
       std::vector<int> numbers;
-      const auto* rule = LookRules::standard().match(name, numbers);
+      const auto* rule = LookRules::find(name, numbers);
       ASSERT_NE(rule, nullptr) << entry.path() << ": " << name;
       EXPECT_EQ(rule->family, "items/" + game) << entry.path() << ": " << name;
     }

@@ -40,49 +40,22 @@ constexpr const char* kBoard = R"({"objects":[
   {"name":"b_item","position":[600,100,0],"widget":{"kind":"button","size":[160,80],"text":"ITEM"}},
   {"name":"i_cover","active":false,"position":[360,930,0],"widget":{"kind":"image","size":[720,700],"color":[0,0,0,1]}}]})";
 
-// A software renderer on a memory surface in a window's format, kept from frame to frame as
-// the window keeps it.
-struct Target {
-  Target() : surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888)),
-             sdl(SDL_CreateSoftwareRenderer(surface)), renderer(std::make_unique<Renderer>(sdl, surface->format->format)) {
-    renderer->paint_into(surface);
-  }
-  ~Target() {
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-  }
-  SDL_Surface* surface;
-  SDL_Renderer* sdl;
-  std::unique_ptr<Renderer> renderer;
-};
-
-// Pixels that differ between two surfaces of one size.
-long differing(SDL_Surface* a, SDL_Surface* b) {
-  long count = 0;
-  for (int y = 0; y < a->h; ++y) {
-    auto* ra = static_cast<const Uint32*>(a->pixels) + y * a->pitch / 4;
-    auto* rb = static_cast<const Uint32*>(b->pixels) + y * b->pitch / 4;
-    for (int x = 0; x < a->w; ++x) count += ra[x] != rb[x];
-  }
-  return count;
-}
-
 struct Redraw : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(scene.open("board", kBoard));
-    kept.renderer->draw(scene.engine());
+    kept.renderer().draw(scene.engine());
   }
   SceneObject& find(const std::string& name) { return *scene.engine().screen().find(name); }
   // The kept picture after the change, against the same screen drawn whole from nothing.
   long wrong_pixels() {
-    kept.renderer->draw(scene.engine());
-    Target fresh;
-    fresh.renderer->draw(scene.engine());
-    return differing(kept.surface, fresh.surface);
+    kept.renderer().draw(scene.engine());
+    Picture fresh(720, 1280);
+    fresh.renderer().draw(scene.engine());
+    return differing(kept.surface(), fresh.surface());
   }
 
   RenderScene scene;
-  Target kept;
+  Picture kept{720, 1280};
 };
 
 TEST_F(Redraw, APictureMendedWhereItChangedEqualsOneDrawnWhole) {
@@ -110,13 +83,31 @@ TEST_F(Redraw, APictureMendedWhereItChangedEqualsOneDrawnWhole) {
   }
 }
 
+TEST_F(Redraw, TheFrameReadoutShowsInTheTopLeftCornerAndLeavesNoTraceWhenOff) {
+  kept.renderer().show_readout("60 fps · slowest 2.4 ms");
+  Picture fresh(720, 1280);
+  fresh.renderer().draw(scene.engine());
+  kept.renderer().draw(scene.engine());
+  long in_corner = 0, elsewhere = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 720; ++x) {
+      bool differs = static_cast<const Uint32*>(kept.surface()->pixels)[y * kept.surface()->pitch / 4 + x] !=
+                     static_cast<const Uint32*>(fresh.surface()->pixels)[y * fresh.surface()->pitch / 4 + x];
+      (x < 360 && y < 80 ? in_corner : elsewhere) += differs;
+    }
+  EXPECT_GT(in_corner, 1000);
+  EXPECT_EQ(elsewhere, 0);
+  kept.renderer().show_readout("");
+  EXPECT_EQ(wrong_pixels(), 0);
+}
+
 TEST_F(Redraw, OnlyThePlaceOfAChangeIsDrawnAgain) {
-  kept.renderer->draw(scene.engine());
-  EXPECT_EQ(kept.renderer->drawn_pixels(), 0) << "nothing changed";
+  kept.renderer().draw(scene.engine());
+  EXPECT_EQ(kept.renderer().drawn_pixels(), 0) << "nothing changed";
   find("t_score").widget->text = "10";
-  kept.renderer->draw(scene.engine());
-  EXPECT_GT(kept.renderer->drawn_pixels(), 0);
-  EXPECT_LT(kept.renderer->drawn_pixels(), 720 * 1280 / 50) << "about the score's own box";
+  kept.renderer().draw(scene.engine());
+  EXPECT_GT(kept.renderer().drawn_pixels(), 0);
+  EXPECT_LT(kept.renderer().drawn_pixels(), 720 * 1280 / 50) << "about the score's own box";
 }
 
 TEST_F(Redraw, TheWorldIsRecordedAgainOnlyWhenSomethingItIsDrawnFromChanged) {
@@ -134,10 +125,10 @@ TEST_F(Redraw, TheWorldIsRecordedAgainOnlyWhenSomethingItIsDrawnFromChanged) {
       {"a panel carrying a box of the world moves", [](Redraw& r) { r.find("i_panel").position.y = 340; }, true},
   };
   for (const Case& c : cases) {
-    long before = kept.renderer->worlds_recorded();
+    long before = kept.renderer().worlds_recorded();
     c.change(*this);
     EXPECT_EQ(wrong_pixels(), 0) << c.what;
-    EXPECT_EQ(kept.renderer->worlds_recorded() - before, c.world ? 1 : 0) << c.what;
+    EXPECT_EQ(kept.renderer().worlds_recorded() - before, c.world ? 1 : 0) << c.what;
   }
 }
 
@@ -146,11 +137,43 @@ TEST_F(Redraw, ChangesUnderAnOpaqueCoverDrawNothingAndTheCoverLeavesThemRight) {
   EXPECT_EQ(wrong_pixels(), 0) << "the cover shows";
   find("ball").position.x = 1.2f;
   find("t_score").widget->text = "12345";
-  kept.renderer->draw(scene.engine());
-  EXPECT_EQ(kept.renderer->drawn_pixels(), 0);
+  kept.renderer().draw(scene.engine());
+  EXPECT_EQ(kept.renderer().drawn_pixels(), 0);
   EXPECT_EQ(wrong_pixels(), 0) << "under the cover";
   find("i_cover").active = false;
   EXPECT_EQ(wrong_pixels(), 0) << "the cover goes";
+}
+
+// In the window's default size three canvas pixels make four of its own: a creep or a fade is
+// drawn exactly when, and where, its pixels change, however small each frame's step.
+TEST(RedrawInTheWindow, SmallStepsAreDrawnWhenTheirPixelsChangeAndTheRestStandsAsItWas) {
+  RenderScene scene;
+  ASSERT_TRUE(scene.open("board", kBoard));
+  Engine& e = scene.engine();
+  Picture kept(540, 960);
+  kept.renderer().draw(e);
+  struct Case {
+    const char* what;
+    std::function<void(int)> step;
+    int lowest, highest;  // frames of the 60 that draw something
+  };
+  const Case cases[] = {
+      {"a gauge shrinking a fifth of a pixel a frame", [&](int k) { e.screen().find("i_time")->scale.x = 1 - k * 0.2f / 400; }, 8, 12},
+      {"a score fading a thousandth a frame", [&](int k) { e.screen().find("t_score")->widget->color.a = 1 - k * 0.001f; }, 10, 20},
+      {"a button creeping a tenth of a pixel a frame", [&](int k) { e.screen().find("b_item")->position.y = 100 + k * 0.1f; }, 3, 6},
+  };
+  for (const Case& c : cases) {
+    int drew = 0;
+    for (int k = 1; k <= 60; ++k) {
+      c.step(k);
+      drew += !kept.renderer().draw(e).empty();
+      Picture whole(540, 960);
+      whole.renderer().draw(e);
+      ASSERT_EQ(differing(kept.surface(), whole.surface()), 0) << c.what << ", frame " << k;
+    }
+    EXPECT_GE(drew, c.lowest) << c.what;
+    EXPECT_LE(drew, c.highest) << c.what;
+  }
 }
 
 TEST_F(Redraw, AFrameOfMovesAndFadesAllocatesNothing) {
@@ -162,14 +185,14 @@ TEST_F(Redraw, AFrameOfMovesAndFadesAllocatesNothing) {
   };
   for (int k = 0; k < 3; ++k) {  // buffers grow to their size
     change(k);
-    kept.renderer->draw(scene.engine());
+    kept.renderer().draw(scene.engine());
   }
   change(3);
   allocations = 0;
   counting = true;
-  kept.renderer->draw(scene.engine());
+  kept.renderer().draw(scene.engine());
   counting = false;
-  EXPECT_GT(kept.renderer->drawn_pixels(), 0);
+  EXPECT_GT(kept.renderer().drawn_pixels(), 0);
   EXPECT_EQ(allocations, 0);
 }
 

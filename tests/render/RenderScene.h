@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include <SDL.h>
 
 #include "platform/engine/Vec3.h"
+#include "platform/render/Renderer.h"
 #include "support/TestApp.h"
 
 namespace pv::test {
@@ -42,6 +44,31 @@ public:
 private:
   SDL_Surface* surface_;
 };
+
+// A software renderer on a memory surface in a window's pixel format (24-bit colour in 32,
+// as under X), kept from frame to frame as the window keeps its picture. `painter`: the pixels
+// are painted straight into the surface, as in the window; else drawn through SDL's renderer.
+class Picture {
+public:
+  Picture(int width, int height, bool painter = true);
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  SDL_Surface* surface() const { return surface_; }
+  Renderer& renderer() { return *renderer_; }
+  // Every pixel in one colour: what no drawing covers shows.
+  void fill(Uint8 r, Uint8 g, Uint8 b);
+  bool save(const std::string& png) const;
+
+private:
+  SDL_Surface* surface_;
+  SDL_Renderer* sdl_;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+// Pixels that differ between two surfaces of one size and format; `box` (when given) gets the
+// rectangle round them.
+long differing(SDL_Surface* a, SDL_Surface* b, SDL_Rect* box = nullptr);
 
 bool near(const Color& a, const Color& b, float tolerance = 0.08f);
 std::string describe(const Color& c);

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "RenderScene.h"
-#include "platform/engine/Registry.h"
+#include "support/TestBehaviour.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/Settings.h"
 #include "platform/render/WindowApp.h"
@@ -29,7 +29,7 @@ public:
   int in_frames = 20;
 };
 
-PV_REGISTER_BEHAVIOUR(t_quit_after)
+PV_TEST_BEHAVIOUR(t_quit_after)
 
 namespace test {
 namespace {

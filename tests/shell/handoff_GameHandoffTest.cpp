@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/Registry.h"
+#include "support/TestBehaviour.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/handoff/c_game_base.h"
@@ -46,8 +46,8 @@ public:
   int winner = 0, turn_last = 0, playtime = 0;
 };
 
-PV_REGISTER_BEHAVIOUR(t_handoff_game)
-PV_REGISTER_BEHAVIOUR(t_result_probe)
+PV_TEST_BEHAVIOUR(t_handoff_game)
+PV_TEST_BEHAVIOUR(t_result_probe)
 
 namespace test {
 namespace {

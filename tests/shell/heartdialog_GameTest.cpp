@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/Registry.h"
+#include "support/TestBehaviour.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/handoff/HeartDialogGame.h"
@@ -22,7 +22,7 @@ public:
   int results = 0;
 };
 
-PV_REGISTER_BEHAVIOUR(t_heart_game)
+PV_TEST_BEHAVIOUR(t_heart_game)
 
 namespace test {
 namespace {

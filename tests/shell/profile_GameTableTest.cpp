@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "kit/handoff/PlayMode.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 
 namespace pv::test {
 namespace {

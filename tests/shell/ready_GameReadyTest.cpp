@@ -80,8 +80,8 @@ struct Intro {
 
 TEST_F(GameReadyTest, EachGameShowsItsPictureTitleAndExplanationInBothLanguages) {
   const Intro intros[] = {
-      {"dediduvuzev", "title/artillery", "Dedi Duvuzev", "탱크슈터", 3},
-      {"zezaduduvo", "title/tank", "Zeza Duduvo", "탱크배틀", 3},
+      {"dediduvuzev", "texture/dediduvuzev/title", "Dedi Duvuzev", "탱크슈터", 3},
+      {"zezaduduvo", "texture/zezaduduvo/title", "Zeza Duduvo", "탱크배틀", 3},
       {"ninja", "texture/ninja/dagger/dagger0", "Ninja Suricket", "닌자수리검", 4},
       {"duck", "texture/duck/duck0", "Zevudo Dera", "오리날다", 2},
       {"sachunsung", "card/b_5", "Ru-Dide-Daze", "사천성", 1},

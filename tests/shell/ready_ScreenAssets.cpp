@@ -7,7 +7,7 @@
 
 #include "platform/store/PreferenceStore.h"
 #include "kit/handoff/GameHandoff.h"
-#include "shell/profile/GameProfile.h"
+#include "kit/profile/GameProfile.h"
 
 namespace pv::test {
 

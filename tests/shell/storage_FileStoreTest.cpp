@@ -125,10 +125,17 @@ TEST_F(FileStoreTest, AGameDataFileThatIsALinkIsNeitherFollowedNorWrittenThrough
   EXPECT_EQ(content("zk7_da"), "4,1");
 }
 
-TEST_F(FileStoreTest, AShortRecordGetsZeroCoins) {
+TEST_F(FileStoreTest, AShortRecordGetsZeroCoinsAndIsKeptAsideLikeAnyDamage) {
   store->f_createfile("zk7_da", "5");
+  logged(*app, "");
   EXPECT_EQ(GameData::load(*store), (std::vector<int>{5, 0}));
-  EXPECT_EQ(content("zk7_da"), "5");
+  EXPECT_TRUE(logged(*app, "1 field(s) instead of hearts and coins"));
+  EXPECT_EQ(content("zk7_da"), "5,0");
+  std::vector<std::string> kept = copies("zk7_da.qdx.corrupt-");
+  ASSERT_EQ(kept.size(), 1u);
+  std::string old;
+  ASSERT_TRUE(TextFile::read(kept[0], old));
+  EXPECT_EQ(old, "5");
 }
 
 TEST_F(FileStoreTest, AnUnreadableFileIsNeitherReplacedNorTrusted) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/store/CorruptFile.h"
 #include "store/FileSizeLimit.h"
 #include "store/LogCapture.h"
 #include "store/TempDir.h"
@@ -84,6 +85,23 @@ TEST(TextFile, ALinkIsNotFollowedAndItsTargetNotLogged) {
   EXPECT_EQ(out, "someone else's words");
   ASSERT_TRUE(TextFile::read(tmp.file("link"), out));
   EXPECT_EQ(out, "new");
+}
+
+TEST(TextFile, MovingADamagedLinkAsideNeverTouchesWhatItPointsAt) {
+  test::TempDir outside, folder;
+  ASSERT_TRUE(TextFile::write_atomic(outside.file("theirs"), "not ours", 0644));
+  ASSERT_EQ(::symlink(outside.file("theirs").c_str(), folder.file("database.json").c_str()), 0);
+  test::LogCapture log;
+  std::string kept = CorruptFile::move_aside(folder.file("database.json"));
+  ASSERT_FALSE(kept.empty());
+  struct stat st {};
+  ASSERT_EQ(::lstat(kept.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(::stat(outside.file("theirs").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  std::string text;
+  ASSERT_TRUE(TextFile::read(outside.file("theirs"), text));
+  EXPECT_EQ(text, "not ours");
 }
 
 TEST(TextFile, TellsItsOwnTemporariesApart) {

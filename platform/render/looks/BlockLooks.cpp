@@ -1,4 +1,4 @@
-// Blocks "block0".."block4" (jewel/block/, duck/block/ and any "blockN"): brick, wood, stone,
+// Blocks "block0".."block4" (under any game's "block/" folder, or any "blockN"): brick, wood, stone,
 // ice and metal. Numbers from 5 on repeat the five looks in deeper tones.
 #include <cmath>
 

@@ -1,4 +1,4 @@
-// Ru-Dide-Daze cards: faces "card/b_0".."b_82", single cards b_83..b_85, heart letters
+// Cards: faces "card/b_0".."b_82", single cards b_83..b_85, heart letters
 // b_86..b_90 (H E A R T, also "heart0".."heart4") and backs b_91..b_93.
 //
 // A pair face is read at arm's length by a large symbol and its colour: kind k shows symbol

@@ -1,6 +1,6 @@
 // Feedback looks of the board games, white so the object's colour tints them: "fx/glow", the
 // bright frame over the edge of a selected card, and "fx/halo", the round glow under a moving
-// jewel.
+// piece.
 #include <algorithm>
 
 #include "platform/render/LookRules.h"

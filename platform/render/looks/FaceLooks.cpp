@@ -1,6 +1,6 @@
 // Faces and eyes: result faces "win0".."win2" and "lose0".."lose2" (also "s_win0"), tank and
-// enemy eyes ("..._eye_normal", "..._eye_hit", "..._eye_sad", "ninja_eyes0" normal,
-// "ninja_eyes1" hit).
+// enemy eyes ("..._eye_normal", "..._eye_hit", "..._eye_sad", "..._eyes0" normal,
+// "..._eyes1" hit).
 #include "platform/render/LookRules.h"
 
 namespace pv {

@@ -2,9 +2,8 @@
 // strip along a player's edge), the gauge icons "hud/clock", "hud/combo" (a flame) and
 // "hud/goal" (a chequered flag), "hud/bag" (the item button), "hud/badge" (a count badge),
 // "hud/zoom" (a magnifier), the heart-letter token "hud/token" with its halo "hud/glow", and
-// "hud/cover_N", the backdrop of the unused half in a one-player game (0 card felt, 1 jewel
-// night, 2 dusk over the throwing field, 3 the duck's sky, 4 the tank battle's steel, 5 the
-// artillery's hills). Tokens, glows and badges are white or light so the widget's colour tints them.
+// "hud/cover_N", the backdrop of the unused half in a one-player game (0 card felt, 1 gem
+// night, 2 dusk over a field, 3 a daytime sky, 4 a steel floor, 5 evening hills). Tokens, glows and badges are white or light so the widget's colour tints them.
 #include <algorithm>
 #include <cmath>
 
@@ -109,11 +108,11 @@ void cover(P& p, int theme) {
   };
   static const Theme themes[] = {
       {{0.05f, 0.22f, 0.15f, 1}, {0.02f, 0.09f, 0.06f, 1}},   // card felt
-      {{0.14f, 0.08f, 0.26f, 1}, {0.04f, 0.03f, 0.1f, 1}},    // jewel night
-      {{0.12f, 0.1f, 0.24f, 1}, {0.05f, 0.04f, 0.09f, 1}},    // dusk over the throwing field
-      {{0.2f, 0.42f, 0.68f, 1}, {0.07f, 0.16f, 0.3f, 1}},     // the duck's sky
-      {{0.22f, 0.24f, 0.2f, 1}, {0.08f, 0.09f, 0.07f, 1}},    // the tank battle's steel floor
-      {{0.3f, 0.36f, 0.5f, 1}, {0.1f, 0.12f, 0.18f, 1}},      // the artillery's evening hills
+      {{0.14f, 0.08f, 0.26f, 1}, {0.04f, 0.03f, 0.1f, 1}},    // gem night
+      {{0.12f, 0.1f, 0.24f, 1}, {0.05f, 0.04f, 0.09f, 1}},    // dusk over a field
+      {{0.2f, 0.42f, 0.68f, 1}, {0.07f, 0.16f, 0.3f, 1}},     // a daytime sky
+      {{0.22f, 0.24f, 0.2f, 1}, {0.08f, 0.09f, 0.07f, 1}},    // a steel floor
+      {{0.3f, 0.36f, 0.5f, 1}, {0.1f, 0.12f, 0.18f, 1}},      // evening hills
   };
   int kind = std::clamp(theme, 0, 5);
   float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());

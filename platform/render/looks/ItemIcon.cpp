@@ -252,7 +252,7 @@ void ItemIcon::heart(float cx, float cy, float w, float fill) {
   p_.fill(P::circle(cx - w * 0.26f, cy - w * 0.18f, w * 0.07f), {1, 1, 1, 0.7f});
 }
 
-void ItemIcon::duck(float cx, float cy, float s) {
+void ItemIcon::bird(float cx, float cy, float s) {
   const Color yellow{1.0f, 0.86f, 0.2f, 1};
   Sdf body = P::join(P::join(P::circle(cx - 6 * s, cy + 8 * s, 24 * s), P::circle(cx + 14 * s, cy - 16 * s, 15 * s)),
                      P::polygon({{cx - 26 * s, cy - 2 * s}, {cx - 40 * s, cy - 14 * s}, {cx - 24 * s, cy + 16 * s}}));

@@ -58,7 +58,7 @@ public:
   void shield(float cx, float cy, float h, const Color& c);
   void battery(float x0, float y0, float x1, float y1, float fill, const Color& c);
   void heart(float cx, float cy, float w, float fill);
-  void duck(float cx, float cy, float scale);
+  void bird(float cx, float cy, float scale);  // a yellow chick, facing right
   void cloud(float cx, float cy, float w);
 
   // Shape helpers.

@@ -1,6 +1,6 @@
-// Item pictures. Under a game's folder ("item/sachunsung/item0", "item/sachunsung/s_item0",
-// "texture/ninja/item7", the duck's "item/duck/missilb5") an item shows what it does in that
-// game (looks/ItemSets.h); a bare "item0".."item7" or "s_item0" gets a generic badge. Also the
+// Item pictures. Under a game's folder ("item/GAME/item0", "item/GAME/s_item0",
+// "texture/GAME/item7", or the picture the game's row names) an item shows what it does in
+// that game (looks/ItemSets.h, added by each game); a bare "item0".."item7" or "s_item0" gets a generic badge. Also the
 // magnet "item_mag", missiles "missile_r", "missile0".."missile7" and "missilb0".."missilb7",
 // and disrupters "disrupter<type>_<energy>".
 #include <cmath>
@@ -53,30 +53,6 @@ void game_item(P& p, const ItemSet& items, int n) {
   icon.number(n);
 }
 
-struct GameItems {
-  const char* game;
-  const ItemSet& (*items)();
-};
-
-// Games whose item pictures end in their item number.
-const GameItems kNumbered[] = {{"zezaduduvo", zezaduduvo_items}, {"dediduvuzev", dediduvuzev_items},
-                               {"ninja", ninja_items},           {"sachunsung", sachunsung_items},
-                               {"jewel", jewel_items}};
-
-// The duck's pictures by item number; the shop reads them back the same way.
-const char* const kDuckPictures[] = {"s_item0", "s_item1", "missilb5", "item7", "missilb7", "s_item5", "s_item6", "s_item7"};
-
-void add_game_items(LookRules& rules) {
-  for (const auto& g : kNumbered) {
-    auto items = g.items;
-    rules.add(std::string("items/") + g.game, std::string("(?:^|/)") + g.game + "/(?:item/)?(?:s_)?item_?([0-7])$", kSize,
-              kSize, [items](P& p, const std::vector<int>& n) { game_item(p, items(), n[0]); });
-  }
-  for (int k = 0; k < 8; ++k)
-    rules.add("items/duck", std::string("(?:^|/)duck/(?:item/)?") + kDuckPictures[k] + "$", kSize, kSize,
-              [k](P& p, const std::vector<int>&) { game_item(p, duck_items(), k); });
-}
-
 void magnet(P& p) {
   ItemIcon badge(p, {0.3f, 0.3f, 0.35f, 1});
   p.fill(P::subtract(P::ring(64, 60, 26, 10), P::rounded_rect(20, 62, 108, 110, 0)), {0.9f, 0.15f, 0.15f, 1});
@@ -107,8 +83,17 @@ void disrupter(P& p, int type, int energy) {
 
 }  // namespace
 
+void add_item_set(LookRules& rules, const std::string& game, const ItemSet& items,
+                  const std::array<const char*, 8>& pictures) {
+  const std::string folder = "(?:^|/)" + game + "/(?:item/)?";
+  for (int k = 0; k < 8; ++k) {
+    const std::string picture = pictures[k] ? std::string(pictures[k]) : "(?:s_)?item_?" + std::to_string(k);
+    rules.add("items/" + game, folder + picture + "$", kSize, kSize,
+              [&items, k](P& p, const std::vector<int>&) { game_item(p, items, k); });
+  }
+}
+
 void add_item_looks(LookRules& rules) {
-  add_game_items(rules);  // before the generic names, which "item/duck/item7" would also match
   rules.add("items", R"(item_mag$)", kSize, kSize, [](P& p, const std::vector<int>&) { magnet(p); });
   rules.add("items", R"((?:^|/|_)item_?(\d+)$)", kSize, kSize, [](P& p, const std::vector<int>& n) { item(p, n[0]); });
   rules.add("missiles", R"((?:^|/)missile_r$)", kSize, kSize, [](P& p, const std::vector<int>&) { missile(p, 0, true); });

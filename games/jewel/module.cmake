@@ -1,0 +1,2 @@
+# Built on the board games' pieces: the game may include games/board.
+set(PARVELLO_GAME_ON_BOARD ON)

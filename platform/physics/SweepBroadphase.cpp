@@ -1,0 +1,160 @@
+#include "platform/physics/SweepBroadphase.h"
+
+#include <algorithm>
+
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+#include <LinearMath/btAabbUtil2.h>
+
+namespace pv {
+
+namespace {
+
+using Bound = SweepBroadphase::Bound;
+
+bool before(const Bound& a, const Bound& b, int axis) {
+  return a.low[axis] != b.low[axis] ? a.low[axis] < b.low[axis] : a.id < b.id;
+}
+
+bool pair_before(const std::pair<btBroadphaseProxy*, btBroadphaseProxy*>& p,
+                 const std::pair<btBroadphaseProxy*, btBroadphaseProxy*>& q) {
+  return p.first->m_uniqueId != q.first->m_uniqueId ? p.first->m_uniqueId < q.first->m_uniqueId
+                                                    : p.second->m_uniqueId < q.second->m_uniqueId;
+}
+
+bool meet(const Bound& a, const Bound& b) {
+  return (a.group & b.mask) && (b.group & a.mask) && a.low[0] <= b.high[0] && b.low[0] <= a.high[0] &&
+         a.low[1] <= b.high[1] && b.low[1] <= a.high[1] && a.low[2] <= b.high[2] && b.low[2] <= a.high[2];
+}
+
+void copy_bound(Bound& b) {
+  for (int k = 0; k < 3; ++k) {
+    b.low[k] = b.proxy->m_aabbMin[k];
+    b.high[k] = b.proxy->m_aabbMax[k];
+  }
+}
+
+}  // namespace
+
+SweepBroadphase::SweepBroadphase() : cache_(std::make_unique<btHashedOverlappingPairCache>()) {}
+
+SweepBroadphase::~SweepBroadphase() {
+  for (const Bound& b : bounds_) delete b.proxy;
+  for (btBroadphaseProxy* p : idle_) delete p;
+}
+
+btBroadphaseProxy* SweepBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int, void* userPtr,
+                                                int group, int mask, btDispatcher*) {
+  auto* p = new btBroadphaseProxy(aabbMin, aabbMax, userPtr, group, mask);
+  p->m_uniqueId = next_id_++;
+  if (mask == 0) {
+    idle_.push_back(p);
+    return p;
+  }
+  Bound b{{}, {}, group, mask, p->m_uniqueId, p};
+  copy_bound(b);
+  bounds_.insert(std::upper_bound(bounds_.begin(), bounds_.end(), b, [&](const Bound& x, const Bound& y) { return before(x, y, axis_); }), b);
+  return p;
+}
+
+void SweepBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  cache_->removeOverlappingPairsContainingProxy(proxy, dispatcher);
+  std::erase_if(pairs_, [&](const Pair& p) { return p.first == proxy || p.second == proxy; });
+  std::erase_if(bounds_, [&](const Bound& b) { return b.proxy == proxy; });
+  std::erase(idle_, proxy);
+  delete proxy;
+}
+
+void SweepBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax, btDispatcher*) {
+  proxy->m_aabbMin = aabbMin;
+  proxy->m_aabbMax = aabbMax;
+}
+
+void SweepBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
+  aabbMin = proxy->m_aabbMin;
+  aabbMax = proxy->m_aabbMax;
+}
+
+void SweepBroadphase::refresh_bounds() {
+  for (Bound& b : bounds_) copy_bound(b);
+  // Swept along the axis where the last sweeps met fewest bounds that overlap along it; now
+  // and then another axis is tried, so a change of layout finds its better axis.
+  int axis = static_cast<int>(std::min_element(tested_, tested_ + 3) - tested_);
+  if (++passes_ % kTryEvery == 0) axis = (axis_ + 1 + passes_ / kTryEvery % 2) % 3;
+  if (axis != axis_) {
+    axis_ = axis;
+    std::sort(bounds_.begin(), bounds_.end(), [&](const Bound& x, const Bound& y) { return before(x, y, axis_); });
+    return;
+  }
+  // Bounds move a little between passes: each is carried back past the few it overtook.
+  for (size_t i = 1; i < bounds_.size(); ++i) {
+    if (!before(bounds_[i], bounds_[i - 1], axis_)) continue;
+    Bound b = bounds_[i];
+    size_t j = i;
+    for (; j > 0 && before(b, bounds_[j - 1], axis_); --j) bounds_[j] = bounds_[j - 1];
+    bounds_[j] = b;
+  }
+}
+
+void SweepBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+  refresh_bounds();
+  found_.clear();
+  const size_t n = bounds_.size();
+  long tested = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const Bound& a = bounds_[i];
+    const float end = a.high[axis_];
+    size_t j = i + 1;
+    for (; j < n && bounds_[j].low[axis_] <= end; ++j) {
+      const Bound& b = bounds_[j];
+      if (meet(a, b)) found_.push_back(a.id < b.id ? Pair{a.proxy, b.proxy} : Pair{b.proxy, a.proxy});
+    }
+    tested += static_cast<long>(j - i - 1);
+  }
+  tested_[axis_] = tested;
+  std::sort(found_.begin(), found_.end(), pair_before);
+  // Walk the old and the new pairs together: what only the old has ended, what only the new has began.
+  auto old = pairs_.begin();
+  for (const Pair& p : found_) {
+    for (; old != pairs_.end() && pair_before(*old, p); ++old) cache_->removeOverlappingPair(old->first, old->second, dispatcher);
+    if (old != pairs_.end() && *old == p) ++old;
+    else cache_->addOverlappingPair(p.first, p.second);
+  }
+  for (; old != pairs_.end(); ++old) cache_->removeOverlappingPair(old->first, old->second, dispatcher);
+  std::swap(pairs_, found_);
+}
+
+void SweepBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
+                              const btVector3& aabbMin, const btVector3& aabbMax) {
+  // As Bullet's tree tests its leaves: each bound grown by the swept shape's, against the ray.
+  const float far_end = std::max(rayFrom[axis_], rayTo[axis_]) + aabbMax[axis_];
+  for (const Bound& b : bounds_) {
+    if (b.low[axis_] > far_end) break;  // this one and all after lie beyond the ray
+    const btBroadphaseProxy* p = b.proxy;
+    btVector3 box[2] = {p->m_aabbMin - aabbMax, p->m_aabbMax - aabbMin};
+    btScalar tmin = 1;
+    if (btRayAabb2(rayFrom, callback.m_rayDirectionInverse, callback.m_signs, box, tmin, 0, callback.m_lambda_max))
+      callback.process(p);
+  }
+}
+
+void SweepBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
+  for (const Bound& b : bounds_) {
+    if (b.low[axis_] > aabbMax[axis_]) break;
+    if (TestAabbAgainstAabb2(aabbMin, aabbMax, b.proxy->m_aabbMin, b.proxy->m_aabbMax)) callback.process(b.proxy);
+  }
+}
+
+btOverlappingPairCache* SweepBroadphase::getOverlappingPairCache() { return cache_.get(); }
+
+const btOverlappingPairCache* SweepBroadphase::getOverlappingPairCache() const { return cache_.get(); }
+
+void SweepBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+  aabbMin = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+  aabbMax = -aabbMin;
+  for (const Bound& b : bounds_) {
+    aabbMin.setMin(b.proxy->m_aabbMin);
+    aabbMax.setMax(b.proxy->m_aabbMax);
+  }
+}
+
+}  // namespace pv

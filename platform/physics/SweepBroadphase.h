@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+
+class btHashedOverlappingPairCache;
+
+namespace pv {
+
+// A broadphase for many bodies that move a little every step (the throwing game's hundreds of
+// enemies): a new bound costs only its storing, and each pass sorts the bounds along the axis
+// where they overlap least (almost in order already, so an insertion sort is nearly linear), sweeps
+// them for overlaps and tells the pair cache what began and ended. Bullet's tree moved every
+// mover's leaf and searched the tree for it, twice a step. Pairs, rays and box queries see
+// exactly the bounds' overlaps, in an order fixed by the bounds and the proxies' creation, so
+// runs repeat. Proxies that meet nothing (an empty mask) are kept out of the sweep.
+class SweepBroadphase : public btBroadphaseInterface {
+public:
+  SweepBroadphase();
+  ~SweepBroadphase() override;
+  SweepBroadphase(const SweepBroadphase&) = delete;
+  SweepBroadphase& operator=(const SweepBroadphase&) = delete;
+
+  btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                 int group, int mask, btDispatcher* dispatcher) override;
+  void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax, btDispatcher* dispatcher) override;
+  void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override;
+  void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
+               const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+  void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+  void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+  btOverlappingPairCache* getOverlappingPairCache() override;
+  const btOverlappingPairCache* getOverlappingPairCache() const override;
+  void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+  void printStats() override {}
+
+  // One proxy's bound as the sweep reads it, side by side with the others.
+  struct Bound {
+    float low[3];
+    float high[3];
+    int group;
+    int mask;
+    int id;  // the proxy's unique id: ties in order are broken by it
+    btBroadphaseProxy* proxy;
+  };
+
+private:
+  using Pair = std::pair<btBroadphaseProxy*, btBroadphaseProxy*>;  // lower unique id first
+
+  void refresh_bounds();
+
+  std::unique_ptr<btHashedOverlappingPairCache> cache_;
+  static constexpr long kTryEvery = 32;   // passes between tries of another axis
+  int axis_ = 0;                          // the axis the bounds are sorted and swept along
+  long tested_[3] = {};                   // bounds the last sweep along each axis tested
+  long passes_ = 0;
+  std::vector<Bound> bounds_;             // proxies that may meet something, by the low end along it
+  std::vector<btBroadphaseProxy*> idle_;  // proxies with an empty mask
+  std::vector<Pair> pairs_;               // overlapping at the last pass, in order
+  std::vector<Pair> found_;               // this pass's, room kept between passes
+  int next_id_ = 1;
+};
+
+}  // namespace pv

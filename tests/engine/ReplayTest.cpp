@@ -1,0 +1,176 @@
+// The match recorder, its tape and its file, on the engine's fixture screens.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/ReplayFile.h"
+#include "platform/engine/StateHash.h"
+#include "support/TestApp.h"
+
+namespace pv::test {
+namespace {
+
+using json = nlohmann::json;
+
+class RecordedScreen : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(t.engine().open_screen_now("order"));
+    t.engine().recorder().mark_match("fixture", json::object());
+  }
+  TestApp t{std::string(PARVELLO_TEST_DIR) + "/fixtures/engine"};
+};
+
+TEST_F(RecordedScreen, AThreeMinuteMatchOfFourFingersMovingEveryFrameOnARealClockStaysUnderOneMegabyte) {
+  double now = 0;
+  t.engine().set_clock([&] { return now; });
+  for (int id = 0; id < 4; ++id) t.engine().input().queue_touch(id, TouchPhase::began, 100.0f * id, 200);
+  for (int f = 0; f < 3 * 60 * 60; ++f) {
+    for (int id = 0; id < 4; ++id)
+      t.engine().input().queue_touch(id, TouchPhase::moved, 100.0f * id + f % 97, 200.0f + f % 389);
+    now += 1.0 / 60 + (f % 3) * 1e-4;  // a real clock's uneven steps
+    t.engine().frame();
+  }
+  const Replay& r = t.engine().recorder().current();
+  EXPECT_EQ(r.tape.size(), 3u * 60 * 60 * 5);  // four changes and a clock reading a frame
+  EXPECT_LT(r.tape.bytes(), 1u << 20);
+  EXPECT_EQ(r.seconds.size(), 180u);
+}
+
+TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
+  ReplayTape tape;
+  std::vector<TapeEntry> written(5);
+  written[0].kind = TapeEntry::widget;
+  written[0].call = {DirectCall::input, 7, 0, false, "이름"};
+  written[1].kind = TapeEntry::input;
+  written[1].event = {InputEvent::touch, -3, TouchPhase::ended, false, 1.25f, -7.5f, ""};
+  written[2].kind = TapeEntry::input;
+  written[2].frame = 300;
+  written[2].event = {InputEvent::key, 0, TouchPhase::began, true, 0, 0, "escape"};
+  written[3].kind = TapeEntry::clock;
+  written[3].frame = 300;
+  written[3].time = 5.000123456789;
+  written[4].kind = TapeEntry::screen;
+  written[4].frame = 70000;
+  written[4].width = 540;
+  written[4].height = 960;
+  written[4].phone = false;
+  for (const auto& e : written) tape.add(e);
+  ReplayTape::Reader reader(tape);
+  TapeEntry e;
+  for (const auto& w : written) {
+    ASSERT_EQ(reader.next_frame(), w.frame);
+    ASSERT_TRUE(reader.next(e));
+    EXPECT_EQ(e.kind, w.kind);
+    EXPECT_EQ(e.call.text, w.kind == TapeEntry::widget ? w.call.text : e.call.text);
+    if (w.kind == TapeEntry::input) {
+      EXPECT_EQ(e.event.kind, w.event.kind);
+      EXPECT_EQ(e.event.id, w.event.id);
+      EXPECT_EQ(e.event.phase, w.event.phase);
+      EXPECT_EQ(e.event.down, w.event.down);
+      EXPECT_EQ(e.event.x, w.event.x);
+      EXPECT_EQ(e.event.y, w.event.y);
+      EXPECT_EQ(e.event.text, w.event.text);
+    }
+    if (w.kind == TapeEntry::clock) EXPECT_EQ(e.time, w.time);
+    if (w.kind == TapeEntry::screen) EXPECT_EQ(std::tie(e.width, e.height, e.phone), std::tie(w.width, w.height, w.phone));
+  }
+  EXPECT_EQ(reader.next_frame(), -1);
+  EXPECT_FALSE(reader.next(e));
+}
+
+TEST_F(RecordedScreen, AFileReadBackHoldsTheSameMatch) {
+  t.engine().input().queue_touch(1, TouchPhase::began, 10, 20);
+  t.engine().input().queue_key("escape");
+  t.frames(70);
+  t.engine().input().queue_mouse_button(0, true, 5.5f, 6.25f);
+  t.engine().input().queue_text("가a");
+  t.frames(55);
+  Replay r = t.engine().recorder().current();
+  r.frames = 125;
+  r.end_hash = 0x0123456789abcdefull;
+  std::string text = ReplayFile::text(r);
+  Replay back;
+  std::string error;
+  ASSERT_TRUE(ReplayFile::parse(text, back, error)) << error;
+  EXPECT_EQ(ReplayFile::text(back), text);
+  EXPECT_EQ(back.seconds, r.seconds);
+  EXPECT_EQ(back.start.random, t.engine().random_source().state());
+  EXPECT_EQ(text.substr(text.rfind("{\"end\"")), "{\"end\":{\"frame\":125,\"hash\":\"0123456789abcdef\"}}\n");
+}
+
+TEST_F(RecordedScreen, ADamagedFileIsRefusedNamingItsLineAndWhatIsWrong) {
+  t.engine().input().queue_touch(1, TouchPhase::began, 10, 20);
+  t.frames(130);
+  Replay r = t.engine().recorder().current();
+  r.frames = 130;
+  std::string good = ReplayFile::text(r);
+  auto lines = [&] {
+    std::vector<std::string> out;
+    for (size_t at = 0, next; (next = good.find('\n', at)) != std::string::npos; at = next + 1) out.push_back(good.substr(at, next - at));
+    return out;
+  }();
+  auto join = [](const std::vector<std::string>& ls) {
+    std::string s;
+    for (const auto& l : ls) s += l + "\n";
+    return s;
+  };
+  std::vector<std::string> no_end(lines.begin(), lines.end() - 1);
+  std::vector<std::string> no_second = lines;
+  no_second.erase(no_second.begin() + 2);  // header, frame 0, second 1, second 2, end
+  std::vector<std::string> bad_hash = lines;
+  bad_hash.back() = R"({"end":{"frame":130,"hash":"xyz"}})";
+  std::vector<std::string> bad_touch = lines;
+  bad_touch[1] = R"({"f":0,"in":[{"touch":[1,"sideways",10,20]}]})";
+  std::vector<std::string> late_frame = lines;
+  late_frame.insert(late_frame.end() - 1, R"({"f":200,"in":[]})");
+  struct Case {
+    std::string text;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"", "the file is empty"},
+      {good.substr(0, good.size() / 2), "line 1"},
+      {join(no_end), "the end line is missing"},
+      {join(no_second), "seconds are out of order"},
+      {join(bad_hash), "16 hex digits"},
+      {join(bad_touch), "line 2: a touch phase"},
+      {join(late_frame), "the end comes before the last frame"},
+      {"{\"replay\":2}\n", "version 1"},
+      {good + "{}\n", "nothing may follow the end line"},
+  };
+  for (const auto& c : cases) {
+    Replay out;
+    std::string error;
+    EXPECT_FALSE(ReplayFile::parse(c.text, out, error)) << c.says;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
+TEST_F(RecordedScreen, AScreenLeftWithoutTheMatchHandedOnKeepsNoReplay) {
+  t.frames(5);
+  ASSERT_TRUE(t.engine().open_screen_now("next"));
+  t.frames(2);
+  EXPECT_FALSE(t.engine().recorder().last());
+}
+
+TEST_F(RecordedScreen, AHandedOnMatchIsKeptAndSavedInTheDataFolder) {
+  t.frames(61);
+  t.engine().recorder().end_match();
+  t.engine().open_screen_at_frame_end("next");
+  t.frames(1);
+  auto last = t.engine().recorder().last();
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->frames, 62);
+  Replay saved;
+  std::string error;
+  ASSERT_TRUE(ReplayFile::load(t.data_dir() + "/" + Recorder::file_name, saved, error)) << error;
+  EXPECT_EQ(saved.frames, 62);
+  EXPECT_EQ(saved.seconds.size(), 1u);
+  EXPECT_EQ(saved.end_hash, last->end_hash);
+}
+
+}  // namespace
+}  // namespace pv::test
