@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/AppServices.h"
+#include "app/Modules.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -62,6 +63,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Sandbox::Run> AppSandbox::open(const MatchStart& start) {
+  register_modules();  // a replay may be the only thing the process runs
   std::error_code error;
   std::string base = std::filesystem::temp_directory_path(error).string();
   if (error) base = "/tmp";

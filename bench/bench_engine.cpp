@@ -1,5 +1,6 @@
 // Cost of one frame of a screen with 5,000 objects carrying a trivial behaviour, of find(),
-// and of a screen that spawns and removes 100 bullets a frame for 10,000 frames.
+// of a screen that spawns and removes 100 bullets a frame for 10,000 frames, and of recording
+// a three-minute match of four fingers moving every frame.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -120,5 +121,34 @@ void BM_Spawn100Remove100For10000Frames(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Spawn100Remove100For10000Frames)->ArgName("bodies")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Three minutes at 60 frames a second on a real clock, four fingers moving every frame, the
+// screen a match. tape_kb: what the recording holds; heap_growth_kb: what the heap grew by
+// meanwhile (the tape's room, doubling as it grows: nothing else per frame).
+void BM_RecordFourFingersForThreeMinutes(benchmark::State& state) {
+  for (auto _ : state) {
+    pv::test::TestApp t;
+    pv::Engine& e = t.engine();
+    double now = 0;
+    e.set_clock([&] { return now; });
+    e.recorder().mark_match("bench", nlohmann::json::object());
+    for (int id = 0; id < 4; ++id) e.input().queue_touch(id, pv::TouchPhase::began, 100.0f * id, 200);
+    e.frame();
+    // The tape's room is a large block, which the allocator maps on its own.
+    auto heap = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
+    double start = heap();
+    auto began = std::chrono::steady_clock::now();
+    for (int f = 1; f < 3 * 60 * 60; ++f) {
+      for (int id = 0; id < 4; ++id) e.input().queue_touch(id, pv::TouchPhase::moved, 100.0f * id + f % 97, 200.0f + f % 389);
+      now += 1.0 / 60;
+      e.frame();
+    }
+    std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - began;
+    state.counters["us_per_frame"] = spent.count() / (3 * 60 * 60 - 1);
+    state.counters["tape_kb"] = static_cast<double>(e.recorder().current().tape.bytes()) / 1024;
+    state.counters["heap_growth_kb"] = (heap() - start) / 1024;
+  }
+}
+BENCHMARK(BM_RecordFourFingersForThreeMinutes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,21 +20,21 @@ namespace {
 void add_banner(Engine& shown) {
   SceneObject* banner = shown.create("replay_banner");
   banner->tag = Recorder::overlay_tag;
-  banner->position = {84, 640, 0};
+  banner->position = {72, 640, 0};
   banner->widget = std::make_unique<Widget>();
-  banner->widget->width = 148;
-  banner->widget->height = 46;
-  banner->widget->color = {0.05f, 0.06f, 0.1f, 0.6f};
+  banner->widget->width = 128;
+  banner->widget->height = 40;
+  banner->widget->color = {0.82f, 0.1f, 0.14f, 0.92f};
   banner->widget->raycast = false;
   SceneObject* text = shown.create("t_replay_banner", banner);
   text->tag = Recorder::overlay_tag;
   text->widget = std::make_unique<Widget>();
   text->widget->kind = WidgetKind::text;
-  text->widget->width = 140;
-  text->widget->height = 46;
+  text->widget->width = 124;
+  text->widget->height = 40;
   text->widget->text = "REPLAY";
-  text->widget->font_size = 28;
-  text->widget->color = {1, 0.36f, 0.32f, 1};
+  text->widget->font_size = 24;
+  text->widget->color = {1, 1, 1, 1};
   text->widget->raycast = false;
 }
 
@@ -101,6 +101,8 @@ void c_result_replay::update() {
 
 void c_result_replay::show() {
   add_banner(player_->engine());
+  // The catch-up was silent; what is shown is heard. Sound changes nothing kept.
+  player_->engine().services().audio = engine().services().audio;
   engine().show_instead(&player_->engine());
   bo_shown = true;
 }
