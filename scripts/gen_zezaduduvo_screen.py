@@ -27,14 +27,15 @@ def controls(group, p, at, rot, cell, pad_x, pad_y, fire_x, fire_y, fire, label_
     pad = [("b_up", (0, cell), 0, "f_down_up"), ("b_down", (0, -cell), 1, "f_down_down"),
            ("b_right", (cell, 0), 2, "f_down_right"), ("b_left", (-cell, 0), 3, "f_down_left")]
     # The player's own opaque band: the pad never lies over the arena.
-    band = label_y + 22
+    band = (label_y + 24) // 4 * 4  # a whole number of pixels at every quarter of the canvas
     kids = [image("i_strip", (0, band / 2, 0), (width, band), "white", BAND)]
     for name, (dx, dy), n, h in pad:
         kids.append(button(name, (pad_x + dx, pad_y + dy, 0), (cell - 6, cell - 6), f"texture/zezaduduvo/pad_{n}", c,
                            on_down={"target": f"{group}/g_{p}", "handler": h}, on_up={"target": f"{group}/g_{p}", "handler": "f_up"}))
     kids.append(button("b_fire", (fire_x, fire_y, 0), (fire, fire), "texture/zezaduduvo/fire_pad", c,
                        on_down={"target": f"{group}/g_{p}", "handler": "f_down_fire"}, on_up={"target": f"{group}/g_{p}", "handler": "f_up_fire"}))
-    kids.append(text("t_player", (0, label_y, 0), (width - 20, 30), f"{p + 1}Player", 22, (0.8, 1, 0.9, 1)))
+    # the middle of the band's top line; in the missions the score and kill counter take its ends
+    kids.append(text("t_player", (0, label_y, 0), (min(width - 20, 400), 30), f"{p + 1}Player", 22, (0.8, 1, 0.9, 1)))
     if items:
         slots = []
         for k in range(10):
@@ -60,7 +61,8 @@ g34 = {"name": "g_34", "active": False, "children": [
 sounds = [("as_appear_ladybug", "wav/appear_ladybug"), ("as_appear_aitank", "wav/appear_aitank"), ("as_fire0", "wav/fire0"),
           ("as_exp1", "wav/exp1"), ("as_exp2", "wav/exp2"), ("as_laser", "wav/laser"), ("as_item_gun", "wav/item_gun"),
           ("as_item_energyup", "wav/item_energyup")]
-# The camera looks at the pair's midpoint from 1170 behind it (the match's rule) at its own height.
+# The camera stands 1170 behind the pair's midpoint (the match's rule) at its own height, looking
+# at the midpoint.
 CAM_Y = 2000
 CAM_PITCH = round(__import__("math").degrees(__import__("math").atan2(CAM_Y, 1170)), 1)
 cam_fields = {n: n for n in ["t_death", "t_score", "t_score_fx", "text_score", "s_zoom", "g_playtime", "g_12", "g_34"]}
@@ -73,13 +75,13 @@ objects = [
 ] + [{"name": n, "sound": {"clip": c, "volume": 0.8}} for n, c in sounds] + [
     image("i_rect", (40, 40, 0), (56, 56), "rect", (1, 1, 1, 1)) | {"active": False},
     g12, g34,
-    # The score and the kill counter on a band of their own above player 1's controls (missions).
-    image("i_score_band", (360, 296, 0), (720, 44), "white", BAND),
-    text("text_score", (70, 296, 0), (120, 40), "SCORE", 22, (0.85, 0.9, 1, 1), font="font/MyFont"),
-    text("t_score", (200, 296, 0), (140, 40), "0", 30, (1, 1, 1, 1), align="left", font="font/MyFont"),
-    text("t_score_fx", (360, 296, 0), (160, 40), "", 34, (0.3, 1, 0.5, 0), font="font/MyFont"),
-    text("t_death", (620, 296, 0), (180, 40), "", 28, (1, 0.9, 0.5, 1), font="font/MyFont"),
-    image("i_zoom_band", (360, 1205, 0), (720, 150), "white", BAND),
+    # The score and the kill counter (missions) at the two ends of the top line of player 1's own
+    # band, never over the arena.
+    text("text_score", (56, 252, 0), (100, 34), "SCORE", 20, (0.85, 0.9, 1, 1), font="font/MyFont"),
+    text("t_score", (150, 252, 0), (90, 34), "0", 28, (1, 1, 1, 1), align="left", font="font/MyFont"),
+    text("t_score_fx", (150, 212, 0), (120, 34), "", 30, (0.3, 1, 0.5, 0), align="left", font="font/MyFont"),
+    text("t_death", (640, 252, 0), (140, 34), "", 26, (1, 0.9, 0.5, 1), font="font/MyFont"),
+    image("i_zoom_band", (360, 1204, 0), (720, 152), "white", BAND),
     {"name": "s_zoom", "position": [360, 1232, 0], "widget": {"kind": "slider", "size": [360, 30], "value": 0.5, "min": 0, "max": 1,
       "color": [1, 1, 1, 0.8], "on_change": {"target": "Main Camera", "handler": "f_change_zoom"}}},
     {"name": "g_playtime", "position": [360, 1166, 0], "active": False, "children": [

@@ -80,9 +80,8 @@ void c_cam_zezaduduvo::start() {
   show(g_playtime, p.get_int(keys::tryrank) != 0);
   in_starttime = static_cast<int>(engine().time_since_load());
   show(s_zoom, gametype == modes::single_mission);
-  // The bands that carry the zoom bar and the score stand only where those are shown.
+  // The band that carries the zoom bar stands only where the bar is shown.
   show(find("i_zoom_band"), gametype == modes::single_mission);
-  show(find("i_score_band"), modes::is_mission(gametype));
   if (object().camera) fl_camfov = object().camera->fov;
   if (t_score_fx && t_score_fx->widget) t_score_fx->widget->color = kScoreFx;
 
