@@ -7,6 +7,7 @@ namespace pv {
 // How the app was asked to run, from the command line (or a test).
 struct AppOptions {
   bool headless = false;
+  bool help = false, version = false;  // --help, --version: print and exit
   std::string data_dir;       // --data-dir; empty for the default folder
   std::string assets_dir;     // --assets; empty for the built-in folder
   std::string settings_file;  // --settings; empty for settings.json in the data folder

@@ -7,14 +7,34 @@ namespace pv {
 const char* CommandLine::usage() {
   return "usage: parvello [--headless] [--data-dir DIR] [--assets DIR] [--seed N] [--settings FILE]\n"
          "                [--script FILE] [--db-import FILE] [--db-export FILE] [--screen NAME]\n"
-         "       parvello --replay FILE --headless [--assets DIR]\n";
+         "       parvello --replay FILE --headless [--assets DIR]\n"
+         "       parvello --version | --help\n";
 }
+
+const char* CommandLine::help() {
+  return "Parvello: six mini-games for one to four players on one screen.\n\n"
+         "  (no arguments)     the game in a window; every player has keys (docs/controls.md)\n"
+         "  --headless         no window: driver commands, one JSON object a line\n"
+         "  --script FILE      the driver's commands from FILE instead of standard input\n"
+         "  --data-dir DIR     saved data in DIR (default $XDG_DATA_HOME/parvello)\n"
+         "  --settings FILE    settings from FILE (default settings.json in the data folder)\n"
+         "  --assets DIR       screens, templates and stage texts from DIR\n"
+         "  --seed N           the random source's seed (default 1)\n"
+         "  --screen NAME      the window opens this screen first (default launch)\n"
+         "  --db-import FILE   loads FILE into the on-device database, then exits\n"
+         "  --db-export FILE   writes the on-device database to FILE, then exits\n"
+         "  --replay FILE      plays a recorded match again (with --headless)\n"
+         "  --version          prints the version\n"
+         "  --help             prints this text\n";
+}
+
+const char* CommandLine::version() { return "parvello " PARVELLO_VERSION "\n"; }
 
 bool CommandLine::parse(const std::vector<std::string>& args, AppOptions& o, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--headless") {
-      o.headless = true;
+    if (a == "--headless" || a == "--help" || a == "--version") {
+      (a == "--headless" ? o.headless : a == "--help" ? o.help : o.version) = true;
       continue;
     }
     std::string* target = nullptr;

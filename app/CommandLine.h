@@ -11,6 +11,8 @@ class CommandLine {
 public:
   static bool parse(const std::vector<std::string>& args, AppOptions& out, std::string& error);
   static const char* usage();
+  static const char* help();
+  static const char* version();
 };
 
 }  // namespace pv

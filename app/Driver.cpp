@@ -12,6 +12,7 @@
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/JsonRead.h"
+#include "platform/engine/KeyNames.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Log.h"
 #include "platform/online/Database.h"
@@ -307,9 +308,14 @@ void Driver::add_input_commands() {
     return nlohmann::json::object();
   };
   commands_["key"] = [this](const nlohmann::json& c) {
-    engine_.input().queue_key(text_arg(c, "key"));
+    std::string written = text_arg(c, "key"), key = KeyNames::canonical(written);
+    if (key.empty()) throw CommandError("no key is named " + written);
+    auto down = c.find("down");
+    if (down == c.end()) engine_.input().queue_key_press(key);
+    else engine_.input().queue_key(key, flag_arg(c, "down"));
     return nlohmann::json::object();
   };
+  commands_["pad"] = [this](const nlohmann::json& c) { return pad_command(c); };
   commands_["type"] = [this](const nlohmann::json& c) {
     engine_.input().queue_text(text_arg(c, "text"));
     return nlohmann::json::object();
@@ -320,6 +326,36 @@ void Driver::add_input_commands() {
     engine_.input().set_phone(name == "phone");
     return nlohmann::json::object();
   };
+}
+
+// {"cmd":"pad","pad":N, then one of "connect":B, "button":NAME (with "down":B to hold or let
+// go, else a press), "stick":"left"/"right" with "x" and "y" (-1 to 1, y up)}.
+nlohmann::json Driver::pad_command(const nlohmann::json& c) {
+  Pads& pads = engine_.input().pads();
+  double number = number_arg(c, "pad");
+  if (number < 0 || number > 1000) throw CommandError("\"pad\" must be from 0 to 1000");
+  int id = static_cast<int>(number);
+  if (c.contains("connect")) {
+    pads.queue_connect(id, flag_arg(c, "connect"));
+  } else if (!pads.plugged(id)) {
+    throw CommandError("pad " + std::to_string(id) + " is not plugged in");
+  } else if (c.contains("button")) {
+    PadButton b;
+    if (!Pads::button_named(text_arg(c, "button"), b)) throw CommandError("no pad button is named " + text_arg(c, "button"));
+    if (c.contains("down")) {
+      pads.queue_button(id, b, flag_arg(c, "down"));
+    } else {
+      pads.queue_button_press(id, b);
+    }
+  } else if (c.contains("stick")) {
+    std::string s = text_arg(c, "stick");
+    if (s != "left" && s != "right") throw CommandError("stick must be left or right");
+    pads.queue_stick(id, s == "left" ? PadStick::left : PadStick::right, static_cast<float>(number_arg(c, "x")),
+                     static_cast<float>(number_arg(c, "y")));
+  } else {
+    throw CommandError("pad needs \"connect\", \"button\" or \"stick\"");
+  }
+  return nlohmann::json{{"pads", pads.count()}};
 }
 
 void Driver::add_store_commands() {
@@ -369,8 +405,10 @@ void Driver::add_store_commands() {
     bool exists = TextFile::read(data_file(c), content);
     return nlohmann::json{{"exists", exists}, {"content", exists ? nlohmann::json(content) : nlohmann::json(nullptr)}};
   };
-  commands_["file_set"] = [data_file](const nlohmann::json& c) {
-    if (!TextFile::write_atomic(data_file(c), text_arg(c, "content"))) throw CommandError("the file could not be written");
+  commands_["file_set"] = [this, data_file](const nlohmann::json& c) {
+    std::string content = text_arg(c, "content");
+    if (!TextFile::write_atomic(data_file(c), content)) throw CommandError("the file could not be written");
+    engine_.recorder().direct_call(DirectCall::file, nullptr, nlohmann::json{text_arg(c, "name") + ".qdx", content}.dump());
     return nlohmann::json::object();
   };
 }

@@ -26,6 +26,7 @@ private:
   void add_engine_commands();
   void add_widget_commands();
   void add_input_commands();
+  nlohmann::json pad_command(const nlohmann::json& c);
   void add_store_commands();
   void add_service_commands();
   SceneObject& object_arg(const nlohmann::json& c, const char* key = "object");

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/AppServices.h"
+#include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/AppSandbox.h"
 #include "app/Driver.h"
@@ -17,7 +18,7 @@ namespace {
 
 int run_headless(const AppOptions& options) {
   AppServices app(options);
-  Engine engine(app.services(), Assets(options.assets_dir.empty() ? PARVELLO_ASSETS_DIR : options.assets_dir));
+  Engine engine(app.services(), Assets(options.assets_dir));
   app.attach(engine);
   engine.seed(options.seed);
   Log::get().set_echo(false);  // the driver's "log" command reads the lines instead
@@ -37,7 +38,7 @@ int run_headless(const AppOptions& options) {
 
 int run_windowed(const AppOptions& options) {
   AppServices app(options);
-  Engine engine(app.services(), Assets(options.assets_dir.empty() ? PARVELLO_ASSETS_DIR : options.assets_dir));
+  Engine engine(app.services(), Assets(options.assets_dir));
   app.attach(engine);
   engine.seed(options.seed);
   engine.input().set_phone(false);
@@ -78,6 +79,11 @@ int main(int argc, char** argv) {
     std::cerr << "parvello: " << error << "\n" << CommandLine::usage();
     return 2;
   }
+  if (options.help || options.version) {
+    std::cout << (options.help ? CommandLine::help() : CommandLine::version());
+    return 0;
+  }
+  if (options.assets_dir.empty()) options.assets_dir = AssetFolder::find(AssetFolder::own_program(argv[0]));
   if (!options.db_import.empty() || !options.db_export.empty()) return run_database_tool(options);
   if (!options.replay.empty()) return run_replay(options);
   if (options.headless) return run_headless(options);

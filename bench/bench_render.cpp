@@ -46,7 +46,8 @@ void busy_screen(pv::Engine& e) {
   }
 }
 
-// Draws the busy screen frame after frame, `change` run before each frame.
+// Draws the busy screen frame after frame, `change` run before each frame; painted straight
+// into the surface (SoftwarePainter) with argument 1, through SDL's renderer with 0.
 template <class Change>
 void draw_busy(benchmark::State& state, Change change) {
   pv::MemoryPreferenceStore prefs;
@@ -56,11 +57,11 @@ void draw_busy(benchmark::State& state, Change change) {
   services.creds = &creds;
   pv::Engine engine(services, pv::Assets());
   busy_screen(engine);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888);  // a window's format under X
   SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
   {
-    pv::Renderer renderer(target);
-    renderer.paint_into(surface);
+    pv::Renderer renderer(target, surface->format->format);
+    if (state.range(0)) renderer.paint_into(surface);
     renderer.draw(engine);  // looks and text made once, as in a running window
     long frame = 0, pixels = 0;
     for (auto _ : state) {
@@ -120,8 +121,8 @@ void still_card_board(benchmark::State& state, bool nap) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);  // a window's format under X
   SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
   {
-    pv::Renderer renderer(target);
-    renderer.paint_into(surface);
+    pv::Renderer renderer(target, surface->format->format);
+    if (state.range(1)) renderer.paint_into(surface);
     renderer.draw(app.engine());
     long drawn = 0;
     for (auto _ : state) {
@@ -140,12 +141,13 @@ void still_card_board(benchmark::State& state, bool nap) {
 
 void BM_StillCardBoardFrame(benchmark::State& state) { still_card_board(state, false); }
 void BM_StillCardBoardFrameAfterASleep(benchmark::State& state) { still_card_board(state, true); }
-BENCHMARK(BM_StillCardBoardFrame)->Arg(27)->Arg(36)->Unit(benchmark::kMicrosecond)->Iterations(600);  // ten seconds of play
-BENCHMARK(BM_StillCardBoardFrameAfterASleep)->Arg(27)->Unit(benchmark::kMicrosecond)->Iterations(600);
+// Arguments: the stage, and 1 to paint straight into the surface or 0 to draw through SDL.
+BENCHMARK(BM_StillCardBoardFrame)->Args({27, 1})->Args({36, 1})->Args({36, 0})->Unit(benchmark::kMicrosecond)->Iterations(600);  // ten seconds of play
+BENCHMARK(BM_StillCardBoardFrameAfterASleep)->Args({27, 1})->Unit(benchmark::kMicrosecond)->Iterations(600);
 
-// Time per iteration is the time per frame.
-BENCHMARK(BM_RenderBusyScreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderBusyScreenScoreAndBlock)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderBusyScreenCameraMoves)->Unit(benchmark::kMillisecond);
+// Time per iteration is the time per frame; argument 1 paints, 0 draws through SDL.
+BENCHMARK(BM_RenderBusyScreen)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBusyScreenScoreAndBlock)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBusyScreenCameraMoves)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -210,7 +210,7 @@ int c_database_rank::f_addrank(RankEntries& rnks, const std::string& rnk, const 
   int score = game && game->score_ranked() ? ttime : 1000 - ttime;
   RankEntry entry{score, ttime, nick, f_date_today(), date, deviceid};
   int rank = RankList::add(rnks, entry, query);
-  if (!query && rank > 0) f_write_rank(rnks, rnk, mx);
+  if (!query && rank > 0) last_write_ = f_write_rank(rnks, rnk, mx);
   return rank;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
   std::string f_date_today() const;
   bool f_checkinternet() const;
   bool complete() const { return phase == "COMPLETE"; }
+  // The writes of the list f_addrank changed last (none before it wrote one).
+  const std::optional<WriteDone>& last_write() const { return last_write_; }
   // Whether this device is its own operator (the embedded database): it then moves the
   // period date to the current month itself.
   bool own_operator() const;
@@ -72,6 +75,7 @@ private:
   FieldRead reading_;
   std::vector<nlohmann::json> list_, list_h_;
   std::vector<Kept> kept_, kept_h_;
+  std::optional<WriteDone> last_write_;
 };
 
 }  // namespace pv

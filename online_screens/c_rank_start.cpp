@@ -84,6 +84,7 @@ void c_rank_start::update() {
     f_press_back();
     return;
   }
+  if (entering_) return step_entry();
   if (!cc || !g_loading || !g_loading->active) return;
   if (cc->complete()) {
     g_loading->set_active(false);
@@ -237,7 +238,18 @@ void c_rank_start::f_enter_nick() {
   cc->f_addrank(cc->ranks, "z_rank", "max", in_score, st_nick);
   prefs().set_text(keys::nickname, st_nick);
   f_hiderankshine();
-  f_press_list("b_rank");
+  entering_ = cc->last_write();
+  if (!entering_) return f_press_list("b_rank");
+  if (g_loading) g_loading->set_active(true);
+}
+
+void c_rank_start::step_entry() {
+  bool saved = false;
+  if (!entering_->take(saved)) return;
+  entering_.reset();
+  if (g_loading) g_loading->set_active(false);
+  if (saved) f_press_list("b_rank");
+  else f_change_ok("인터넷연결이 안되있습니다.", "No Network Connection");
 }
 
 void c_rank_start::f_hiderankshine() {

@@ -1,13 +1,14 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "online_screens/c_database_rank.h"
 #include "platform/engine/Behaviour.h"
 
 namespace pv {
 
 class SceneObject;
-class c_database_rank;
 
 // The ranking screen "ranking": the ranking and the hall of fame of the game in "nametogo",
 // the start of a ranking attempt, and the nickname entry of a won attempt's result. Sits on
@@ -62,6 +63,10 @@ private:
   void f_scalecolor_button(const std::string& name, float scale, float grey, bool chosen);
   bool by_score() const;
   bool message_only() const;
+  // After a nickname is entered: the list shows once its writes have answered.
+  void step_entry();
+
+  std::optional<c_database_rank::WriteDone> entering_;
 };
 
 }  // namespace pv

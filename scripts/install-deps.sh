@@ -9,6 +9,8 @@ packages=(
   fonts-nanum fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth python3
+  xdotool imagemagick
+  desktop-file-utils appstream dpkg-dev
   ccache clang libclang-rt-14-dev
 )
 # Node.js (with npm) only when the machine has none: some images ship their own build of it.
@@ -27,7 +29,8 @@ if [ "${#missing[@]}" -gt 0 ]; then
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# The REST integration tests run a local realtime-database server from npm, pinned by the lock file.
+# The REST integration tests run a local realtime-database server from npm, and the rules test
+# its rules simulator (targaryen), pinned by the lock file.
 here="$(cd "$(dirname "$0")/.." && pwd)"
 if [ -f "$here/tests/online/server/package-lock.json" ] && command -v npm >/dev/null; then
   if [ ! -d "$here/tests/online/server/node_modules" ]; then

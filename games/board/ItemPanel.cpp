@@ -72,10 +72,10 @@ void ItemPanel::step(int& in_items_show, std::string& phase_items) {
   }
 }
 
-int ItemPanel::take(int slot) {
+int ItemPanel::take(int slot, bool shown_only) {
   if (slot < 0 || slot >= slots || !pictures_[slot] || !pictures_[slot]->widget) return -1;
   std::string name = pictures_[slot]->widget->picture;
-  if (name == empty_picture || folded()) return -1;
+  if (name == empty_picture || (shown_only && folded())) return -1;
   if (markers_[slot]) markers_[slot]->scale = {1, 1, 1};
   pictures_[slot]->widget->picture = empty_ && empty_->widget ? empty_->widget->picture : empty_picture;
   show_count();
@@ -87,13 +87,15 @@ std::string ItemPanel::picture(int slot) const {
   return pictures_[slot]->widget->picture;
 }
 
-int ItemPanel::items_left() const {
+bool ItemPanel::holds(int slot) const {
   std::string empty = empty_ && empty_->widget ? empty_->widget->picture : empty_picture;
+  std::string shown = picture(slot);
+  return !shown.empty() && shown != empty && shown != empty_picture;
+}
+
+int ItemPanel::items_left() const {
   int n = 0;
-  for (int k = 0; k < slots; ++k) {
-    std::string shown = picture(k);
-    if (!shown.empty() && shown != empty && shown != empty_picture) ++n;
-  }
+  for (int k = 0; k < slots; ++k) n += holds(k);
   return n;
 }
 

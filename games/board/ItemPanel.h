@@ -27,11 +27,13 @@ public:
   // One frame of folding or unfolding.
   void step(int& in_items_show, std::string& phase_items);
   // Spends the item in a slot: its marker shows, its picture becomes the empty one, and its
-  // item number is returned; -1 when the slot is empty, missing or folded away.
-  int take(int slot);
+  // item number is returned; -1 when the slot is empty, missing or (for a tap, `shown_only`)
+  // folded away.
+  int take(int slot, bool shown_only = true);
   std::string picture(int slot) const;
   bool folded() const;
-  // Slots that still hold an item.
+  // Whether a slot still holds an item, and how many do.
+  bool holds(int slot) const;
   int items_left() const;
 
   // The smallest whole number from 0 to 19 whose decimal text occurs in a picture's name,

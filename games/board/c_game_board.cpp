@@ -9,6 +9,7 @@
 #include "games/board/RandomPick.h"
 #include "games/board/c_game_sachunsung_disrupter.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PlayerControls.h"
 #include "platform/engine/Log.h"
 #include "platform/store/PreferenceStore.h"
 #include "kit/handoff/PlayMode.h"
@@ -301,6 +302,42 @@ void c_game_board::f_sound(const std::string& ss) { BoardEffects::sound(*this, s
 // --- items and disrupters -----------------------------------------------------------------
 
 void c_game_board::f_showitem() { panel_.f_showitem(keys().items[p == 1 ? 1 : 0], s_items); }
+
+namespace {
+
+// A direction as seen from the other side of the screen (up, down, left, right).
+constexpr Control kTurned[] = {Control::down, Control::up, Control::right, Control::left};
+
+}  // namespace
+
+PlayerControls c_game_board::controls() const {
+  return PlayerControls(input(), gametype == modes::single_mission ? 1 : 2);
+}
+
+SceneObject* c_game_board::f_key_cursor(bool steering, Vec3& touch) {
+  SceneObject* cam = find("Main Camera");
+  if (!cam || (phase != "play" && phase != "showcard")) {
+    cursor_.hide();
+    return nullptr;
+  }
+  PlayerControls keys = controls();
+  if (phase == "play" && in_itemtime == 0) {
+    int k = keys.item_slot(p, ItemPanel::slots, [this](int slot) { return panel_.holds(slot); });
+    if (k >= 0) {
+      f_press_items();
+      in_itemtime = 10;
+      if (int item = panel_.take(k, false); item >= 0) f_use_item(item);
+    }
+  }
+  const Color colour = p == 0 ? Color{1, 0.55f, 0.1f, 1} : Color{0.2f, 0.8f, 1, 1};
+  Control way = steering ? Control::count : keys.direction_pressed(p);
+  // user1 sees board 0 turned half a turn on their half: their right is the main camera's left.
+  if (user1 && way != Control::count) way = kTurned[static_cast<int>(way)];
+  SceneObject* at = cursor_.step(engine(), way, board_cards(), *cam, colour);
+  if (!at || !BoardCursor::screen_point(engine(), *cam, *at, touch)) return nullptr;
+  if (user1) touch = {2.0f * in_half_x - touch.x, 2.0f * in_half_y - touch.y, 0};
+  return at;
+}
 
 void c_game_board::f_sel_buy(int n) {
   if (phase != "play") return;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "games/board/BoardCursor.h"
 #include "games/board/BoardMessage.h"
 #include "games/common/HeartLetters.h"
 #include "games/board/ItemPanel.h"
@@ -92,6 +93,8 @@ public:
   void f_showitem();
   void f_press_items() { in_items_show = ItemPanel::open_frames; }
   void f_sel_buy(int n);
+  // This player's keys and pad (docs/controls.md): one player in a single mission, else two.
+  PlayerControls controls() const;
   void f_make_disrupter();
 
   float time_gauge() const;
@@ -148,6 +151,11 @@ protected:
   // The shuffle item: the board's kinds, in list order, shuffled as in the deal (with its sound
   // and its particle in front of the camera), to be handed back to the pieces in that order.
   std::vector<int> f_item_shuffle(std::vector<int> kinds);
+  // The keys' part of a frame: the cursor moves over the board (unless `steering` takes the
+  // directions) and the slot keys spend items (a folded panel opens to show it). Returns the
+  // piece under the cursor and, in `touch`, the screen point a tap on it would have (as
+  // f_touch_accept takes it, turned for user1); null outside play.
+  SceneObject* f_key_cursor(bool steering, Vec3& touch);
 
   SceneObject* i_time = nullptr;
   SceneObject* i_timecombo = nullptr;
@@ -160,6 +168,7 @@ private:
   void set_combo_gauge(float x);
 
   BoardMessage message_;
+  BoardCursor cursor_;
   HeartLetters letters_;
   ItemPanel panel_;
   std::vector<SceneObject*>* board_ = &g_cards;

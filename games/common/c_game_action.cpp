@@ -85,11 +85,29 @@ void c_game_action::f_sel_buy(int k) {
   // An ended game keeps its items: a press then spends nothing.
   if (!playing) return;
   bo_item = true;
-  SceneObject* rect = find("i_rect");
-  std::string empty = rect && rect->widget ? rect->widget->picture : ItemSlots::empty_picture;
-  std::string picture = slots_.take(k, empty);
+  std::string picture = slots_.take(k, empty_slot_picture());
   if (picture.empty()) return;
   f_use_item(item_of(picture), k);
+}
+
+std::string c_game_action::empty_slot_picture() const {
+  SceneObject* rect = find("i_rect");
+  return rect && rect->widget ? rect->widget->picture : ItemSlots::empty_picture;
+}
+
+PlayerControls c_game_action::controls() const {
+  return PlayerControls(input(), gametype == modes::single_mission ? 1 : 2);
+}
+
+void c_game_action::f_item_keys() {
+  std::string empty = empty_slot_picture();
+  int k = controls().item_slot(p, ItemSlots::slots, [&](int slot) {
+    std::string picture = slots_.picture(slot);
+    return !picture.empty() && picture != empty;
+  });
+  if (k < 0) return;
+  f_sel_buy(k);
+  f_up_buy();
 }
 
 void c_game_action::f_frame_timers() {

@@ -6,6 +6,7 @@
 #include "games/common/ItemSlots.h"
 #include "kit/handoff/HeartDialogGame.h"
 #include "kit/handoff/c_game_base.h"
+#include "platform/engine/PlayerControls.h"
 
 namespace pv {
 
@@ -81,6 +82,8 @@ public:
   // both play, gametype > 0).
   bool on_my_half(float y) const;
   bool input_open() const { return playing && !bo_item; }
+  // This player's keys and pad (docs/controls.md): one player in a single mission, else two.
+  PlayerControls controls() const;
   bool ended() const { return b_result_; }
   const ItemSlots& slots() const { return slots_; }
   const EnergyGauge& gauge() const { return gauge_; }
@@ -115,6 +118,8 @@ protected:
   // Playing again with full energy, no end pending.
   void revive();
   void f_frame_timers();
+  // A slot key, or the item key for the first bought slot, spends that slot as its button does.
+  void f_item_keys();
   void f_frame_energy();
   void f_frame_end();
   void f_sound(const std::string& name);
@@ -124,6 +129,7 @@ protected:
 
 private:
   void paint_letter(int no, const Color& c);
+  std::string empty_slot_picture() const;
 
   ItemSlots slots_;
   EnergyGauge gauge_;

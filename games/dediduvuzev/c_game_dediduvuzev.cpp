@@ -12,6 +12,7 @@
 #include "games/dediduvuzev/c_cam_dediduvuzev.h"
 #include "games/dediduvuzev/c_missile.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PlayerControls.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Players.h"
 #include "platform/store/PreferenceStore.h"
@@ -235,8 +236,12 @@ void c_game_dediduvuzev::update() {
   step_damage();
   if (over()) return;
   if (in_tankcine > 0 && --in_tankcine == 0) f_stop_tank();
-  if (ai) step_ai();
-  else step_controls();
+  if (ai) {
+    step_ai();
+  } else {
+    step_keys();
+    step_controls();
+  }
   step_playtime();
 }
 
@@ -286,6 +291,33 @@ void c_game_dediduvuzev::step_damage() {
     return;
   }
   if (in_damage == 0) set_eye(bo_sad ? eye_sad_ : eye_normal_);
+}
+
+// On keys the player's zone holds the buttons of their turn: left and right drive, up and down
+// turn the barrel (as the screen shows them), the fire key held fills the power and letting go fires (pressed again in
+// flight, the second power of a missile that has one), the slot keys load a missile.
+void c_game_dediduvuzev::step_keys() {
+  struct Hold {
+    Control control;
+    void (c_game_dediduvuzev::*down)(int);
+    void (c_game_dediduvuzev::*up)(int);
+    int n;
+  };
+  static constexpr Hold kHolds[] = {{Control::right, &c_game_dediduvuzev::f_down, &c_game_dediduvuzev::f_up, 0},
+                                    {Control::left, &c_game_dediduvuzev::f_down, &c_game_dediduvuzev::f_up, 1},
+                                    {Control::up, &c_game_dediduvuzev::f_down_head, &c_game_dediduvuzev::f_up_head, 0},
+                                    {Control::down, &c_game_dediduvuzev::f_down_head, &c_game_dediduvuzev::f_up_head, 1}};
+  PlayerControls controls(input(), keys().gametype == modes::single_mission ? 1 : 2);
+  for (const Hold& h : kHolds) {
+    // Keys go by the screen: player 2's half is turned, so their right is their buttons' left.
+    int n = p == 1 ? 1 - h.n : h.n;
+    if (controls.pressed(p, h.control) && bo_ready) (this->*h.down)(n);
+    else if (controls.released(p, h.control)) (this->*h.up)(n);  // let go even after the turn ended
+  }
+  if (controls.pressed(p, Control::fire)) f_down_power();
+  else if (controls.released(p, Control::fire) && bo_ready && bo_power) f_power(false);
+  int k = controls.item_slot(p, MissileSlots::count, [this](int slot) { return !slots_.empty(slot); });
+  if (k >= 0) f_sel_buy(k);
 }
 
 void c_game_dediduvuzev::step_controls() {

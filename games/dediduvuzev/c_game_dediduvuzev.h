@@ -124,6 +124,7 @@ private:
   void step_timer();
   void show_turn_seconds(float bar);
   void step_damage();
+  void step_keys();
   void step_controls();
   void step_ai();
   void step_playtime();

@@ -10,6 +10,7 @@
 #include "games/duck/c_game_duck_itemcoll.h"
 #include "games/duck/c_game_duck_main.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PlayerControls.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "kit/language/Label.h"
@@ -123,7 +124,10 @@ c_game_duck_itemcoll* c_game_duck::collector() const {
 
 void c_game_duck::update() {
   if (playing) {
-    if (input_open()) f_input();
+    if (input_open()) {
+      f_input();
+      f_keys();
+    }
     f_frame_timers();
     f_duck_timers();
     f_frame_energy();
@@ -151,6 +155,14 @@ void c_game_duck::f_input() {
   Vec3 m = input().mouse_position();
   if (input().mouse_down(0) && on_my_half(m.y) && !on_widget(m.x, m.y)) f_touchbegan(m.y);
   if (input().mouse_up(0)) f_touchend(m.y);
+}
+
+// On keys: the fire key held charges the jump and letting go jumps; the slot keys spend items.
+void c_game_duck::f_keys() {
+  PlayerControls keys = controls();
+  if (keys.pressed(p, Control::fire)) f_touchbegan(0);
+  if (keys.released(p, Control::fire) && phase == "touchbegan") f_jump();
+  f_item_keys();
 }
 
 void c_game_duck::f_touchbegan(float /*y*/) {

@@ -102,6 +102,7 @@ protected:
 
 private:
   void f_input();
+  void f_keys();
   void f_duck_timers();
   void f_charge();
   void f_autofire();

@@ -7,6 +7,7 @@ namespace pv {
 class JewelSwipe {
 public:
   static constexpr float threshold = 15;
+  static constexpr float key_reach = 40;  // the length of a swipe made with a direction key
   static int f_direction(float x0, float y0, float x1, float y1);
 };
 

@@ -100,6 +100,7 @@ bool c_game_jewel::f_setup_board() {
 
 void c_game_jewel::update() {
   f_input();
+  f_keys();
   f_frame_common();
   if (phase == "ready") f_ready();
   if (phase == "showcard") f_showcard();
@@ -122,6 +123,36 @@ void c_game_jewel::f_input() {
   }
   if (input().mouse_down(0)) f_touchstart(input().mouse_position());
   if (input().mouse_up(0)) f_touchend(input().mouse_position());
+}
+
+// On keys the fire key takes the jewel under the player's cursor as a finger put down on it,
+// and a direction then swipes it that way (fire again lets it go unmoved).
+void c_game_jewel::f_keys() {
+  Vec3 touch;
+  bool holding = bo_touchok && key_swipe_;
+  SceneObject* at = f_key_cursor(holding, touch);
+  PlayerControls keys = controls();
+  if (holding) {
+    Control d = keys.direction_pressed(p);
+    if (d != Control::count || keys.pressed(p, Control::fire)) {
+      const float reach = JewelSwipe::key_reach;
+      Vec3 way = d == Control::up ? Vec3{0, reach, 0} : d == Control::down ? Vec3{0, -reach, 0}
+               : d == Control::left ? Vec3{-reach, 0, 0} : d == Control::right ? Vec3{reach, 0, 0} : Vec3{};
+      // The swipe is made on the screen where the touch was (user1 sees its board turned).
+      f_touchend(key_touch_ + way);
+      key_swipe_ = false;
+    }
+    return;
+  }
+  key_swipe_ = false;
+  if (!at || !keys.pressed(p, Control::fire)) return;
+  if (phase == "showcard") {  // only skips the show, as a tap beside the jewels does
+    f_skip_show();
+    return;
+  }
+  f_touchstart(touch);
+  key_touch_ = touch;
+  key_swipe_ = bo_touchok;
 }
 
 void c_game_jewel::f_ready() {
@@ -208,12 +239,7 @@ void c_game_jewel::f_mirror() {
 void c_game_jewel::f_touchstart(Vec3 v) {
   if (!f_touch_accept(v)) return;
   v_touch0 = v;
-  if (phase == "showcard") {
-    for (SceneObject* j : board_cards()) f_show(*j);
-    showcard = static_cast<int>(board_cards().size());
-    f_checkcard();
-    f_begin_play();
-  }
+  if (phase == "showcard") f_skip_show();
   SceneObject* cam = find("Main Camera");
   if (!cam) return;
   // As far as the camera sees: the view of both boards stands high above them.
@@ -228,6 +254,13 @@ void c_game_jewel::f_touchstart(Vec3 v) {
     bo_touchok = true;
     f_touch_start(o);
   }
+}
+
+void c_game_jewel::f_skip_show() {
+  for (SceneObject* j : board_cards()) f_show(*j);
+  showcard = static_cast<int>(board_cards().size());
+  f_checkcard();
+  f_begin_play();
 }
 
 void c_game_jewel::f_touch_start(SceneObject* hit) {

@@ -78,6 +78,10 @@ protected:
 
 private:
   void f_input();
+  Vec3 key_touch_;          // where the fire key put its finger down
+  bool key_swipe_ = false;  // a jewel taken by the fire key waits for a direction
+  void f_keys();
+  void f_skip_show();
   void f_ready();
   void f_createcard();
   void f_showcard();

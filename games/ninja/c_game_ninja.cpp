@@ -4,6 +4,7 @@
 #include "games/ninja/c_dagger.h"
 #include "games/ninja/c_game_ninja_main.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PlayerControls.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
@@ -82,6 +83,27 @@ void c_game_ninja::f_input() {
   else if (bo_pan && input().mouse_held(0)) f_panning(mouse);
 }
 
+// On keys: left and right aim, the fire key held charges the throw (the dagger in the hand
+// grows with it) and letting go throws; with rapid fire a held key throws as a held finger.
+void c_game_ninja::f_keys() {
+  PlayerControls keys = controls();
+  int way = keys.held(p, Control::right) - keys.held(p, Control::left);
+  if (way) g_fire->rotation.y = key_aim_ = NinjaThrow::key_aim(key_aim_, way, p);
+  if (keys.held(p, Control::fire)) {
+    ++charge_frames_;
+    if (in_auto > 0 && in_auto % auto_every == 0) {
+      g_fire->rotation.y = key_aim_;
+      f_throw(NinjaThrow::rapid_strength);
+    }
+  } else if (charge_frames_ > 0) {
+    g_fire->rotation.y = key_aim_;
+    if (in_auto <= 0) f_throw(NinjaThrow::key_strength(charge_frames_));
+    charge_frames_ = 0;
+  }
+  if (g_fire_d) g_fire_d->scale = hand_scale_ * (1 + 0.5f * NinjaThrow::key_strength(charge_frames_) / NinjaThrow::key_most_strength);
+  f_item_keys();
+}
+
 void c_game_ninja::f_pan_start(const Vec3& point) {
   g_fire->rotation = {0, 0, 0};
   fl_g_firey = g_fire->rotation.y;
@@ -93,8 +115,9 @@ void c_game_ninja::f_cal_angle(const Vec3& from, const Vec3& to) {
   g_fire->rotation.y = NinjaThrow::aim(fl_g_firey, from, to, p);
 }
 
-bool c_game_ninja::f_fire(const Vec3& from, const Vec3& to) {
-  float strength = NinjaThrow::strength(from, to, in_auto > 0);
+bool c_game_ninja::f_fire(const Vec3& from, const Vec3& to) { return f_throw(NinjaThrow::strength(from, to, in_auto > 0)); }
+
+bool c_game_ninja::f_throw(float strength) {
   if (!NinjaThrow::throws(strength)) return false;
   f_sound("as_swing");
   SceneObject* d =
@@ -127,6 +150,7 @@ void c_game_ninja::f_fire_d() {
                                   g_fire->world_euler(), g_fire);
   if (!g_fire_d) return;
   g_fire_d->scale *= kHandScale;
+  hand_scale_ = g_fire_d->scale;
   // Only a look: it neither falls nor strikes.
   g_fire_d->collider.reset();
   g_fire_d->body.reset();
@@ -137,7 +161,10 @@ void c_game_ninja::f_fire_d() {
 void c_game_ninja::update() {
   touch_seen_ = false;
   if (playing) {
-    if (!bo_item) f_input();
+    if (!bo_item) {
+      f_input();
+      f_keys();
+    }
     f_frame_timers();
     if (touch_seen_) f_panning(last_touch_);
     f_frame_energy();

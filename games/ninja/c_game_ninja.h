@@ -38,6 +38,7 @@ public:
   void f_cal_angle(const Vec3& from, const Vec3& to);
   // Throws toward the current aim; false when the drag was too short to throw.
   bool f_fire(const Vec3& from, const Vec3& to);
+  bool f_throw(float strength);
   void f_fire_d();
 
 protected:
@@ -53,10 +54,14 @@ protected:
 
 private:
   void f_input();
+  void f_keys();
   void set_stage_playing(bool on);
   void f_shield();
 
   bool touch_seen_ = false;
+  float key_aim_ = 0;      // the aim the keys turned to
+  int charge_frames_ = 0;  // how long the fire key has been held
+  Vec3 hand_scale_{1, 1, 1};
   Vec3 last_touch_;
 };
 

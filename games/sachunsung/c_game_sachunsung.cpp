@@ -148,6 +148,16 @@ void c_game_sachunsung::f_touch_input() {
   } else if (input().mouse_down(0)) {
     f_touchstart(input().mouse_position());
   }
+  // On keys the fire key taps the card under the player's cursor; during the show it only
+  // skips the show, as a tap beside the cards does.
+  Vec3 touch;
+  if (!f_key_cursor(false, touch) || !controls().pressed(p, Control::fire)) return;
+  if (phase == "showcard") {
+    f_show_all();
+    f_begin_play();
+  } else {
+    f_touchstart(touch);
+  }
 }
 
 void c_game_sachunsung::f_ready() {

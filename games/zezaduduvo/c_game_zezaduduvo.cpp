@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "games/zezaduduvo/AiSteering.h"
+#include "platform/engine/PlayerControls.h"
 #include "platform/engine/Players.h"
 #include "games/zezaduduvo/TankRules.h"
 #include "games/zezaduduvo/c_bullet.h"
@@ -30,7 +31,9 @@ constexpr float kOutOfFloor = -250;
 
 const Vec3 kResting{0, -200, 0};
 
-const char* const kArrows[] = {"up", "down", "right", "left"};
+// The moves 1 to 4 of the on-screen pad, and of a pad turned to the far side of the screen.
+constexpr Control kPad[] = {Control::up, Control::down, Control::right, Control::left};
+constexpr Control kPadTurned[] = {Control::down, Control::up, Control::left, Control::right};
 
 }  // namespace
 
@@ -213,7 +216,7 @@ void c_game_zezaduduvo::update() {
   if (in_gameover > 0) {
     if (--in_gameover == 0) f_gameover();
   } else if (!bo_gameover) {
-    if (p == 0) f_keys();
+    if (!is_unit()) f_keys();
     f_control();
     if (g_mark) g_mark->position = {g_tank->position.x, 10, g_tank->position.z};
     if (in_shield > 0) {
@@ -231,20 +234,28 @@ void c_game_zezaduduvo::update() {
 }
 
 void c_game_zezaduduvo::f_keys() {
-  // Player 1 on a keyboard: the arrows are the pad, space the fire button.
-  for (int d = 0; d < 4; ++d)
-    if (input().key_down(kArrows[d])) {
-      held_arrow_ = kArrows[d];
-      f_down(d + 1);
-    }
-  if (!held_arrow_.empty() && !input().key_held(held_arrow_)) {
-    held_arrow_.clear();
+  // The player's keys (or pad) are the pad, the fire button and the item slots; the newest
+  // direction drives, and letting it go falls back to one still held. Keys go by the screen
+  // everyone looks at: the players whose pad is turned to the far side have it mirrored.
+  const Control* pad = p % 2 == 1 ? kPadTurned : kPad;
+  PlayerControls controls(input(), c_cam_zezaduduvo::tanks_of(gametype));
+  Control pressed = controls.direction_pressed(p);
+  if (pressed == Control::count && held_direction_ != Control::count && !controls.held(p, held_direction_))
+    for (int m = 0; m < 4; ++m)
+      if (controls.held(p, pad[m])) pressed = pad[m];
+  if (pressed != Control::count) {
+    held_direction_ = pressed;
+    f_down(static_cast<int>(std::find(pad, pad + 4, pressed) - pad) + 1);
+  } else if (held_direction_ != Control::count && !controls.held(p, held_direction_)) {
+    held_direction_ = Control::count;
     f_up();
   }
-  if (input().key_down("space")) f_down_fire();
-  bool space = input().key_held("space");
-  if (held_space_ && !space) f_up_fire();
-  held_space_ = space;
+  if (controls.pressed(p, Control::fire)) f_down_fire();
+  if (controls.released(p, Control::fire)) f_up_fire();
+  int slot = controls.item_slot(p, static_cast<int>(i_buy_ss.size()), [this](int k) {
+    return i_buy_ss[k] && i_buy_ss[k]->widget && !i_buy_ss[k]->widget->picture.empty() && i_buy_ss[k]->widget->picture != "rect";
+  });
+  if (slot >= 0) f_sel_buy(slot);
 }
 
 void c_game_zezaduduvo::f_control() {

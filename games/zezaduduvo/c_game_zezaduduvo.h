@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kit/handoff/c_game_base.h"
+#include "platform/engine/PlayerControls.h"
 
 namespace pv {
 
@@ -105,8 +106,7 @@ private:
   SceneObject* f_lasting(const std::string& effect);
   c_cam_zezaduduvo* cam() const;
 
-  std::string held_arrow_;
-  bool held_space_ = false;
+  Control held_direction_ = Control::count;
 };
 
 }  // namespace pv

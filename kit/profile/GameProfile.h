@@ -23,6 +23,12 @@ struct ShopItem {
   Bilingual description;
 };
 
+// What a game does with a player's keys, for the table of keys (docs/controls.md): the four
+// directions, the fire key, the slot keys and the next-item key; an empty text leaves it out.
+struct GameControls {
+  Bilingual directions, fire, slots, item;
+};
+
 // A label that a game screen's labeller (c_text) sets under each player's "g_0", "g_1".
 struct PlayerLabel {
   const char* object;
@@ -75,6 +81,7 @@ struct GameProfile {
   Bilingual rank_title;
   // A ranking attempt starts in the shop rather than straight on the game's screen.
   bool rank_attempt_through_shop = false;
+  GameControls controls{};
   // The backdrop ("hud/cover_N") of the shop's unused panel in a one-player game.
   const char* cover = "hud/cover_1";
 

@@ -55,6 +55,11 @@ void Input::queue_key(const std::string& key, bool down) {
   queue_.push_back(p);
 }
 
+void Input::queue_key_press(const std::string& key) {
+  queue_key(key, true);
+  queue_.back().tap = true;
+}
+
 void Input::queue_text(const std::string& text) {
   Pending p;
   p.kind = Pending::typing;
@@ -67,7 +72,12 @@ void Input::start_frame() {
   for (auto& t : touches_) t.phase = TouchPhase::stationary;
   for (int b = 0; b < 3; ++b) went_down_[b] = went_up_[b] = false;
   keys_down_.clear();
+  keys_up_.clear();
+  for (const std::string& k : tapped_)
+    if (keys_held_.erase(k)) keys_up_.insert(k);
+  tapped_.clear();
   typed_.clear();
+  pads_.begin_frame();
   pointer_events_.clear();
 }
 
@@ -75,7 +85,8 @@ void Input::begin_frame() {
   start_frame();
   // One change per finger and per mouse button each frame; later ones wait for the next.
   std::set<int> touched, clicked;
-  std::deque<Pending> later;
+  std::set<std::string> keyed;
+  std::deque<Pending> later, keys_later;  // a key waiting holds up no finger or button
   while (!queue_.empty()) {
     Pending p = std::move(queue_.front());
     queue_.pop_front();
@@ -87,6 +98,10 @@ void Input::begin_frame() {
       later.push_back(std::move(p));
       continue;
     }
+    if (p.kind == Pending::key && !keyed.insert(p.text).second) {
+      keys_later.push_back(std::move(p));
+      continue;
+    }
     if (!later.empty() && p.kind != Pending::typing && p.kind != Pending::key) {
       later.push_back(std::move(p));  // keep each source's order
       continue;
@@ -94,6 +109,7 @@ void Input::begin_frame() {
     apply(p);
   }
   queue_ = std::move(later);
+  queue_.insert(queue_.end(), keys_later.begin(), keys_later.end());
 }
 
 void Input::apply(const Pending& p) {
@@ -127,10 +143,11 @@ void Input::apply(const Pending& p) {
       break;
     case Pending::key:
       if (p.down) {
-        keys_down_.insert(p.text);
+        keys_down_.insert(p.text);  // a repeat (deleting) presses again
         keys_held_.insert(p.text);
-      } else {
-        keys_held_.erase(p.text);
+        if (p.tap) tapped_.insert(p.text);
+      } else if (keys_held_.erase(p.text)) {
+        keys_up_.insert(p.text);
       }
       break;
     case Pending::typing:

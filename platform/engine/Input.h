@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Pads.h"
 #include "platform/engine/Vec3.h"
 
 namespace pv {
@@ -29,6 +30,7 @@ struct InputEvent {
   int id = 0;  // finger id, or mouse button
   TouchPhase phase = TouchPhase::began;
   bool down = false;
+  bool tap = false;  // a key pressed and let go: released at the start of the next frame
   float x = 0, y = 0;
   std::string text;  // key name or typed text
 };
@@ -52,7 +54,8 @@ struct InputState {
 
 // What behaviours see of the player's hands this frame, the way a phone gives it. The window
 // and the driver queue raw changes; begin_frame() makes them visible, one change per finger
-// per frame, so a finger put down is seen as began on the next frame and stationary after.
+// per frame, so a finger put down is seen as began on the next frame and stationary after;
+// one change per key too; a key pressed and let go (a tap) is held for one frame.
 class Input {
 public:
   const std::vector<Touch>& touches() const { return touches_; }
@@ -63,17 +66,22 @@ public:
   Vec3 mouse_position() const { return mouse_; }
   bool key_down(const std::string& key) const { return keys_down_.count(key) != 0; }
   bool key_held(const std::string& key) const { return keys_held_.count(key) != 0; }
+  bool key_up(const std::string& key) const { return keys_up_.count(key) != 0; }
   bool back_pressed() const { return key_down("escape"); }
   const std::string& typed() const { return typed_; }
   int screen_width() const { return width_; }
   int screen_height() const { return height_; }
   bool is_phone() const { return phone_; }
   const std::vector<PointerEvent>& pointer_events() const { return pointer_events_; }
+  const Pads& pads() const { return pads_; }
+  Pads& pads() { return pads_; }
 
   void queue_touch(int id, TouchPhase phase, float x, float y);
   void queue_mouse_button(int button, bool down, float x, float y);
   void queue_mouse_move(float x, float y);
-  void queue_key(const std::string& key, bool down = true);
+  // A key by its name (KeyNames): down, up, or pressed (down now, up on the frame after).
+  void queue_key(const std::string& key, bool down);
+  void queue_key_press(const std::string& key);
   void queue_text(const std::string& text);
   void set_screen_size(int w, int h) { width_ = w; height_ = h; }
   void set_phone(bool phone) { phone_ = phone; }
@@ -97,7 +105,8 @@ private:
   bool went_down_[3] = {false, false, false};
   bool went_up_[3] = {false, false, false};
   Vec3 mouse_;
-  std::set<std::string> keys_down_, keys_held_;
+  std::set<std::string> keys_down_, keys_held_, keys_up_, tapped_;
+  Pads pads_;
   std::string typed_;
   int width_ = 720, height_ = 1280;
   bool phone_ = true;

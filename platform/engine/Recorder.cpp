@@ -7,6 +7,7 @@
 #include "platform/engine/ReplayFile.h"
 #include "platform/engine/StateHash.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/store/TextFile.h"
 
 namespace pv {
 
@@ -91,6 +92,10 @@ void Recorder::widget_call(DirectCall::Kind kind, SceneObject& o, float value, b
 
 void Recorder::direct_call(DirectCall::Kind kind, SceneObject* o, const std::string& text) {
   if (!recording()) return;
+  if (kind == DirectCall::file) {
+    auto v = nlohmann::json::parse(text, nullptr, false);
+    if (v.is_array() && !v.empty() && v[0].is_string()) file_written(v[0].get<std::string>());
+  }
   int index = o ? index_of(*o) : 0;
   if (index < 0) return;
   entry_.call = {kind, index, 0, false, text};
@@ -213,6 +218,10 @@ void Recorder::run_setup(const DirectCall& call) {
   }
   if (!v.is_array() || v.size() < 2 || !v[0].is_string()) return;
   const std::string& name = v[0].get_ref<const std::string&>();
+  if (call.kind == DirectCall::file) {
+    if (v[1].is_string()) TextFile::write_atomic(engine_.services().data_dir + name, v[1].get<std::string>());
+    return;
+  }
   if (call.kind == DirectCall::pref) {
     PreferenceStore& prefs = *engine_.services().prefs;
     const auto& value = v[1];

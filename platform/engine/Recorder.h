@@ -52,7 +52,8 @@ public:
   void file_written(const std::string& name);
   void widget_call(DirectCall::Kind kind, SceneObject& o, float value = 0, bool on = false, const std::string& text = {});
   // The driver's set-up between frames: a field of a behaviour on `o` (text ["class",
-  // "field", value]), a preference (["key", {"int": 3}]) or the seed (the number).
+  // "field", value]), a preference (["key", {"int": 3}]), the seed (the number) or a data
+  // file (["name.qdx", "content"]).
   void direct_call(DirectCall::Kind kind, SceneObject* o, const std::string& text);
   void applied(const InputEvent& e) override;
 

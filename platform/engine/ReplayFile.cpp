@@ -17,6 +17,7 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kVersion = 1;
+constexpr long kMostFrames = 10'000'000;  // as many as one driver command runs
 
 // What makes a line unusable; parse() names the line.
 struct Bad : std::runtime_error {
@@ -78,6 +79,7 @@ const json& member(const json& j, const char* key) {
 }
 
 void check_prefs(const json& prefs);
+void check_files(const json& files);
 
 // --- input -------------------------------------------------------------------------------
 
@@ -95,7 +97,8 @@ json event_json(const InputEvent& e) {
 InputEvent event_of(const json& j) {
   if (!j.is_object() || j.size() != 1) throw Bad("an input change must be an object of one kind");
   InputEvent e;
-  const auto& [kind, v] = *j.items().begin();
+  const std::string& kind = j.begin().key();
+  const json& v = j.begin().value();
   if (kind == "touch") {
     e.kind = InputEvent::touch;
     e.id = whole(at(v, 0));
@@ -125,8 +128,8 @@ InputEvent event_of(const json& j) {
   return e;
 }
 
-const char* const kCallNames[] = {"press", "down", "up", "slider", "toggle", "input", "field", "pref", "seed"};
-constexpr int kCallKinds = 9;
+const char* const kCallNames[] = {"press", "down", "up", "slider", "toggle", "input", "field", "pref", "seed", "file"};
+constexpr int kCallKinds = 10;
 
 json call_json(const DirectCall& c) {
   const char* name = kCallNames[c.kind];
@@ -140,6 +143,7 @@ json call_json(const DirectCall& c) {
       return {{name, v}};
     }
     case DirectCall::pref:
+    case DirectCall::file:
     case DirectCall::seed: return {{name, json::parse(c.text, nullptr, false)}};
     default: return {{name, c.object}};
   }
@@ -147,7 +151,8 @@ json call_json(const DirectCall& c) {
 
 DirectCall call_of(const json& j) {
   if (!j.is_object() || j.size() != 1) throw Bad("a direct call must be an object of one kind");
-  const auto& [kind, v] = *j.items().begin();
+  const std::string& kind = j.begin().key();
+  const json& v = j.begin().value();
   DirectCall c;
   int k = 0;
   while (k < kCallKinds && kind != kCallNames[k]) ++k;
@@ -155,6 +160,11 @@ DirectCall call_of(const json& j) {
   c.kind = static_cast<DirectCall::Kind>(k);
   if (c.kind == DirectCall::pref) {
     check_prefs(json{{words(at(v, 0)), at(v, 1)}});
+    c.text = v.dump();
+    return c;
+  }
+  if (c.kind == DirectCall::file) {
+    check_files(json{{words(at(v, 0)), at(v, 1)}});
     c.text = v.dump();
     return c;
   }
@@ -358,6 +368,7 @@ bool ReplayFile::parse(const std::string& text, Replay& out, std::string& error)
         const json& end = member(j, "end");
         out.frames = whole(member(end, "frame"));
         if (out.frames <= last_frame) throw Bad("the end comes before the last frame");
+        if (out.frames > kMostFrames) throw Bad("a match of more than 10000000 frames (46 hours) is no match");
         if (static_cast<long>(out.seconds.size()) != out.frames / Replay::hash_every)
           throw Bad("a hash of every 60 frames is missing");
         out.end_hash = hash_of(member(end, "hash"));

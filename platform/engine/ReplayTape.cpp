@@ -78,8 +78,9 @@ void ReplayTape::add(const TapeEntry& e) {
       put_text(e.call.text);
       break;
     case TapeEntry::input:
-      // Kind, phase and the down flag share one byte.
-      bytes_.push_back(static_cast<uint8_t>(e.event.kind | static_cast<int>(e.event.phase) << 3 | e.event.down << 5));
+      // Kind, phase and the down and tap flags share one byte.
+      bytes_.push_back(static_cast<uint8_t>(e.event.kind | static_cast<int>(e.event.phase) << 3 | e.event.down << 5 |
+                                            e.event.tap << 6));
       put_varint(zigzag(e.event.id));
       put_float(e.event.x);
       put_float(e.event.y);
@@ -125,6 +126,7 @@ bool ReplayTape::Reader::next(TapeEntry& e) {
       e.event.kind = static_cast<InputEvent::Kind>(packed & 7);
       e.event.phase = static_cast<TouchPhase>((packed >> 3) & 3);
       e.event.down = (packed >> 5) & 1;
+      e.event.tap = (packed >> 6) & 1;
       e.event.id = static_cast<int>(unzigzag(c.varint()));
       e.event.x = c.raw<float>();
       e.event.y = c.raw<float>();

@@ -10,11 +10,11 @@ namespace pv {
 
 // A change made directly between frames, which no input shows: a widget worked by the driver
 // (press, down, up, slider, toggle, input) or the driver's set-up of a registered field, a
-// preference key or the seed. The object is its index in the screen's tree order; a field's
-// `text` is the JSON ["class", "field", value], a preference's ["key", {"int": 3}], a seed's
-// the number.
+// preference key, the seed or a data file. The object is its index in the screen's tree
+// order; a field's `text` is the JSON ["class", "field", value], a preference's ["key",
+// {"int": 3}], a seed's the number, a file's ["name.qdx", "content"].
 struct DirectCall {
-  enum Kind { press, down, up, slider, toggle, input, field, pref, seed } kind = press;
+  enum Kind { press, down, up, slider, toggle, input, field, pref, seed, file } kind = press;
   int object = 0;
   float value = 0;
   bool on = false;

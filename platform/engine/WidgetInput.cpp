@@ -119,6 +119,7 @@ SceneObject* WidgetInput::widget_at(float x, float y) {
 void WidgetInput::dispatch() {
   for (const auto& e : engine_.input().pointer_events()) pointer_event(e);
   type_into_focus();
+  if (!focused_) keys_.step();
 }
 
 void WidgetInput::pointer_event(const PointerEvent& e) {
@@ -220,6 +221,7 @@ void WidgetInput::reset() {
   pointer_targets_.clear();
   drags_.clear();
   focused_ = nullptr;
+  keys_.reset();
 }
 
 void WidgetInput::forget(const std::unordered_set<const SceneObject*>& gone) {

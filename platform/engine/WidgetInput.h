@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/engine/KeyFocus.h"
 #include "platform/engine/ReplayTape.h"
 #include "platform/engine/Vec3.h"
 
@@ -18,9 +19,10 @@ struct PointerEvent;
 // Each change runs the widget's bound handlers at once, through the engine.
 class WidgetInput {
 public:
-  explicit WidgetInput(Engine& engine) : engine_(engine) {}
+  explicit WidgetInput(Engine& engine) : engine_(engine), keys_(engine) {}
 
-  // Once a frame, after input is sampled: the frame's pointer changes, then typed text.
+  // Once a frame, after input is sampled: the frame's pointer changes, then typed text, then
+  // the keys' focus (while no input field takes the typing).
   void dispatch();
 
   bool press(SceneObject& button);
@@ -32,6 +34,8 @@ public:
 
   // The topmost shown widget that catches a tap at a screen point.
   SceneObject* widget_at(float x, float y);
+
+  KeyFocus& key_focus() { return keys_; }
 
   // Forgets fingers, drags and focus (the screen unloads).
   void reset();
@@ -63,6 +67,7 @@ private:
   std::map<int, SceneObject*> pointer_targets_;  // pointer id -> widget it went down on
   SceneObject* focused_ = nullptr;               // input field taking typed text
   std::map<int, ScrollDrag> drags_;              // pointer id -> scroll view it drags
+  KeyFocus keys_;
   int depth_ = 0;                                // widget calls running
 };
 

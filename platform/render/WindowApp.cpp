@@ -1,47 +1,32 @@
 #include "platform/render/WindowApp.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/online/HouseAdverts.h"
 #include "platform/render/AdvertOverlayView.h"
-#include "platform/render/FrameLoop.h"
 #include "platform/render/FrameReadout.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Looks.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/WindowInput.h"
+#include "platform/render/RendererChoice.h"
 
 namespace pv {
 
 namespace {
 
-// The window and its renderer, released in order however the run ends.
-struct Window {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  ~Window() {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  }
-};
-
 const std::string kNoReadout;
 
-int no_display(const char* what) {
+// Says why no window opened; false, for open() to return.
+bool no_display(const char* what) {
   std::fprintf(stderr, "parvello: no display available (%s: %s); use --headless to run without a window\n", what,
                SDL_GetError());
-  return 1;
+  return false;
 }
 
 bool is_pointer(const SDL_Event& e) {
@@ -74,128 +59,170 @@ void clear_bars(SDL_Renderer* r) {
   SDL_RenderClear(r);
 }
 
+// The same drawn after the picture, around it (a graphics card's back buffer holds nothing
+// from the last frame, and a clear queued for a frame that turns out unchanged would wait).
+void fill_bars(SDL_Renderer* r, const Letterbox& box) {
+  SDL_RenderSetViewport(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  const SDL_Rect bars[4] = {{0, 0, box.x, box.window_h},
+                            {box.x + box.w, 0, box.window_w - box.x - box.w, box.window_h},
+                            {box.x, 0, box.w, box.y},
+                            {box.x, box.y + box.h, box.w, box.window_h - box.y - box.h}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r, &bar);
+}
+
 void set_icon(SDL_Window* window, const std::string& asset_root) {
   if (SDL_Surface* icon = Looks::shared(asset_root).surface("app_icon")) SDL_SetWindowIcon(window, icon);
 }
 
 }  // namespace
 
-int run_window(Engine& engine, const Settings& settings) {
+WindowApp::WindowApp(Engine& engine, const Settings& settings)
+    : engine_(engine), settings_(settings), readout_on_(settings.frame_readout) {}
+
+WindowApp::~WindowApp() {
+  if (sdl_) SDL_StopTextInput();
+  loop_.reset();
+  renderer_.reset();  // its textures go before their SDL renderer
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (window_) SDL_DestroyWindow(window_);
+  input_.reset();  // its controllers close before their subsystem
+  if (video_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool WindowApp::open() {
   // Touches come as touches only; a mouse click is not doubled as a touch either.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // The software picture goes to the display as it is, not through an OpenGL texture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display("video");
-  Window win;
+  // Controllers are a bonus: without them every player still has keys.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log_line(std::string("pads: no game controllers: ") + SDL_GetError());
+  video_ = true;
   // With no display SDL falls back to drawing nowhere; unless asked for, that is no window.
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
     SDL_SetError("only the %s video driver is available", driver.c_str());
     return no_display("video");
   }
-  int width = std::clamp(settings.window_width, 90, 4096), height = std::clamp(settings.window_height, 160, 4096);
-  win.window = SDL_CreateWindow("Parvello", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE);
-  if (!win.window) return no_display("window");
-  set_icon(win.window, engine.assets().root());
-  // Software by default: the picture stays in the window's memory between frames, so a
-  // change redraws only its own part, and no graphics driver stack is loaded to show it.
-  if (settings.gpu) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
-  if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!win.renderer) return no_display("renderer");
-  if (SDL_RendererInfo info; SDL_GetRendererInfo(win.renderer, &info) == 0)
+  width_ = std::clamp(settings_.window_width, 90, 4096);
+  height_ = std::clamp(settings_.window_height, 160, 4096);
+  window_ = SDL_CreateWindow("Parvello", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
+                             SDL_WINDOW_RESIZABLE);
+  if (!window_) return no_display("window");
+  set_icon(window_, engine_.assets().root());
+  sdl_ = RendererChoice::create(window_, settings_.gpu);
+  if (!sdl_) return no_display("renderer");
+  if (SDL_RendererInfo info; SDL_GetRendererInfo(sdl_, &info) == 0)
     log_line(std::string("window: drawing with SDL's ") + info.name + " renderer");
   SDL_StartTextInput();
 
-  engine.input().set_phone(false);
+  engine_.input().set_phone(false);
   const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
   const Uint64 start = SDL_GetPerformanceCounter();
-  auto seconds = [=] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks_per_second; };
-  engine.set_clock(seconds);
+  seconds_ = [=] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks_per_second; };
+  engine_.set_clock(seconds_);
 
-  Renderer renderer(win.renderer);
-  WindowInput input(engine.input());
-  auto* house = dynamic_cast<HouseAdverts*>(engine.services().ads);
-  FrameLoop loop(engine, settings.frame_rate, seconds);
-  FrameReadout readout(seconds());
-  bool readout_on = settings.frame_readout;
-  std::string readout_text;
-  loop.watch_overlay([house, &readout_text] {
-    const uint64_t advert = house ? AdvertOverlayView::look(house->overlay()) : 0;
-    return advert ^ std::hash<std::string>{}(readout_text);
+  renderer_ = std::make_unique<Renderer>(sdl_);
+  input_ = std::make_unique<WindowInput>(engine_.input());
+  house_ = dynamic_cast<HouseAdverts*>(engine_.services().ads);
+  loop_ = std::make_unique<FrameLoop>(engine_, settings_.frame_rate, seconds_);
+  readout_ = std::make_unique<FrameReadout>(seconds_());
+  loop_->watch_overlay([this] {
+    const uint64_t advert = house_ ? AdvertOverlayView::look(house_->overlay()) : 0;
+    return advert ^ std::hash<std::string>{}(readout_text_);
   });
-  bool running = true;
-  std::vector<SDL_Rect> shown;  // kept between frames, so a frame allocates nothing
-  bool bars = true;  // the whole window is drawn again: at the start and after each window event
-  while (running && !engine.quit_requested()) {
-    // Without a high-DPI request the drawing size equals the window size that mouse events use.
-    int w = width, h = height;
-    SDL_GetRendererOutputSize(win.renderer, &w, &h);
-    Letterbox box = Letterbox::fit(w, h);
-    engine.input().set_screen_size(box.w, box.h);
-    // Sleep until input comes or the next frame is due; never spin on the clock.
-    SDL_Event e;
-    double wait = loop.wait_seconds();
-    bool got = wait >= 0.001 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000)) : SDL_PollEvent(&e);
-    for (; got; got = SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat && engine.services().settings.dev_keys)
-        readout_on = !readout_on;
-      if (e.type == SDL_WINDOWEVENT) {  // resized, uncovered, shown again
-        loop.redraw();
-        renderer.draw_whole();
-        bars = true;
-      }
-      if (!advert_takes(house, e, box)) input.handle(e, box);
-    }
-    if (!running) break;
-    if (loop.wait_seconds() >= 0.001) continue;  // woken by input: it is seen at the frame
-    readout.tick(seconds());
-    if (const std::string& wanted = readout_on ? readout.text() : kNoReadout; wanted != readout_text) {
-      readout_text = wanted;
-      renderer.show_readout(readout_text);
-    }
-    const double began = seconds();
-    auto frame = [&] {
-      if (!loop.step()) return;
-      SDL_GetRendererOutputSize(win.renderer, &w, &h);  // a resize may have come with the input
-      box = Letterbox::fit(w, h);
-      bool whole = bars || !renderer.keeps_picture();
-      if (whole) clear_bars(win.renderer);
-      const SDL_Rect picture{box.x, box.y, box.w, box.h};
-      SDL_RenderSetViewport(win.renderer, &picture);
-      if (renderer.keeps_picture()) renderer.paint_into(SDL_GetWindowSurface(win.window));
-      const auto& drawn = renderer.draw(engine.shown());
-      if (drawn.empty() && !whole) {
-        // The picture stands as it was: nothing to show.
-      } else if (!renderer.keeps_picture()) {
-        SDL_RenderPresent(win.renderer);
-      } else if (whole) {
-        SDL_RenderFlush(win.renderer);
-        SDL_UpdateWindowSurface(win.window);
-      } else if (!drawn.empty()) {
-        // The software picture is the window's own surface: show only what was drawn again,
-        // its rectangles moved from the picture into the window.
-        shown.assign(drawn.begin(), drawn.end());
-        for (SDL_Rect& r : shown) {
-          r.x += box.x;
-          r.y += box.y;
-        }
-        SDL_RenderFlush(win.renderer);
-        SDL_UpdateWindowSurfaceRects(win.window, shown.data(), static_cast<int>(shown.size()));
-      }
-      bars = false;
-    };
-    frame();
-    if (readout_on) {
-      const double ended = seconds();
-      readout.add(ended, ended - began);
-    }
+  return true;
+}
+
+int WindowApp::run() {
+  while (turn()) {
   }
-  SDL_StopTextInput();
-  log_line(engine.quit_requested() ? "window: the game quit" : "window: closed");
+  log_line(engine_.quit_requested() ? "window: the game quit" : "window: closed");
   return 0;
+}
+
+bool WindowApp::turn() {
+  if (engine_.quit_requested()) return false;
+  // Without a high-DPI request the drawing size equals the window size that mouse events use.
+  int w = width_, h = height_;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  Letterbox box = Letterbox::fit(w, h);
+  engine_.input().set_screen_size(box.w, box.h);
+  // Sleep until input comes or the next frame is due; never spin on the clock.
+  SDL_Event e;
+  double wait = loop_->wait_seconds();
+  bool got = wait >= 0.001 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000)) : SDL_PollEvent(&e);
+  for (; got; got = SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) return false;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat && engine_.services().settings.dev_keys)
+      readout_on_ = !readout_on_;
+    if (e.type == SDL_WINDOWEVENT) {  // resized, uncovered, shown again
+      loop_->redraw();
+      renderer_->draw_whole();
+      bars_ = true;
+    }
+    if (!advert_takes(house_, e, box)) input_->handle(e, box);
+  }
+  if (loop_->wait_seconds() >= 0.001) return true;  // woken by input: it is seen at the frame
+  readout_->tick(seconds_());
+  if (const std::string& wanted = readout_on_ ? readout_->text() : kNoReadout; wanted != readout_text_) {
+    readout_text_ = wanted;
+    renderer_->show_readout(readout_text_);
+  }
+  const double began = seconds_();
+  if (loop_->step()) show(bars_);
+  if (readout_on_) {
+    const double ended = seconds_();
+    readout_->add(ended, ended - began);
+  }
+  return !engine_.quit_requested();
+}
+
+void WindowApp::show_whole() {
+  renderer_->draw_whole();
+  show(true);
+}
+
+void WindowApp::show(bool whole) {
+  int w = width_, h = height_;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);  // a resize may have come with the input
+  Letterbox box = Letterbox::fit(w, h);
+  const bool keeps = renderer_->keeps_picture();
+  if (whole && keeps) clear_bars(sdl_);
+  const SDL_Rect picture{box.x, box.y, box.w, box.h};
+  SDL_RenderSetViewport(sdl_, &picture);
+  if (keeps) renderer_->paint_into(SDL_GetWindowSurface(window_));
+  const auto& drawn = renderer_->draw(engine_.shown());
+  bars_ = false;
+  if (drawn.empty() && !whole) return;  // the picture stands as it was: nothing to show
+  ++presented_;
+  if (!keeps) {
+    fill_bars(sdl_, box);
+    SDL_RenderPresent(sdl_);
+  } else if (whole) {
+    SDL_RenderFlush(sdl_);
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    // The software picture is the window's own surface: show only what was drawn again,
+    // its rectangles moved from the picture into the window.
+    shown_.assign(drawn.begin(), drawn.end());
+    for (SDL_Rect& r : shown_) {
+      r.x += box.x;
+      r.y += box.y;
+    }
+    SDL_RenderFlush(sdl_);
+    SDL_UpdateWindowSurfaceRects(window_, shown_.data(), static_cast<int>(shown_.size()));
+  }
+}
+
+int run_window(Engine& engine, const Settings& settings) {
+  WindowApp app(engine, settings);
+  if (!app.open()) return 1;
+  return app.run();
 }
 
 }  // namespace pv

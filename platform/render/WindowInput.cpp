@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/engine/Input.h"
+#include "platform/engine/KeyNames.h"
 
 namespace pv {
 
@@ -21,9 +22,14 @@ int engine_button(Uint8 sdl_button) {
 
 }  // namespace
 
-std::string WindowInput::key_name(int keycode) {
+WindowInput::WindowInput(Input& input) : input_(input), pads_(input.pads()) {}
+
+std::string WindowInput::key_name(int scancode, int keycode) {
   if (keycode == SDLK_ESCAPE || keycode == SDLK_AC_BACK) return "escape";
-  std::string name = SDL_GetKeyName(keycode);
+  std::string name = SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
+  if (name.empty()) name = SDL_GetKeyName(keycode);  // an event that names no position
+  std::string known = KeyNames::canonical(name);
+  if (!known.empty()) return known;
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;
 }
@@ -43,6 +49,7 @@ int WindowInput::finger_id(int64_t finger, bool allocate) {
 }
 
 void WindowInput::handle(const SDL_Event& e, const Letterbox& box) {
+  if (pads_.handle(e)) return;
   switch (e.type) {
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) {
@@ -78,10 +85,10 @@ void WindowInput::handle(const SDL_Event& e, const Letterbox& box) {
     case SDL_KEYDOWN:
       // Held keys repeat only for deleting; a held Escape is one back press.
       if (e.key.repeat && e.key.keysym.sym != SDLK_BACKSPACE) break;
-      input_.queue_key(key_name(e.key.keysym.sym), true);
+      input_.queue_key(key_name(e.key.keysym.scancode, e.key.keysym.sym), true);
       break;
     case SDL_KEYUP:
-      input_.queue_key(key_name(e.key.keysym.sym), false);
+      input_.queue_key(key_name(e.key.keysym.scancode, e.key.keysym.sym), false);
       break;
     case SDL_TEXTINPUT:
       input_.queue_text(e.text.text);

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 
 namespace pv {
@@ -20,7 +21,9 @@ struct Settings {
   int pw_hash_mem_kib = 65536;
   bool sound = true;
   bool ads = true;        // false: every advert fails
-  bool gpu = false;       // window: the graphics card's renderer instead of the software one
+  // Window: true draws through the graphics card, false with the software renderer; unset,
+  // the machine decides (RendererChoice).
+  std::optional<bool> gpu;
   bool frame_readout = false;  // window: frames a second and the slowest frame in the corner
   int window_width = 540;
   int window_height = 960;

@@ -49,7 +49,6 @@ const FlagField flag_fields[] = {
     {"db_allow_plain_http", &Settings::db_allow_plain_http},
     {"sound", &Settings::sound},
     {"ads", &Settings::ads},
-    {"gpu", &Settings::gpu},
     {"frame_readout", &Settings::frame_readout},
 };
 
@@ -96,6 +95,10 @@ void read_fields(const json& doc, Settings& s) {
     if (it == doc.end()) continue;
     if (it->is_boolean()) s.*f.member = it->get<bool>();
     else wrong_type(f.name, "true or false");
+  }
+  if (auto it = doc.find("gpu"); it != doc.end()) {
+    if (it->is_boolean()) s.gpu = it->get<bool>();
+    else wrong_type("gpu", "true or false");
   }
   if (!valid_db_url(s.db_url)) {
     log_line("settings: db_url must be \"embedded\" or an http(s):// address; using \"" +

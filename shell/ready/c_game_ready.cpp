@@ -10,10 +10,14 @@
 #include "kit/handoff/PlayMode.h"
 #include "kit/profile/GameProfile.h"
 #include "kit/storage/PrefKeys.h"
+#include "shell/ready/ControlsTable.h"
 
 namespace pv {
 
 namespace {
+
+constexpr float kControlsWidth = 680, kControlsFont = 22;
+constexpr Color kControlsBackdrop{0.05f, 0.1f, 0.25f, 0.75f};
 
 struct ModeButton {
   int gametype;
@@ -81,6 +85,25 @@ void c_game_ready::f_settext() {
   if (i_image && i_image->widget) i_image->widget->picture = picture_of(*game);
   Label::set(t_title, game->title.in(kor));
   Label::set(t_exp, game->intro.in(kor));
+  if (!input().is_phone()) f_show_controls(*game);
+}
+
+void c_game_ready::f_show_controls(const GameProfile& game) {
+  // On a desktop the table of keys stands where the picture was.
+  if (!i_image || !i_image->widget) return;
+  i_image->widget->picture.clear();
+  i_image->widget->color = kControlsBackdrop;
+  SceneObject* table = engine().create("t_controls", i_image);
+  table->widget = std::make_unique<Widget>();
+  Widget& w = *table->widget;
+  w.kind = WidgetKind::text;
+  w.width = kControlsWidth;
+  w.height = i_image->widget->height;
+  w.font_size = kControlsFont;
+  w.color = {1, 1, 1, 1};
+  w.raycast = false;
+  w.text = ControlsTable::text(game, kor);
+  i_image->widget->width = kControlsWidth;
 }
 
 std::string c_game_ready::picture_of(const GameProfile& game) const {

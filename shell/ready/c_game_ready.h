@@ -39,6 +39,7 @@ private:
   // The mission modes: the stage list, or the shop for the games without stages.
   std::string mission_screen() const;
   // The picture the screen's design gives the game, from the field its row names.
+  void f_show_controls(const GameProfile& game);
   std::string picture_of(const GameProfile& game) const;
   void hide(const std::string& button);
 

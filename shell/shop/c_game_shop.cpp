@@ -99,6 +99,8 @@ void c_game_shop::start() {
   }
 
   p = Players::contains_one(object().name);
+  // Each player's keys work their own panel.
+  engine().widgets().key_focus().set_part(p, &object());
   if (p == 0) {
     const GameProfile* game = GameProfile::of(nametogo);
     if (!game || !game->score_ranked())

@@ -28,7 +28,7 @@ TEST(InputTest, AFingerIsSeenBeganThenStationaryThenMovedThenEnded) {
 
 TEST(InputTest, KeysAndMouseEdgesLastOneFrame) {
   Input in;
-  in.queue_key("escape");
+  in.queue_key_press("escape");
   in.queue_mouse_button(1, true, 5, 5);
   in.begin_frame();
   EXPECT_TRUE(in.back_pressed());
@@ -38,6 +38,41 @@ TEST(InputTest, KeysAndMouseEdgesLastOneFrame) {
   EXPECT_FALSE(in.back_pressed());
   EXPECT_FALSE(in.mouse_down(1));
   EXPECT_TRUE(in.mouse_held(1));
+}
+
+TEST(InputTest, AKeyPressedIsHeldForOneFrameAndLetGoOnTheNext) {
+  Input in;
+  in.queue_key_press("space");
+  in.begin_frame();
+  EXPECT_TRUE(in.key_down("space"));
+  EXPECT_TRUE(in.key_held("space"));
+  EXPECT_FALSE(in.key_up("space"));
+  in.begin_frame();
+  EXPECT_FALSE(in.key_held("space"));
+  EXPECT_TRUE(in.key_up("space"));
+  in.begin_frame();
+  EXPECT_FALSE(in.key_up("space"));
+  in.queue_key_press("escape");
+  in.begin_frame();
+  in.queue_key_press("escape");
+  in.begin_frame();
+  EXPECT_TRUE(in.key_down("escape")) << "taps on two frames are two presses";
+}
+
+TEST(InputTest, AHeldKeyStaysHeldUntilLetGoWhileOtherKeysComeAndGo) {
+  Input in;
+  in.queue_key("w", true);
+  in.queue_key_press("up");
+  in.begin_frame();
+  EXPECT_TRUE(in.key_held("w"));
+  EXPECT_TRUE(in.key_down("up")) << "keys of two players change in the same frame";
+  for (int f = 0; f < 5; ++f) in.begin_frame();
+  EXPECT_TRUE(in.key_held("w"));
+  EXPECT_FALSE(in.key_down("w"));
+  in.queue_key("w", false);
+  in.begin_frame();
+  EXPECT_FALSE(in.key_held("w"));
+  EXPECT_TRUE(in.key_up("w"));
 }
 
 class WidgetTest : public ::testing::Test {

@@ -124,6 +124,8 @@ TEST_F(RecordedScreen, ADamagedFileIsRefusedNamingItsLineAndWhatIsWrong) {
   bad_hash.back() = R"({"end":{"frame":130,"hash":"xyz"}})";
   std::vector<std::string> bad_touch = lines;
   bad_touch[1] = R"({"f":0,"in":[{"touch":[1,"sideways",10,20]}]})";
+  std::vector<std::string> endless = lines;
+  endless.back() = R"({"end":{"frame":2000000000,"hash":"0123456789abcdef"}})";
   std::vector<std::string> late_frame = lines;
   late_frame.insert(late_frame.end() - 1, R"({"f":200,"in":[]})");
   struct Case {
@@ -139,6 +141,7 @@ TEST_F(RecordedScreen, ADamagedFileIsRefusedNamingItsLineAndWhatIsWrong) {
       {join(bad_touch), "line 2: a touch phase"},
       {join(late_frame), "the end comes before the last frame"},
       {"{\"replay\":2}\n", "version 1"},
+      {join(endless), "no match"},
       {good + "{}\n", "nothing may follow the end line"},
   };
   for (const auto& c : cases) {

@@ -151,6 +151,14 @@ TEST(DuelControls, TheBarrelStaysStrictlyBetweenHundredAndTwoSeventyFive) {
   EXPECT_NEAR(s.g(1).barrel(), 199.5f, 1e-3);
 }
 
+// Ends the turn of whoever has it until it is player p's.
+void give_turn(DuelScreen& s, int p) {
+  if (s.turn() == p) return;
+  s.g(s.turn()).f_turn();
+  s.g(0).f_showturn();
+  s.g(1).f_showturn();
+}
+
 // How high the muzzle of player p points (the y of its forward axis).
 float elevation(DuelScreen& s, int p) { return s.tank(p)->find("head/po/fire")->forward().y; }
 
@@ -158,11 +166,7 @@ TEST(DuelControls, BarrelUpRaisesTheBarrelOfEitherPlayer) {
   DuelScreen s({});
   s.begin();
   for (int p = 0; p < 2; ++p) {
-    if (s.turn() != p) {
-      s.g(s.turn()).f_turn();
-      s.g(0).f_showturn();
-      s.g(1).f_showturn();
-    }
+    give_turn(s, p);
     float before = elevation(s, p);
     EXPECT_GT(s.tank(p)->find("head/po/fire")->forward().z * (p == 0 ? 1 : -1), 0) << p;  // towards the other tank
     s.hold("i_ru", p);
@@ -192,6 +196,43 @@ TEST(DuelControls, DrivingFreesTheTankAndItFreezesFiftyFramesAfterTheButtonIsLet
   EXPECT_TRUE(s.tank(0)->body->kinematic);
   EXPECT_EQ(s.tank(0)->position.x, 0);
   EXPECT_EQ(s.tank(0)->rotation.y, 0);
+}
+
+TEST(DuelControls, OnItsTurnAPlayersZoneDrivesTurnsTheBarrelAndFires) {
+  // Player 2's half is turned: their buttons' right and barrel-up are the screen's left and down.
+  struct Zone {
+    const char *right, *up, *fire;
+  } zones[] = {{"d", "w", "space"}, {"left", "down", "return"}};
+  DuelScreen s({});
+  s.begin();
+  for (int p = 0; p < 2; ++p) {
+    give_turn(s, p);
+    Input& in = s.app.engine().input();
+    const Zone& other = zones[1 - p];
+    in.queue_key(other.right, true);  // out of turn: nothing
+    s.app.frames(1);
+    EXPECT_FALSE(s.g(1 - p).bo_right) << p;
+    in.queue_key(other.right, false);
+    in.queue_key(zones[p].right, true);
+    s.app.frames(1);
+    EXPECT_TRUE(s.g(p).bo_right) << p;
+    in.queue_key(zones[p].right, false);
+    s.app.frames(1);
+    EXPECT_FALSE(s.g(p).bo_right) << p;
+    float before = elevation(s, p);
+    in.queue_key(zones[p].up, true);
+    s.app.frames(10);
+    in.queue_key(zones[p].up, false);
+    s.app.frames(1);
+    EXPECT_GT(elevation(s, p), before + 0.05f) << p;
+    in.queue_key(zones[p].fire, true);
+    s.app.frames(30);
+    EXPECT_TRUE(s.g(p).bo_power) << p;
+    in.queue_key(zones[p].fire, false);
+    s.app.frames(1);
+    EXPECT_TRUE(s.g(p).bo_fire) << "letting go fires, player " << p + 1;
+    EXPECT_NE(s.g(p).g_mis_current, nullptr);
+  }
 }
 
 TEST(DuelControls, ThePlayerStaysOnTheirSideOfTheRange) {

@@ -69,6 +69,30 @@ TEST(DuckJump, SecondPlayerCannotJumpInTheSingleMission) {
   EXPECT_EQ(s.g(0).phase, "");
 }
 
+TEST(DuckJump, EachPlayersFireKeyHeldChargesTheirJumpAndLettingGoJumps) {
+  const std::pair<int, const char*> cases[] = {{0, "space"}, {1, "return"}};
+  for (auto [p, key] : cases) {
+    DuckScreen s({.gametype = 2});
+    Input& in = s.app.engine().input();
+    in.queue_key(key, true);
+    s.app.frames(10);
+    EXPECT_EQ(s.g(p).phase, "touchbegan") << key;
+    EXPECT_EQ(s.g(1 - p).phase, "") << key;
+    EXPECT_GT(s.g(p).jumpbar->scale.x, 0.3f);
+    in.queue_key(key, false);
+    s.app.frames(1);
+    EXPECT_EQ(s.g(p).phase, "touchend") << key;
+  }
+}
+
+TEST(DuckJump, ThePlayersNumberKeySpendsTheirSlot) {
+  DuckScreen s({.gametype = 2, .item0 = "2", .item1 = "2"});
+  s.app.engine().input().queue_key_press("6");  // player 2's first slot
+  s.app.frames(2);
+  EXPECT_EQ(s.g(1).i_buy_ss[0]->widget->picture, s.g(1).i_buy_ss[5]->widget->picture) << "spent: shows the empty picture";
+  EXPECT_NE(s.g(0).i_buy_ss[0]->widget->picture, s.g(0).i_buy_ss[5]->widget->picture);
+}
+
 TEST(DuckJump, TheMouseFliesTheDuckOnADesktop) {
   DuckScreen s({});
   s.hover();

@@ -77,6 +77,40 @@ TEST(NinjaThrow, PlayerTwoThrowsInTheCoOperativeMissionFromItsOwnPoint) {
   EXPECT_NEAR(s.app.find("g_fire1")->rotation.y, 10, 1e-3);
 }
 
+TEST(NinjaThrow, OnKeysEachPlayerAimsWithLeftAndRightAndAHeldFireKeyChargesTheThrow) {
+  struct Case {
+    int p;
+    const char *turn, *fire;
+    float aim;
+  } cases[] = {{0, "d", "space", 15}, {1, "left", "return", 15}, {0, "a", "f", -15}};
+  for (const Case& c : cases) {
+    NinjaScreen s(1);
+    s.quiet();
+    Input& in = s.app.engine().input();
+    in.queue_key(c.turn, true);
+    s.app.frames(10);  // 1.5 degrees a frame
+    in.queue_key(c.turn, false);
+    in.queue_key(c.fire, true);
+    s.app.frames(21);
+    EXPECT_TRUE(daggers(s).empty()) << "nothing flies while the key is held";
+    in.queue_key(c.fire, false);
+    s.app.frames(2);
+    auto thrown = daggers(s);
+    ASSERT_EQ(thrown.size(), 1u) << c.fire;
+    EXPECT_EQ(thrown[0]->p, c.p);
+    EXPECT_NEAR(s.app.find("g_fire" + std::to_string(c.p))->rotation.y, c.aim, 1e-3) << c.turn;
+    const RigidBody& b = *thrown[0]->object().body;
+    EXPECT_NEAR(b.velocity.length(), NinjaThrow::key_strength(20) / b.mass / 60, b.velocity.length() * 0.05) << "held 20 frames";
+  }
+}
+
+TEST(NinjaThrow, KeysChargeUpToTheMostStrengthAndATapThrowsNothing) {
+  EXPECT_FLOAT_EQ(NinjaThrow::key_strength(25), 100000);
+  EXPECT_FLOAT_EQ(NinjaThrow::key_strength(500), NinjaThrow::key_most_strength);
+  EXPECT_FALSE(NinjaThrow::throws(NinjaThrow::key_strength(2)));
+  EXPECT_FLOAT_EQ(NinjaThrow::key_aim(59, 1, 0), 60) << "the aim stops at its limit";
+}
+
 TEST(NinjaThrow, TheMouseDragsOnTheDesktop) {
   NinjaScreen s(0);
   s.quiet();

@@ -131,3 +131,33 @@ TEST(EditedReplay, ACutFileIsRefusedWithAClearMessage) {
 
 }  // namespace
 }  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+TEST(DriverSetUpInAMatch, IsPlayedAgainAtTheFrameItCameBefore) {
+  TestApp app;
+  std::vector<json> commands = tank_match(2);
+  // After the first frames: a faster tank for player 2, another seed, a preference and the
+  // game data file changed under the match.
+  commands.insert(commands.begin() + 8,
+                  {{{"cmd", "set_field"}, {"object", "g_1"}, {"component", "c_game_zezaduduvo"}, {"field", "fl_tank_speed"}, {"value", 2.5}},
+                   {{"cmd", "seed"}, {"value", 99}},
+                   {{"cmd", "pref_set"}, {"key", "lang"}, {"text", "Korean"}},
+                   {{"cmd", "file_set"}, {"name", "zk7_da"}, {"content", "9,9"}},
+                   {{"cmd", "frames"}, {"n", 30}}});
+  for (const json& c : commands) app.cmd(c);
+  auto match = app.engine().recorder().last();
+  ASSERT_TRUE(match);
+  std::string text;
+  ASSERT_TRUE(TextFile::read(app.data_dir() + "/" + Recorder::file_name, text));
+  for (const char* call : {R"({"field":[)", R"({"seed":99})", R"({"pref":["lang",{"text":"Korean"}]})", R"({"file":["zk7_da.qdx","9,9"]})"})
+    EXPECT_NE(text.find(call), std::string::npos) << call;
+  ReplayPlayer player(*app.engine().services().sandbox, match);
+  ASSERT_TRUE(player.ready()) << player.error();
+  player.run_to(match->frames);
+  EXPECT_TRUE(player.matches()) << "differs from second " << player.first_differing_second();
+}
+
+}  // namespace
+}  // namespace pv::test

@@ -1,3 +1,4 @@
+#include <cmath>
 // Player tanks: driving, headings, held fire, the laser and paralysis, energy, items, the
 // explosion and going out, and the keyboard.
 #include "zezaduduvo_screen.h"
@@ -172,21 +173,78 @@ TEST(ZezaTank, ItemSlotsActOnceAndThenShowTheEmptyPicture) {
   EXPECT_EQ(g.i_buy_ss[3]->widget->picture, "rect");
 }
 
-TEST(ZezaTank, PlayerOneDrivesWithTheArrowsAndFiresWithSpace) {
+TEST(ZezaTank, EachOfFourPlayersDrivesAndFiresWithTheirOwnZoneOfTheKeyboard) {
+  const std::pair<const char*, const char*> zones[] = {{"a", "space"}, {"left", "return"}, {"j", "u"}, {"keypad 4", "keypad 0"}};
+  for (int p = 0; p < 4; ++p) {
+    ZezaScreen s({.gametype = 4});
+    s.clear_arena();
+    Input& in = s.engine().input();
+    in.queue_key(zones[p].first, true);
+    in.queue_key(zones[p].second, true);
+    s.app.frames(1);
+    for (int q = 0; q < 4; ++q) {
+      // Left on the screen: the pad's left, or the right of a pad turned to the far side.
+      EXPECT_EQ(s.g(q).in_move, q == p ? (p % 2 ? 3 : 4) : 0) << "keys of player " << p + 1 << ", tank " << q + 1;
+      EXPECT_EQ(s.g(q).bo_fire, q == p) << "keys of player " << p + 1 << ", tank " << q + 1;
+    }
+    EXPECT_FLOAT_EQ(std::fmod(s.tank(p).rotation.y + 720, 360), 270) << "every tank turns to the screen's left";
+    in.queue_key(zones[p].first, false);
+    in.queue_key(zones[p].second, false);
+    s.app.frames(2);
+    EXPECT_EQ(s.g(p).in_move, 0);
+    EXPECT_FALSE(s.g(p).bo_fire);
+  }
+}
+
+TEST(ZezaTank, LettingGoOfTheNewestDirectionDrivesOnWithOneStillHeld) {
   ZezaScreen s({.gametype = 2});
   s.clear_arena();
   Input& in = s.engine().input();
-  in.queue_key("left", true);
-  in.queue_key("space", true);
+  in.queue_key("w", true);
   s.app.frames(1);
-  EXPECT_EQ(s.g(0).in_move, 4);
-  EXPECT_TRUE(s.g(0).bo_fire);
-  EXPECT_EQ(s.tank(0).rotation.y, -90);
-  in.queue_key("left", false);
-  in.queue_key("space", false);
-  s.app.frames(2);
+  in.queue_key("d", true);
+  s.app.frames(1);
+  EXPECT_EQ(s.g(0).in_move, 3);
+  in.queue_key("d", false);
+  s.app.frames(1);
+  EXPECT_EQ(s.g(0).in_move, 1);
+  in.queue_key("w", false);
+  s.app.frames(1);
   EXPECT_EQ(s.g(0).in_move, 0);
-  EXPECT_FALSE(s.g(0).bo_fire);
+}
+
+TEST(ZezaTank, NumberKeysAndTheItemKeySpendThatPlayersSlots) {
+  ZezaScreen s({.gametype = 0, .item0 = "075"});
+  c_game_zezaduduvo& g = s.g(0);
+  g.f_energy(-8);
+  Input& in = s.engine().input();
+  in.queue_key_press("2");  // the laser
+  s.app.frames(2);
+  EXPECT_GT(g.in_lazer, 40);
+  EXPECT_EQ(g.i_buy_ss[1]->widget->picture, "rect");
+  in.queue_key_press("e");  // the first bought slot left: energy
+  s.app.frames(2);
+  EXPECT_EQ(g.energy(), 5);
+  EXPECT_EQ(g.i_buy_ss[0]->widget->picture, "rect");
+}
+
+TEST(ZezaTank, TwoPadsPlayTheLastTwoTanksOfTheFourPlayerBattle) {
+  ZezaScreen s({.gametype = 4});
+  s.clear_arena();
+  Pads& pads = s.engine().input().pads();
+  pads.queue_connect(0, true);
+  pads.queue_connect(1, true);
+  s.app.frames(1);
+  pads.queue_stick(0, PadStick::left, 1, 0);  // player 3's pad is not turned: right is move 3
+  pads.queue_button(1, PadButton::a, true);
+  s.app.frames(1);
+  EXPECT_EQ(s.g(2).in_move, 3) << "the first pad's stick drives player 3";
+  EXPECT_TRUE(s.g(3).bo_fire) << "the second pad fires for player 4";
+  EXPECT_EQ(s.g(0).in_move, 0);
+  pads.queue_connect(0, false);  // pulled out: its tank stops, the other pad now plays player 4
+  s.app.frames(1);
+  EXPECT_EQ(s.g(2).in_move, 0);
+  EXPECT_TRUE(s.g(3).bo_fire);
 }
 
 }  // namespace

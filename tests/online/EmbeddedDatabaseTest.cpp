@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "Answers.h"
@@ -211,6 +212,37 @@ TEST_F(EmbeddedDatabaseTest, RefusedPathOrValueFailsAndChangesNothing) {
   json out;
   EXPECT_FALSE(db.write_now("quorvel_user/kim.pw", "x"));
   EXPECT_FALSE(db.read_now("a//b", out));
+}
+
+TEST_F(EmbeddedDatabaseTest, AWriteIsAnsweredOnlyOnceTheFileHoldsIt) {
+  for (bool deterministic : {false, true}) {
+    SCOPED_TRACE(deterministic ? "at the frame boundary" : "from the worker");
+    test::TempDir folder;
+    EmbeddedDatabase db(folder.path(), deterministic);
+    std::mutex mutex;
+    std::vector<std::string> on_disk;  // the saved file's value at each answer
+    auto check = [&](const std::string& key) {
+      return [&, key](const DbResult& r) {
+        std::string text;
+        TextFile::read(folder.file("database.json"), text);
+        json saved = json::parse(text, nullptr, false);
+        std::lock_guard lock(mutex);
+        on_disk.push_back(r.ok && saved.is_object() && saved.contains(key) ? saved[key].get<std::string>() : "");
+      };
+    };
+    for (int i = 0; i < 50; ++i) db.root().child("k" + std::to_string(i % 5)).set("v" + std::to_string(i), check("k" + std::to_string(i % 5)));
+    if (deterministic) db.pump();
+    ASSERT_TRUE(test::wait_for([&] {
+      std::lock_guard lock(mutex);
+      return on_disk.size() == 50;
+    }));
+    for (int i = 0; i < 50; ++i) {
+      // A later write of the same key may be on disk already, never an earlier one.
+      const std::string& seen = on_disk[i];
+      ASSERT_FALSE(seen.empty()) << i;
+      EXPECT_GE(std::stoi(seen.substr(1)), i) << i;
+    }
+  }
 }
 
 TEST_F(EmbeddedDatabaseTest, TheWholeDatabaseIsNeverWrittenAtOnce) {

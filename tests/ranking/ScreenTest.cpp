@@ -33,6 +33,13 @@ protected:
   void type_nick(const std::string& text) {
     ASSERT_TRUE(t.cmd({{"cmd", "input"}, {"object", "g_inputnick/in_nick"}, {"text", text}})["ok"].get<bool>());
   }
+  // A won attempt of `playtime` on the jewel ranking, entered under `nick`.
+  void enter(int playtime, const std::string& nick) {
+    prefs().set_int("playtime", playtime);
+    load("jewel");
+    type_nick(nick);
+    press("g_inputnick/b_enter");
+  }
 };
 
 TEST_F(ScreenTest, ShowsTheFirstThirtySixEntriesWithMedalsForTheFirstThreePlaces) {
@@ -177,10 +184,7 @@ TEST_F(ScreenTest, KoreanTellsThePlaceAndLabelsThePanel) {
 
 TEST_F(ScreenTest, AnEnteredNicknameIsCleanedWrittenRememberedAndShown) {
   seed_ranking("jewel", others(3));
-  prefs().set_int("playtime", 150);
-  load("jewel");
-  type_nick("a;b\tc");
-  press("g_inputnick/b_enter");
+  enter(150, "a;b\tc");
   t.frames(2);
 
   EXPECT_FALSE(shown("g_inputnick"));
@@ -191,6 +195,23 @@ TEST_F(ScreenTest, AnEnteredNicknameIsCleanedWrittenRememberedAndShown) {
   ASSERT_EQ(list.size(), 4u);
   EXPECT_EQ(list[1], "850;150;abc;20200305;20200301;device-me");
   EXPECT_EQ(db_get("quorvel_rank/jewel/max"), "4");
+}
+
+TEST_F(ScreenTest, TheListWithTheNewEntryShowsOnlyOnceItsWritesHaveAnswered) {
+  seed_ranking("jewel", others(3));
+  enter(150, "abc");
+  EXPECT_TRUE(shown("i_loading")) << "the writes are not answered before the frame's end";
+  EXPECT_NE(label("rank1/t_nick"), "abc");
+  t.frames(2);
+  EXPECT_FALSE(shown("i_loading"));
+  EXPECT_EQ(label("rank1/t_nick"), "abc");
+
+  flaky->fail_writes = true;
+  enter(120, "abc");
+  t.frames(2);
+  EXPECT_FALSE(shown("i_loading"));
+  EXPECT_EQ(label("g_inputnick/t_cong"), "No Network Connection");
+  EXPECT_EQ(stored("jewel")[1], "850;150;abc;20200305;20200301;device-me") << "the list as it was";
 }
 
 TEST_F(ScreenTest, ANicknameThatCleansToNothingDoesNothing) {

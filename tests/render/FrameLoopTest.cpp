@@ -146,6 +146,17 @@ TEST_F(StillScreen, AFocusedFieldDrawsOnlyWhenItsCaretBlinks) {
   EXPECT_EQ(drawn(120), 4) << "on and off every 30 frames";
 }
 
+TEST_F(StillScreen, AnotherEngineShownInItsPlaceIsDrawnAndSoIsTheReturn) {
+  RenderScene other;
+  ASSERT_TRUE(other.open("still", kStill));
+  drawn(1);
+  scene.engine().show_instead(&other.engine());
+  EXPECT_EQ(drawn(1), 1) << "the other engine's screen, though it looks the same";
+  EXPECT_EQ(drawn(30), 0);
+  scene.engine().show_instead(nullptr);
+  EXPECT_EQ(drawn(1), 1) << "back to this engine's screen, though it did not change";
+}
+
 TEST_F(StillScreen, WhatTheWindowDrawsOverTheScreenCountsToo) {
   int countdown = 0;
   loop->watch_overlay([&] { return static_cast<uint64_t>(countdown); });

@@ -143,19 +143,22 @@ void GalleryRoad::game(const Game& game) {
   }
 }
 
-void GalleryRoad::tour(const std::string& game, int settle) {
+void GalleryRoad::tour(const std::string& game, int settle, const Frame& stood) {
   ready_for(game, 0);
-  open("main", settle);
-  open("game_ready", settle);
-  open("mission_ready", settle);
-  press("g_stages/b_1", settle);
-  press("g_info/b_info_cancel", settle);
-  open("shop", settle);
-  press("g_shop0/g_sell/i_sell_s_1", settle);
-  press("g_shop0/g_sell/i_sell_s_2", settle);
-  open(game + "_game", settle);
-  result_of(game, settle);
-  open("main", settle);
+  auto then = [&] { stood(where_); };
+  open("main", settle), then();
+  open("game_ready", settle), then();
+  open("mission_ready", settle), then();
+  press("g_stages/b_1", settle), then();
+  press("g_info/b_info_cancel", settle), then();
+  open("shop", settle), then();
+  press("g_shop0/g_sell/i_sell_s_1", settle), then();
+  press("g_shop0/g_sell/i_sell_s_2", settle), then();
+  open(game + "_game", settle), then();
+  result_of(game, settle), then();
+  open("login", settle), then();
+  press("b_existid", settle), then();
+  open("main", settle), then();
 }
 
 }  // namespace pv::test

@@ -26,9 +26,10 @@ public:
 
   void shell();
   void game(const Game& game);
-  // The screen changes of a short tour (main menu, a ready screen, the stage grid, the shop,
-  // a game, its result), each followed by `settle` frames.
-  void tour(const std::string& game, int settle);
+  // The screen changes of a short tour (main menu, a ready screen, the stage grid and its
+  // dialog, the shop and its items, a game, its result, the login screen and its keyboard),
+  // each followed by `settle` frames and then a call of `stood`.
+  void tour(const std::string& game, int settle, const Frame& stood);
 
 private:
   void frames(int n);

@@ -88,15 +88,10 @@ TEST_F(Redraw, TheFrameReadoutShowsInTheTopLeftCornerAndLeavesNoTraceWhenOff) {
   Picture fresh(720, 1280);
   fresh.renderer().draw(scene.engine());
   kept.renderer().draw(scene.engine());
-  long in_corner = 0, elsewhere = 0;
-  for (int y = 0; y < 720; ++y)
-    for (int x = 0; x < 720; ++x) {
-      bool differs = static_cast<const Uint32*>(kept.surface()->pixels)[y * kept.surface()->pitch / 4 + x] !=
-                     static_cast<const Uint32*>(fresh.surface()->pixels)[y * fresh.surface()->pitch / 4 + x];
-      (x < 360 && y < 80 ? in_corner : elsewhere) += differs;
-    }
-  EXPECT_GT(in_corner, 1000);
-  EXPECT_EQ(elsewhere, 0);
+  SDL_Rect box;
+  EXPECT_GT(differing(kept.surface(), fresh.surface(), &box), 1000);
+  EXPECT_LE(box.x + box.w, 360) << "in the corner";
+  EXPECT_LE(box.y + box.h, 80) << "in the corner";
   kept.renderer().show_readout("");
   EXPECT_EQ(wrong_pixels(), 0);
 }

@@ -53,10 +53,11 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
   return e;
 }
 
-SDL_Event key(Uint32 type, SDL_Keycode k, bool repeat = false) {
+SDL_Event key(Uint32 type, SDL_Keycode k, bool repeat = false, SDL_Scancode at = SDL_SCANCODE_UNKNOWN) {
   SDL_Event e{};
   e.type = type;
   e.key.keysym.sym = k;
+  e.key.keysym.scancode = at == SDL_SCANCODE_UNKNOWN ? SDL_GetScancodeFromKey(k) : at;
   e.key.repeat = repeat;
   return e;
 }
@@ -200,6 +201,24 @@ TEST(WindowInput, KeysAndTypedTextArriveByName) {
   in.begin_frame();
   EXPECT_FALSE(in.back_pressed()) << "a held Escape is one back press";
   EXPECT_TRUE(in.key_down("backspace")) << "a held Backspace keeps deleting";
+}
+
+TEST(WindowInput, KeysAreNamedByWhereTheySitSoEachPlayersZoneIsTheSameOnAnyLayout) {
+  Input in;
+  WindowInput w(in);
+  Letterbox box = Letterbox::fit(540, 960);
+  w.handle(key(SDL_KEYDOWN, SDLK_q, false, SDL_SCANCODE_A), box);  // a French keyboard's A key
+  w.handle(key(SDL_KEYDOWN, SDLK_KP_8, false, SDL_SCANCODE_KP_8), box);
+  w.handle(key(SDL_KEYDOWN, SDLK_UP, false, SDL_SCANCODE_UP), box);
+  w.handle(key(SDL_KEYDOWN, SDLK_RSHIFT, false, SDL_SCANCODE_RSHIFT), box);
+  w.handle(key(SDL_KEYDOWN, SDLK_KP_ENTER, false, SDL_SCANCODE_KP_ENTER), box);
+  in.begin_frame();
+  for (const char* name : {"a", "keypad 8", "up", "right shift", "keypad enter"}) EXPECT_TRUE(in.key_held(name)) << name;
+  EXPECT_FALSE(in.key_held("q"));
+  w.handle(key(SDL_KEYUP, SDLK_UP, false, SDL_SCANCODE_UP), box);
+  in.begin_frame();
+  EXPECT_TRUE(in.key_up("up"));
+  EXPECT_TRUE(in.key_held("keypad 8"));
 }
 
 TEST(WindowApp, WithoutADisplayItSaysSoAndFails) {

@@ -7,6 +7,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "ready_ScreenAssets.h"
+#include "kit/profile/GameProfile.h"
+#include "shell/ready/ControlsTable.h"
 
 namespace pv::test {
 namespace {
@@ -130,6 +132,37 @@ TEST_F(GameReadyTest, UnknownGameKeepsTheDesignedTextsAndSaysSo) {
   EXPECT_EQ(shown_text(t, "t_title"), designed_text("game_ready", "t_title"));
   EXPECT_FALSE(shown(t, "b_team"));
   EXPECT_TRUE(shown(t, "b_mission"));
+}
+
+}  // namespace
+}  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+TEST_F(GameReadyTest, OnADesktopTheTableOfKeysStandsWhereThePictureWasWithALinePerPlayer) {
+  for (const GameProfile& game : GameProfile::all()) {
+    t.engine().input().set_phone(true);
+    open(game.name);
+    EXPECT_EQ(t.find("t_controls"), nullptr) << "a phone has no keys: " << game.name;
+    t.engine().input().set_phone(false);
+    open(game.name);
+    SceneObject* table = t.find("t_controls");
+    ASSERT_NE(table, nullptr) << game.name;
+    const std::string& text = table->widget->text;
+    bool four = std::string(game.name) == "zezaduduvo", steers = *game.controls.directions.eng;
+    EXPECT_NE(text.find(steers ? "\n1P  W A S D · Space" : "\n1P  Space"), std::string::npos) << text;
+    EXPECT_NE(text.find(steers ? "\n2P  Arrows · Enter" : "\n2P  Enter"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Keys: · "), std::string::npos) << text;
+    EXPECT_EQ(text.find("\n4P  Num 8 4 5 6 · Num 0") != std::string::npos, four) << text;
+    EXPECT_TRUE(t.find("i_image")->widget->picture.empty());
+  }
+}
+
+TEST(ControlsTableTest, KeysArePrintedAsOnTheKeyboard) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"w", "W"}, {"return", "Enter"}, {"space", "Space"}, {"right shift", "Right Shift"}, {"keypad 0", "Num 0"}, {"6", "6"}};
+  for (auto [key, label] : cases) EXPECT_EQ(ControlsTable::key_label(key), label);
 }
 
 }  // namespace

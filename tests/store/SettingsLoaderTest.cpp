@@ -14,7 +14,7 @@ namespace {
 
 auto fields(const Settings& s) {
   return std::tie(s.db_url, s.db_auth, s.ad_id, s.store_link, s.web_link, s.frame_rate,
-                  s.dev_keys, s.sound, s.ads, s.window_width, s.window_height);
+                  s.dev_keys, s.sound, s.ads, s.window_width, s.window_height, s.gpu);
 }
 
 class SettingsFile : public testing::Test {
@@ -36,10 +36,10 @@ TEST_F(SettingsFile, MissingFileGivesTheDefaultsSilently) {
 TEST_F(SettingsFile, EveryKeyIsRead) {
   write(R"({"db_url":"https://db.example/x","db_auth":"tok","ad_id":"ad","store_link":"s",
             "web_link":"w","frame_rate":30,"dev_keys":true,"sound":false,"ads":false,
-            "window_width":720,"window_height":1280})");
+            "window_width":720,"window_height":1280,"gpu":false})");
   Settings s = load();
   EXPECT_EQ(fields(s), std::make_tuple("https://db.example/x", "tok", "ad", "s", "w", 30, true,
-                                       false, false, 720, 1280));
+                                       false, false, 720, 1280, std::optional<bool>(false)));
 }
 
 TEST_F(SettingsFile, EnvironmentOverridesTheFile) {
@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"window_width_zero", R"("window_width":0)", "window_width"},
                     FieldCase{"sound_number", R"("sound":0)", "sound"},
                     FieldCase{"dev_keys_text", R"("dev_keys":"true")", "dev_keys"},
+                    FieldCase{"gpu_text", R"("gpu":"auto")", "gpu"},
                     FieldCase{"db_auth_number", R"("db_auth":123)", "db_auth"},
                     FieldCase{"db_auth_object", R"("db_auth":{"t":"TOKEN-123"})", "db_auth"},
                     FieldCase{"db_url_null", R"("db_url":null)", "db_url"},
