@@ -18,6 +18,8 @@ public:
   c_database();
   void start() override;
   void update() override;
+  // Once every notice is read (or none is asked for), nothing is left to do.
+  bool wants_frames() const override { return !bo_start || bo_ready || bo_reading; }
   void f_start();
 
   std::string s_gamename = "quorvel";

@@ -40,6 +40,13 @@ void c_main_notice::update() {
   }
 }
 
+bool c_main_notice::wants_frames() const {
+  if (bo_notice || !menu_ || !reader_ || !menu_->bo_setting || !reader_->bo_read) return false;
+  for (int i = 0; i < reader_->in_datanum; ++i)
+    if (!confirmed(i)) return true;
+  return false;
+}
+
 bool c_main_notice::confirmed(int i) const {
   const std::vector<std::string>& seen = menu_->st_notices;
   return std::find(seen.begin(), seen.end(), NoticeReward::file_date(reader_->st_date[i])) != seen.end();

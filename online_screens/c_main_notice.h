@@ -17,6 +17,8 @@ public:
   c_main_notice();
   void start() override;
   void update() override;
+  // Only while a notice is read and not confirmed yet is there one to show.
+  bool wants_frames() const override;
 
   bool f_notice(int i);
   void f_press_notice();

@@ -72,6 +72,7 @@ void c_database_base::f_read_data(const std::string& name0, const std::string& n
   // The handler holds its own copy of the slot: it may run on the client's thread, after a
   // reset has given this controller a fresh slot (the answer then goes nowhere).
   Handover<Answer> slot = answers_[type];
+  asked_[type] = true;
   ref.get([slot](const DbResult& r) {
     const bool found = r.ok && r.exists;
     slot.set({r.ok, found, found ? r.text() : std::string(), found ? r.value : nlohmann::json()});
@@ -98,6 +99,7 @@ void c_database_base::take_answers() {
   for (int type = 0; type < kReadTypes; ++type) {
     Answer answer;
     if (!answers_[type].take(answer)) continue;
+    asked_[type] = false;
     if (!answer.ok) {
       log_line("failed");
       failed_[type] = true;
@@ -110,9 +112,15 @@ void c_database_base::take_answers() {
   }
 }
 
+bool c_database_base::awaiting() const {
+  for (bool a : asked_)
+    if (a) return true;
+  return (verify_ && !verify_->ready()) || !upgrades_.empty();
+}
+
 void c_database_base::forget(int type) {
   answers_[type] = {};  // a fresh slot: an answer still on its way goes nowhere
-  failed_[type] = found_[type] = arrived_[type] = false;
+  failed_[type] = found_[type] = arrived_[type] = asked_[type] = false;
   values_[type] = nullptr;
 }
 

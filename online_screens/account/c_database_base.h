@@ -49,6 +49,8 @@ protected:
   // The field a read of this type fills.
   virtual std::string* answer_field(int type);
 
+  // A read not yet answered, a password being checked or a hash being made for a write.
+  bool awaiting() const;
   // A read of this type (or a sentinel) came back as a failure since the last reset.
   bool read_failed(int type) const { return failed_[type]; }
   // A read of this type found a value (of any kind, empty text included) since the last reset.
@@ -90,6 +92,7 @@ private:
 
   std::array<Handover<Answer>, kReadTypes> answers_;
   std::array<bool, kReadTypes> failed_{}, found_{}, arrived_{};
+  std::array<bool, kReadTypes> asked_{};  // sent since it was last forgotten, its answer not taken yet
   std::array<nlohmann::json, kReadTypes> values_;
   std::optional<PasswordTask<bool>> verify_;
   bool clear_text_match_ = false;

@@ -53,6 +53,8 @@ void c_database_main::step() {
   f_reset_val();
 }
 
+bool c_database_main::wants_frames() const { return awaiting() || sentinel_failed() || !s_existids[0].empty(); }
+
 void c_database_main::show(const std::string& id, const std::string& coin, const std::string& win) {
   Label::set(t_id, id);
   Label::set(t_coinwin, "Coin:" + coin + " Win:" + win);

@@ -20,6 +20,8 @@ public:
 
 private:
   void step() override;
+  // Waits for taps once no login is under way.
+  bool wants_frames() const override;
   void show(const std::string& id, const std::string& coin, const std::string& win);
 
   std::string typed_pw_;

@@ -28,8 +28,14 @@ public:
   // copied), after its fields are set and even while it is hidden.
   virtual void awake() {}
   virtual void start() {}
-  virtual void update() {}
+  // The base's update does nothing, and says so: such a behaviour never needs a frame.
+  virtual void update() { plain_update_ = true; }
   virtual void on_trigger(SceneObject& /*other*/) {}
+  // Whether this behaviour's next update may do anything that no input, contact or other
+  // object sets off: a count, a clock, an animation, an answer awaited. A screen whose shown
+  // behaviours all say no (and where nothing else is due, see Engine::resting) lets the
+  // window sleep until input comes. Says yes unless the behaviour knows better.
+  virtual bool wants_frames() const { return !plain_update_; }
 
   SceneObject& object() const { return *object_; }
   Engine& engine() const;
@@ -67,6 +73,7 @@ private:
   std::string class_name_;
   FieldTable fields_;
   std::map<std::string, Handler> handlers_;
+  bool plain_update_ = false;
 };
 
 }  // namespace pv

@@ -10,6 +10,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/online/Adverts.h"
+#include "platform/online/Database.h"
 
 namespace pv {
 
@@ -126,6 +128,29 @@ void Engine::frame() {
   }
   for (const auto& hook : end_hooks_) hook();
   ++frames_;
+}
+
+namespace {
+
+// Whether anything shown at or below `o` needs the next frame (a body may move, a caret blinks).
+bool due(const SceneObject& o) {
+  if (!o.active || o.removed()) return false;
+  for (const auto& b : o.behaviours())
+    if (b->enabled && (!b->started || b->wants_frames())) return true;
+  if (o.body || (o.widget && o.widget->focused)) return true;
+  if (o.sound && o.sound->play_on_start && !o.sound->playing) return true;
+  for (const auto& c : o.children())
+    if (due(*c)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool Engine::resting() {
+  if (quit_ || !requested_screen_.empty() || !input_.still()) return false;
+  if (services_.physics && !services_.physics->at_rest()) return false;
+  if ((services_.ads && !services_.ads->idle()) || (services_.db && !services_.db->idle())) return false;
+  return !due(screen_->root());
 }
 
 void Engine::awake_all(SceneObject& subtree) {

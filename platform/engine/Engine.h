@@ -46,6 +46,12 @@ public:
   // What game logic calls: the screen changes at the end of this frame, after removals.
   void open_screen_at_frame_end(const std::string& name) { requested_screen_ = name; }
   void frame();
+  // Whether the next frame would do nothing unless input came: no input is held or waiting,
+  // every shown behaviour has started and none wants frames (Behaviour::wants_frames), no
+  // body is shown, no focused field blinks its caret, no sound waits to start, no screen change is asked for,
+  // physics has nothing to move and the advert and database clients have nothing in hand.
+  // The window then sleeps until input comes instead of running frames that change nothing.
+  bool resting();
 
   // Work that services do at the frame's edges, registered by whoever builds them (the app):
   // `start` hooks run first in a frame (advert results arrive), `end` hooks last, after any

@@ -179,4 +179,11 @@ void Input::restore(const InputState& s) {
   queue_.clear();
 }
 
+bool Input::still() const {
+  for (int b = 0; b < 3; ++b)
+    if (held_[b] || went_down_[b] || went_up_[b]) return false;
+  return queue_.empty() && touches_.empty() && pointer_events_.empty() && keys_down_.empty() && keys_held_.empty() &&
+         typed_.empty();
+}
+
 }  // namespace pv

@@ -30,9 +30,9 @@ struct InputEvent {
   int id = 0;  // finger id, or mouse button
   TouchPhase phase = TouchPhase::began;
   bool down = false;
-  bool tap = false;  // a key pressed and let go: released at the start of the next frame
   float x = 0, y = 0;
   std::string text;  // key name or typed text
+  bool tap = false;  // a key pressed and let go: released at the start of the next frame
 };
 
 // Told of every change as a frame makes it visible (the match recorder).
@@ -75,6 +75,9 @@ public:
   const std::vector<PointerEvent>& pointer_events() const { return pointer_events_; }
   const Pads& pads() const { return pads_; }
   Pads& pads() { return pads_; }
+  // Nothing is held, nothing changed this frame and nothing waits to be seen: the next frame
+  // would see no input at all.
+  bool still() const;
 
   void queue_touch(int id, TouchPhase phase, float x, float y);
   void queue_mouse_button(int button, bool down, float x, float y);

@@ -29,6 +29,8 @@ public:
   virtual std::optional<RayHit> raycast(Screen& screen, const Vec3& origin, const Vec3& direction, float max_distance) = 0;
   virtual void forget(SceneObject* object) = 0;  // the object is being removed
   virtual void clear() = 0;                      // the screen is being unloaded
+  // Nothing would move or meet in the next step while the screen stands as it is.
+  virtual bool at_rest() const { return false; }
 };
 
 }  // namespace pv

@@ -12,6 +12,7 @@ public:
   void push(std::function<void(AdResult)> done, AdResult result);
   // Runs the waiting callbacks in order; results pushed by them wait for the next call.
   void deliver();
+  bool empty() const { return pending_.empty(); }
 
 private:
   struct Pending {

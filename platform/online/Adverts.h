@@ -14,6 +14,8 @@ public:
   virtual bool is_initialised() const = 0;
   virtual void show(std::function<void(AdResult)> done) = 0;
   virtual void pump() = 0;  // once per frame on the main thread
+  // No advert shows and no result waits for pump().
+  virtual bool idle() const { return false; }
 };
 
 }  // namespace pv

@@ -59,6 +59,8 @@ public:
   virtual void put_raw_if(const std::vector<std::string>& path, const nlohmann::json& expected,
                           const std::string& json_text, DbCallback done) = 0;
   virtual void pump() = 0;
+  // No request waits to be carried out or answered.
+  virtual bool idle() const { return false; }
   virtual void set_offline(bool offline) = 0;
   virtual bool offline() const = 0;
   // Synchronous access for the driver and operator tools: blocks the caller, takes slash paths

@@ -17,6 +17,7 @@ public:
   // Not initialised (or set not ready): the advert is not shown and the result is failed.
   void show(std::function<void(AdResult)> done) override;
   void pump() override;
+  bool idle() const override { return results_.empty(); }
 
   // Result of the next advert shown; afterwards it goes back to finished.
   void set_next(AdResult result) { next_ = result; }

@@ -27,6 +27,7 @@ public:
   bool is_initialised() const override;
   void show(std::function<void(AdResult)> done) override;
   void pump() override;
+  bool idle() const override { return !visible_ && results_.empty(); }
 
   AdOverlay overlay() const;
   void close();  // the overlay's close button

@@ -20,6 +20,7 @@ public:
   void put_raw_if(const std::vector<std::string>& path, const nlohmann::json& expected,
                   const std::string& json_text, DbCallback done) override;
   void pump() override { queue_.pump(); }
+  bool idle() const override { return queue_.idle(); }
   void set_offline(bool offline) override { offline_ = offline; }
   bool offline() const override { return offline_; }
   bool read_now(const std::string& slash_path, nlohmann::json& out) override;

@@ -39,6 +39,11 @@ void RequestQueue::submit(Job job, DbCallback done, bool write) {
   state_->wake.notify_one();
 }
 
+bool RequestQueue::idle() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->pending.empty() && !state_->carrying;
+}
+
 void RequestQueue::pump() {
   if (!deterministic_) return;
   std::deque<Request> due;
@@ -80,9 +85,11 @@ void RequestQueue::work(const std::shared_ptr<State>& state, const Commit& commi
     state->wake.wait(lock, [&] { return state->stopping || !state->pending.empty(); });
     std::deque<Request> batch;
     batch.swap(state->pending);
+    state->carrying = true;
     lock.unlock();
     carry_out(*state, batch, commit);
     lock.lock();
+    state->carrying = false;
     if (state->stopping && state->pending.empty()) break;
   }
   state->done = true;

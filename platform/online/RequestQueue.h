@@ -34,6 +34,8 @@ public:
 
   void submit(Job job, DbCallback done, bool write);
   void pump();
+  // Nothing submitted is still to be carried out or answered.
+  bool idle() const;
   bool deterministic() const { return deterministic_; }
 
 private:
@@ -49,6 +51,7 @@ private:
     std::deque<Request> pending;
     bool stopping = false;
     bool done = false;
+    bool carrying = false;  // the worker is carrying out a batch and answering it
   };
   static void carry_out(State& state, std::deque<Request>& batch, const Commit& commit);
   static void work(const std::shared_ptr<State>& state, const Commit& commit);

@@ -34,6 +34,8 @@ public:
   std::optional<RayHit> raycast(Screen& screen, const Vec3& origin, const Vec3& direction, float max_distance) override;
   void forget(SceneObject* object) override;
   void clear() override;
+  // Without bodies or triggers nothing moves and nothing meets (colliders are moved only by the logic).
+  bool at_rest() const override { return bodies_.empty() && triggers_.empty(); }
 
   // Objects in the Bullet world now: bodies, static solids and triggers.
   int world_size() const;

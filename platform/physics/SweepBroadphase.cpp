@@ -21,9 +21,11 @@ bool pair_before(const std::pair<btBroadphaseProxy*, btBroadphaseProxy*>& p,
                                                     : p.second->m_uniqueId < q.second->m_uniqueId;
 }
 
+// Every test made, none skipped: whether two bounds along the axis meet is a coin toss that a
+// branch would guess wrong half the time.
 bool meet(const Bound& a, const Bound& b) {
-  return (a.group & b.mask) && (b.group & a.mask) && a.low[0] <= b.high[0] && b.low[0] <= a.high[0] &&
-         a.low[1] <= b.high[1] && b.low[1] <= a.high[1] && a.low[2] <= b.high[2] && b.low[2] <= a.high[2];
+  return ((a.group & b.mask) != 0) & ((b.group & a.mask) != 0) & (a.low[0] <= b.high[0]) & (b.low[0] <= a.high[0]) &
+         (a.low[1] <= b.high[1]) & (b.low[1] <= a.high[1]) & (a.low[2] <= b.high[2]) & (b.low[2] <= a.high[2]);
 }
 
 void copy_bound(Bound& b) {
@@ -99,14 +101,19 @@ void SweepBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   refresh_bounds();
   found_.clear();
   const size_t n = bounds_.size();
+  hits_.resize(n);
   long tested = 0;
   for (size_t i = 0; i < n; ++i) {
     const Bound& a = bounds_[i];
     const float end = a.high[axis_];
-    size_t j = i + 1;
+    size_t j = i + 1, hits = 0;
     for (; j < n && bounds_[j].low[axis_] <= end; ++j) {
-      const Bound& b = bounds_[j];
-      if (meet(a, b)) found_.push_back(a.id < b.id ? Pair{a.proxy, b.proxy} : Pair{b.proxy, a.proxy});
+      hits_[hits] = j;
+      hits += meet(a, bounds_[j]);
+    }
+    for (size_t h = 0; h < hits; ++h) {
+      const Bound& b = bounds_[hits_[h]];
+      found_.push_back(a.id < b.id ? Pair{a.proxy, b.proxy} : Pair{b.proxy, a.proxy});
     }
     tested += static_cast<long>(j - i - 1);
   }

@@ -61,6 +61,7 @@ private:
   std::vector<btBroadphaseProxy*> idle_;  // proxies with an empty mask
   std::vector<Pair> pairs_;               // overlapping at the last pass, in order
   std::vector<Pair> found_;               // this pass's, room kept between passes
+  std::vector<size_t> hits_;              // the bounds one bound meets, room kept between passes
   int next_id_ = 1;
 };
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/WholeNumber.h"
+
 namespace pv {
 
 SDL_Color to_sdl(const Color& c) {
-  auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  auto b = [](float v) { return static_cast<Uint8>(whole_number(std::clamp(v, 0.0f, 1.0f) * 255)); };
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/render/SoftwarePainter.h"
+#include "platform/render/WholeNumber.h"
 
 namespace pv {
 
@@ -24,7 +25,7 @@ uint64_t bits(float f) {
 
 SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
   auto mix = [t](float x, float y) { return x + (y - x) * t; };
-  auto mix8 = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
+  auto mix8 = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(whole_number(x + (y - x) * t)); };
   return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
           {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b), mix8(a.color.a, b.color.a)},
           {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};

@@ -11,6 +11,12 @@ FrameLoop::FrameLoop(Engine& engine, int frame_rate, Clock clock)
 
 double FrameLoop::wait_seconds() const { return std::max(0.0, next_ - clock_()); }
 
+void FrameLoop::wake() {
+  if (!asleep_) return;
+  asleep_ = false;
+  next_ = clock_();
+}
+
 bool FrameLoop::step() {
   engine_.frame();
   // Aim at a fixed grid of frame times; after a long stall start afresh rather than racing
@@ -32,6 +38,10 @@ bool FrameLoop::step() {
   draw |= redraw_;
   redraw_ = false;
   if (draw) ++drawn_;
+  // Nothing to show and nothing due (a replay shown always is): the next frame waits for
+  // input, or the longest sleep.
+  asleep_ = !draw && &shown == &engine_ && engine_.resting();
+  if (asleep_) next_ = now + kLongestSleep;
   return draw;
 }
 

@@ -10,7 +10,9 @@ class Engine;
 // grid of times at the frame rate, and a drawing only for frames after which the screen may
 // look different (the ChangeTracker of the engine shown, plus whatever else the window draws over it);
 // the renderer then finds the pixels that changed, if any. Between frames the window waits
-// for input with a timeout of wait_seconds().
+// for input with a timeout of wait_seconds(). After a frame that drew nothing on a screen at
+// rest (Engine::resting) it sleeps: no frame is due until input wakes it (wake()), or the
+// longest sleep passed, whichever comes first.
 class FrameLoop {
 public:
   using Clock = std::function<double()>;  // monotonic seconds
@@ -18,6 +20,11 @@ public:
 
   // Seconds until the next frame is due; 0 when it is due now.
   double wait_seconds() const;
+  // Input came (or anything else the window sees): a sleeping loop runs its next frame now.
+  void wake();
+  bool asleep() const { return asleep_; }
+  // The longest sleep: what a behaviour did not declare is seen at least this often.
+  static constexpr double kLongestSleep = 1.0;
   // Runs one engine frame; true when it must be drawn (what changed is presented).
   bool step();
   // The next frame is drawn whatever changed: the window was resized or uncovered.
@@ -36,6 +43,7 @@ private:
   uint64_t overlay_seen_ = 0;
   long drawn_ = 0;
   const Engine* shown_ = nullptr;
+  bool asleep_ = false;
 };
 
 }  // namespace pv

@@ -8,6 +8,7 @@
 #include "platform/render/AnimationLook.h"
 #include "platform/render/LookPainter.h"
 #include "platform/render/ParticleLook.h"
+#include "platform/render/WholeNumber.h"
 
 namespace pv {
 
@@ -22,7 +23,7 @@ constexpr float kRimHideCos = 0.5f;
 const Vec3 kLight = Vec3{0.35f, 1.0f, -0.55f}.normalized();  // towards the light: above, in front
 
 SDL_Color sdl_color(const Color& c) {
-  auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  auto b = [](float v) { return static_cast<Uint8>(whole_number(std::clamp(v, 0.0f, 1.0f) * 255)); };
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 

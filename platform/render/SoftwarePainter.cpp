@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/render/WholeNumber.h"
+
 namespace pv {
 
 namespace {
@@ -70,7 +72,7 @@ bool SoftwarePainter::use(SDL_Texture* texture) {
 void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const SDL_Vertex& c0, bool blend) {
   const SDL_Vertex* v[3] = {&a0, &b0, &c0};
   // Whole-pixel corners (the draw list snaps them), doubled so that pixel centres are whole too.
-  auto px = [](float f) { return 2 * static_cast<int64_t>(std::lround(f)); };
+  auto px = [](float f) { return 2 * whole_number(f); };
   int64_t x[3], y[3];
   for (int i = 0; i < 3; ++i) x[i] = px(v[i]->position.x), y[i] = px(v[i]->position.y);
   int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
@@ -118,6 +120,8 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
     ca = plane([](const SDL_Vertex& p) { return static_cast<float>(p.color.a); });
   }
   const SDL_Color k = v[0]->color;
+  auto usual_layout = [](const Channels& c) { return c.r == 16 && c.g == 8 && c.b == 0 && (!c.alpha || c.a == 24); };
+  const bool usual = usual_layout(out_) && (!textured || usual_layout(in_));
   auto pack = [this](Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
     return r << out_.r | g << out_.g | b << out_.b | (out_.alpha ? a << out_.a : 0);
   };
@@ -144,17 +148,21 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
     float u0 = textured ? u.row(row) : 0, w0 = textured ? w.row(row) : 0;
     float r0 = flat ? 0 : cr.row(row), g0 = flat ? 0 : cg.row(row), b0 = flat ? 0 : cb.row(row), a0 = flat ? 0 : ca.row(row);
     // The common kinds get loops of their own, with nothing asked per pixel that the kind fixes.
-    auto run = [&](auto textured_k, auto flat_k, auto blend_k, auto white_k) {
+    auto run = [&](auto textured_k, auto flat_k, auto blend_k, auto white_k, auto usual_k) {
       constexpr bool kTextured = decltype(textured_k)::value, kFlat = decltype(flat_k)::value, kBlend = decltype(blend_k)::value;
       constexpr bool kWhite = decltype(white_k)::value;  // texels as they are: tinting by white changes nothing
-      const Channels in = in_, out = out_;
+      // Texture and target in the usual layout (red, green, blue at 16, 8, 0, alpha at 24):
+      // the shifts are constants, not values read for every pixel.
+      constexpr bool kUsual = decltype(usual_k)::value;
+      const Channels in = kUsual ? Channels{16, 8, 0, 24, in_.alpha} : in_;
+      const Channels out = kUsual ? Channels{16, 8, 0, 24, out_.alpha} : out_;
       const Uint32* texels = texels_;
       const int tw = tex_w_, th = tex_h_, pitch = tex_pitch_;
       // Texture coordinates in texels, 16.16 fixed point: whole steps, so each pixel gets the
       // same texel wherever its span starts.
       const float fw = static_cast<float>(tw) * 65536.0f, fh = static_cast<float>(th) * 65536.0f;
-      const int64_t su = std::llround(u.dx * fw), sv = std::llround(w.dx * fh);
-      int64_t fu = std::llround(u0 * fw) + su * from, fv = std::llround(w0 * fh) + sv * from;
+      const int64_t su = whole_number(u.dx * fw), sv = whole_number(w.dx * fh);
+      int64_t fu = whole_number(u0 * fw) + su * from, fv = whole_number(w0 * fh) + sv * from;
       const int64_t top_u = static_cast<int64_t>(tw - 1) << 16, top_v = static_cast<int64_t>(th - 1) << 16;
       for (int col = from; col < to; ++col, fu += su, fv += sv) {
         float fx = static_cast<float>(col);
@@ -189,14 +197,18 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
     };
     using yes = std::true_type;
     using no = std::false_type;
+    auto go = [&](auto... kinds) {
+      if (usual) run(kinds..., yes{});
+      else run(kinds..., no{});
+    };
     const bool white = flat && k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255;
-    if (textured && white && !blend) run(yes{}, yes{}, no{}, yes{});
-    else if (textured && white) run(yes{}, yes{}, yes{}, yes{});
-    else if (textured && flat && !blend) run(yes{}, yes{}, no{}, no{});
-    else if (textured && flat) run(yes{}, yes{}, yes{}, no{});
-    else if (textured) run(yes{}, no{}, yes{}, no{});
-    else if (flat) run(no{}, yes{}, yes{}, no{});
-    else run(no{}, no{}, yes{}, no{});
+    if (textured && white && !blend) go(yes{}, yes{}, no{}, yes{});
+    else if (textured && white) go(yes{}, yes{}, yes{}, yes{});
+    else if (textured && flat && !blend) go(yes{}, yes{}, no{}, no{});
+    else if (textured && flat) go(yes{}, yes{}, yes{}, no{});
+    else if (textured) go(yes{}, no{}, yes{}, no{});
+    else if (flat) go(no{}, yes{}, yes{}, no{});
+    else go(no{}, no{}, yes{}, no{});
   }
 }
 

@@ -152,11 +152,15 @@ bool WindowApp::turn() {
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   Letterbox box = Letterbox::fit(w, h);
   engine_.input().set_screen_size(box.w, box.h);
-  // Sleep until input comes or the next frame is due; never spin on the clock.
+  // Sleep until input comes or the next frame is due; never spin on the clock. The readout's
+  // figures change once a second, a sleeping screen's too.
+  if (readout_on_ && seconds_() >= readout_->next_change()) loop_->wake();
   SDL_Event e;
   double wait = loop_->wait_seconds();
+  if (readout_on_) wait = std::min(wait, std::max(0.0, readout_->next_change() - seconds_()));
   bool got = wait >= 0.001 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000)) : SDL_PollEvent(&e);
   for (; got; got = SDL_PollEvent(&e)) {
+    loop_->wake();
     if (e.type == SDL_QUIT) return false;
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat && engine_.services().settings.dev_keys)
       readout_on_ = !readout_on_;

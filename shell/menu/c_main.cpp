@@ -122,6 +122,10 @@ void c_main::update() {
   fade_link_info();
 }
 
+bool c_main::wants_frames() const {
+  return bo_setting && (hearts_.heartpoint > 0 || !nametogo.empty() || in_coin_s < coins() || in_touch_n > 0);
+}
+
 void c_main::f_lang(const std::string& st) {
   prefs().set_text(keys::lang, st);
   Label::set(find("t_setting"), setting_label(st));

@@ -18,6 +18,9 @@ public:
   c_main();
   void start() override;
   void update() override;
+  // Waits for taps while no heart count runs, no screen change waits and the coins shown
+  // have caught up with the coins held.
+  bool wants_frames() const override;
 
   void f_lang(const std::string& st);
   void changescene();

@@ -48,7 +48,7 @@ TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
   written[1].event = {InputEvent::touch, -3, TouchPhase::ended, false, 1.25f, -7.5f, ""};
   written[2].kind = TapeEntry::input;
   written[2].frame = 300;
-  written[2].event = {InputEvent::key, 0, TouchPhase::began, true, 0, 0, "escape"};
+  written[2].event = {InputEvent::key, 0, TouchPhase::began, true, 0, 0, "escape", true};
   written[3].kind = TapeEntry::clock;
   written[3].frame = 300;
   written[3].time = 5.000123456789;
@@ -73,6 +73,7 @@ TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
       EXPECT_EQ(e.event.x, w.event.x);
       EXPECT_EQ(e.event.y, w.event.y);
       EXPECT_EQ(e.event.text, w.event.text);
+      EXPECT_EQ(e.event.tap, w.event.tap) << "a tapped key is let go again when replayed";
     }
     if (w.kind == TapeEntry::clock) EXPECT_EQ(e.time, w.time);
     if (w.kind == TapeEntry::screen) EXPECT_EQ(std::tie(e.width, e.height, e.phone), std::tie(w.width, w.height, w.phone));
@@ -83,7 +84,7 @@ TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
 
 TEST_F(RecordedScreen, AFileReadBackHoldsTheSameMatch) {
   t.engine().input().queue_touch(1, TouchPhase::began, 10, 20);
-  t.engine().input().queue_key("escape");
+  t.engine().input().queue_key_press("escape");
   t.frames(70);
   t.engine().input().queue_mouse_button(0, true, 5.5f, 6.25f);
   t.engine().input().queue_text("가a");

@@ -19,6 +19,12 @@ constexpr const char* kStill = R"({"objects":[
   {"name":"panel","active":false,"children":[
     {"name":"i_hidden","position":[360,640,0],"widget":{"kind":"image","size":[100,100]}}]}]})";
 
+// Runs every frame and does not say it may rest.
+struct t_busy : Behaviour {
+  void update() override { ++frames; }
+  int frames = 0;
+};
+
 struct StillScreen : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(scene.open("still", kStill));
@@ -37,6 +43,31 @@ struct StillScreen : ::testing::Test {
   double now = 0;
   std::unique_ptr<FrameLoop> loop;
 };
+
+TEST_F(StillScreen, AtRestItSleepsUntilInputWakesIt) {
+  EXPECT_FALSE(loop->asleep()) << "the first frame drew";
+  EXPECT_EQ(drawn(1), 0);
+  ASSERT_TRUE(loop->asleep());
+  EXPECT_DOUBLE_EQ(loop->wait_seconds(), FrameLoop::kLongestSleep);
+  now += 0.4;
+  loop->wake();
+  EXPECT_FALSE(loop->asleep());
+  EXPECT_EQ(loop->wait_seconds(), 0) << "input is seen at once";
+  find("t_score").widget->text = "10";
+  EXPECT_EQ(drawn(1), 1);
+  EXPECT_FALSE(loop->asleep()) << "a frame that drew is followed by one more";
+  EXPECT_NEAR(loop->wait_seconds(), 1.0 / 60, 1e-9);
+}
+
+TEST_F(StillScreen, ABehaviourThatWantsFramesKeepsItTicking) {
+  auto* busy = static_cast<t_busy*>(scene.engine().create("g_busy")->add_behaviour(std::make_unique<t_busy>()));
+  for (int i = 0; i < 10; ++i) {
+    now += 1.0 / 60;
+    loop->step();
+    EXPECT_FALSE(loop->asleep());
+  }
+  EXPECT_EQ(busy->frames, 10);
+}
 
 TEST_F(StillScreen, PresentsNoNewFrameOverSixtyFramesAndOneChangePresentsExactlyOne) {
   EXPECT_EQ(drawn(60), 0);
@@ -168,6 +199,7 @@ TEST_F(StillScreen, WhatTheWindowDrawsOverTheScreenCountsToo) {
 }
 
 TEST_F(StillScreen, FramesAreDueOnAGridOfTimesAndALongStallStartsAfresh) {
+  scene.engine().create("g_busy")->add_behaviour(std::make_unique<t_busy>());  // never at rest
   EXPECT_NEAR(loop->wait_seconds(), 1.0 / 60, 1e-9) << "one frame ahead of the clock";
   now = 0.010;
   EXPECT_NEAR(loop->wait_seconds(), 1.0 / 60 - 0.010, 1e-9);

@@ -165,5 +165,58 @@ TEST(SoftwarePainter, EachKindOfPieceLooksAsSdlDrawsIt) {
   SDL_FreeSurface(look);
 }
 
+TEST(SoftwarePainter, EveryKindOfPieceComesOutTheSameInTheWindowsLayoutAsInAnyOther) {
+  // The window's layout (red, green, blue at 16, 8, 0) has loops of its own; each pixel must
+  // be what another layout gets, to the last bit.
+  struct Case {
+    const char* what;
+    bool textured, blend;
+    SDL_Color corner[3];
+  };
+  const Case cases[] = {
+      {"one colour", false, false, {{200, 120, 40, 255}, {200, 120, 40, 255}, {200, 120, 40, 255}}},
+      {"one colour, see-through", false, true, {{200, 120, 40, 120}, {200, 120, 40, 120}, {200, 120, 40, 120}}},
+      {"shaded, see-through", false, true, {{255, 0, 0, 255}, {0, 255, 0, 90}, {0, 0, 255, 255}}},
+      {"a tinted see-through texture", true, true, {{255, 200, 120, 170}, {255, 200, 120, 170}, {255, 200, 120, 170}}},
+      {"a shaded texture", true, true, {{255, 60, 120, 255}, {30, 200, 120, 200}, {255, 255, 255, 255}}},
+      {"a texture as it is", true, true, {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}}},
+      {"a texture as it is, not blended", true, false, {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}}},
+  };
+  const Uint32 layouts[2] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SDL_Surface* painted[2];
+    for (int l = 0; l < 2; ++l) {
+      SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, layouts[l]);
+      for (int i = 0; i < kSize * kSize; ++i)  // a background of many colours to blend over
+        static_cast<Uint32*>(target->pixels)[i] = SDL_MapRGBA(target->format, i % 251, i * 7 % 253, i * 13 % 255, 255);
+      SDL_Surface* look = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, layouts[l]);
+      for (int i = 0; i < 64; ++i)
+        static_cast<Uint32*>(look->pixels)[i] = SDL_MapRGBA(look->format, 32 * (i % 8), 32 * (i / 8), 200, 4 * i);
+      SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+      SDL_Texture* texture = c.textured ? texture_from(sdl, look) : nullptr;
+      {
+        SoftwarePainter painter(target, {0, 0, kSize, kSize}, {0, 0});
+        ASSERT_TRUE(painter.use(texture));
+        const SDL_Vertex v[3] = {vertex(3, 3, c.corner[0], 0, 0), vertex(60, 10, c.corner[1], 1, 0), vertex(12, 61, c.corner[2], 0, 1)};
+        painter.triangle(v[0], v[1], v[2], c.blend);
+      }
+      if (texture) SDL_DestroyTexture(texture);
+      SDL_DestroyRenderer(sdl);
+      SDL_FreeSurface(look);
+      painted[l] = target;
+    }
+    long differ = 0;
+    for (int i = 0; i < kSize * kSize; ++i) {
+      Uint8 a[4], b[4];
+      SDL_GetRGBA(static_cast<const Uint32*>(painted[0]->pixels)[i], painted[0]->format, &a[0], &a[1], &a[2], &a[3]);
+      SDL_GetRGBA(static_cast<const Uint32*>(painted[1]->pixels)[i], painted[1]->format, &b[0], &b[1], &b[2], &b[3]);
+      differ += a[0] != b[0] || a[1] != b[1] || a[2] != b[2] || a[3] != b[3];
+    }
+    EXPECT_EQ(differ, 0);
+    for (SDL_Surface* p : painted) SDL_FreeSurface(p);
+  }
+}
+
 }  // namespace
 }  // namespace pv

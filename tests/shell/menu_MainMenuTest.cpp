@@ -48,6 +48,21 @@ TEST_F(MainMenuTest, FirstLaunchCreatesBothFilesAndAsksForTheLanguage) {
   EXPECT_EQ(app.cmd({{"cmd", "ads_shown"}})["count"], 0);
 }
 
+TEST_F(MainMenuTest, TheSettledMenuIsAtRestAndCountingCoinsOrHeartsIsNot) {
+  open_menu("eng", "3,40");
+  app.frames(5);
+  EXPECT_TRUE(app.engine().resting());
+  menu().in_coin_s = 0;
+  EXPECT_FALSE(app.engine().resting()) << "the coins shown count up to 40";
+  app.frames(200);
+  ASSERT_EQ(shown_text(app, "t_coin"), "Coin: 40");
+  EXPECT_TRUE(app.engine().resting());
+  menu().counter().f_heartcount(2, 10, 1);
+  EXPECT_FALSE(app.engine().resting()) << "a heart count runs";
+  app.frames(200);
+  EXPECT_TRUE(app.engine().resting());
+}
+
 TEST_F(MainMenuTest, LaunchResetsTheAccountStateOfThisLaunch) {
   auto& prefs = *app.engine().services().prefs;
   prefs.set_int("start", 1);

@@ -1,0 +1,94 @@
+// When a screen is at rest (the window may sleep until input): every way a next frame could
+// still do something keeps it awake.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/engine/Input.h"
+#include "support/TestApp.h"
+
+namespace pv::test {
+namespace {
+
+// Counts its frames; says whether it wants more.
+class t_counter : public Behaviour {
+public:
+  void update() override { ++frames; }
+  bool wants_frames() const override { return wants; }
+  int frames = 0;
+  bool wants = false;
+};
+
+// Counts without saying anything: as every behaviour that does not know better.
+class t_ticker : public Behaviour {
+public:
+  void update() override { ++frames; }
+  int frames = 0;
+};
+
+class t_plain : public Behaviour {};
+
+// A screen with a waiting behaviour and one with the base's update, two frames on.
+struct Board {
+  Board() {
+    counter = static_cast<t_counter*>(app.engine().create("g_counter")->add_behaviour(std::make_unique<t_counter>()));
+    app.engine().create("g_plain")->add_behaviour(std::make_unique<t_plain>());
+    app.frames(2);
+  }
+  TestApp app;
+  t_counter* counter = nullptr;
+};
+
+struct Resting : ::testing::Test, Board {};
+
+TEST_F(Resting, AScreenWhoseBehavioursWaitIsAtRest) {
+  EXPECT_TRUE(app.engine().resting()) << "a waiting behaviour and one with the base's update";
+  counter->wants = true;
+  EXPECT_FALSE(app.engine().resting());
+}
+
+TEST_F(Resting, EveryThingStillDueKeepsTheScreenAwake) {
+  struct Case {
+    const char* what;
+    std::function<void(Board&)> make_due;
+    bool still_due_after_a_frame;
+  };
+  const Case cases[] = {
+      {"a behaviour that does not say", [](Board& r) { r.app.engine().create("g_tick")->add_behaviour(std::make_unique<t_ticker>()); }, true},
+      {"a behaviour not started yet", [](Board& r) { r.app.engine().create("g_new")->add_behaviour(std::make_unique<t_plain>()); }, false},
+      {"a finger held", [](Board& r) { r.app.engine().input().queue_touch(0, TouchPhase::began, 10, 10); }, true},
+      {"a key pressed and held", [](Board& r) { r.app.engine().input().queue_key("a"); }, true},
+      {"a focused field's caret", [](Board& r) {
+         SceneObject* f = r.app.engine().create("f_name");
+         f->widget = std::make_unique<Widget>();
+         f->widget->focused = true;
+       }, true},
+      {"a body that moves", [](Board& r) {
+         SceneObject* b = r.app.engine().create("ball");
+         b->body = RigidBody{};
+         b->collider = Collider{};
+       }, true},
+      {"a screen change asked for", [](Board& r) { r.app.engine().open_screen_at_frame_end("nowhere"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board r;
+    ASSERT_TRUE(r.app.engine().resting());
+    c.make_due(r);
+    EXPECT_FALSE(r.app.engine().resting());
+    r.app.frames(1);
+    EXPECT_EQ(r.app.engine().resting(), !c.still_due_after_a_frame);
+  }
+}
+
+TEST_F(Resting, HiddenOrDisabledBehavioursDoNotCount) {
+  counter->wants = true;
+  counter->enabled = false;
+  EXPECT_TRUE(app.engine().resting());
+  counter->enabled = true;
+  app.find("g_counter")->active = false;
+  EXPECT_TRUE(app.engine().resting());
+}
+
+}  // namespace
+}  // namespace pv::test
