@@ -16,6 +16,8 @@ public:
   c_back();
   void start() override;
   void update() override;
+  // It answers keys and taps only, and input wakes the screen: a still screen may sleep.
+  bool wants_frames() const override { return false; }
 
   void f_press_ok();
   void f_press_cancel();

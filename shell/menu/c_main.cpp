@@ -123,7 +123,8 @@ void c_main::update() {
 }
 
 bool c_main::wants_frames() const {
-  return bo_setting && (hearts_.heartpoint > 0 || !nametogo.empty() || in_coin_s < coins() || in_touch_n > 0);
+  return link_info_fading_ ||
+         (bo_setting && (hearts_.heartpoint > 0 || !nametogo.empty() || in_coin_s < coins() || in_touch_n > 0));
 }
 
 void c_main::f_lang(const std::string& st) {
@@ -160,12 +161,15 @@ void c_main::open_link(const std::string& url) {
   SceneObject* info = find("t_link_info");
   Label::set(info, Language::korean(prefs()) ? "이 링크를 열 수 없습니다" : "This link cannot be opened here");
   if (info && info->widget) info->widget->color.a = 1;
+  link_info_fading_ = true;
 }
 
 void c_main::fade_link_info() {
+  if (!link_info_fading_) return;
   SceneObject* info = find("t_link_info");
   if (info && info->widget && info->widget->color.a > 0)
     info->widget->color.a = std::max(0.0f, info->widget->color.a - kLinkInfoFade);
+  else link_info_fading_ = false;
 }
 
 void c_main::show_coins(int shown) { Label::set(t_coin, "Coin: " + std::to_string(shown)); }

@@ -25,6 +25,7 @@ public:
   void f_lang(const std::string& st);
   void changescene();
   void f_touch();
+  bool link_info_fading_ = false;  // the "cannot be opened" line is fading
   HeartCounter& counter() { return hearts_; }
 
   std::string nametogo;

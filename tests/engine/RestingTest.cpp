@@ -57,7 +57,7 @@ TEST_F(Resting, EveryThingStillDueKeepsTheScreenAwake) {
       {"a behaviour that does not say", [](Board& r) { r.app.engine().create("g_tick")->add_behaviour(std::make_unique<t_ticker>()); }, true},
       {"a behaviour not started yet", [](Board& r) { r.app.engine().create("g_new")->add_behaviour(std::make_unique<t_plain>()); }, false},
       {"a finger held", [](Board& r) { r.app.engine().input().queue_touch(0, TouchPhase::began, 10, 10); }, true},
-      {"a key pressed and held", [](Board& r) { r.app.engine().input().queue_key("a"); }, true},
+      {"a key pressed and held", [](Board& r) { r.app.engine().input().queue_key("a", true); }, true},
       {"a focused field's caret", [](Board& r) {
          SceneObject* f = r.app.engine().create("f_name");
          f->widget = std::make_unique<Widget>();
