@@ -8,8 +8,11 @@ JOBS ?= $(shell nproc)
 deps:
 	bash scripts/install-deps.sh
 
+# Extra cmake settings, e.g. CMAKE_FLAGS=-DPARVELLO_WERROR=ON (as CI builds).
+CMAKE_FLAGS ?=
+
 configure:
-	cmake -S . -B $(BUILD) -G Ninja
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -3,7 +3,7 @@
 # icons in the hicolor theme and AppStream metadata. `cpack -G DEB` packs the same files.
 include(GNUInstallDirs)
 set(PARVELLO_APP_ID org.parvello.Parvello)
-set(desktop_dir "${CMAKE_SOURCE_DIR}/app/desktop")
+set(desktop_dir "${CMAKE_SOURCE_DIR}/deploy/desktop")
 
 install(TARGETS parvello RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/" DESTINATION ${CMAKE_INSTALL_DATADIR}/parvello)

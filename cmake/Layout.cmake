@@ -5,8 +5,8 @@
 # What logic sees of the platform: the interfaces, never a backend's headers.
 set(PARVELLO_PLATFORM_API platform/engine platform/store platform/online)
 set(PARVELLO_NO_BACKEND "SDL|bullet/|btBullet|curl/|sqlite3")
-# The middle layer (kit/: hand-off, stored keys, label, language) stands on the platform's
-# interfaces; a game and the shell both stand on it.
+# The middle layer (kit/: hand-off, stored keys, label, language, the game table and the module
+# registries) stands on the platform's interfaces; a game and the shell both stand on it.
 set(PARVELLO_KIT_MAY_INCLUDE ${PARVELLO_PLATFORM_API})
 # The look interface a game draws its pictures through: the registry, the painter and the item
 # pictograms (none of them includes SDL).

@@ -9,7 +9,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/language/Language.h"
-#include "shell/heart/c_heart.h"
+#include "shell/heart/HeartGrant.h"
 #include "kit/profile/GameProfile.h"
 #include "kit/storage/PrefKeys.h"
 
@@ -127,12 +127,12 @@ void c_game_ready_rank::pay_when_written() {
     return;
   }
   SceneObject* holder = find("g_heart");
-  c_heart* heart = holder ? holder->get<c_heart>() : nullptr;
+  HeartGrant* heart = holder ? holder->get<HeartGrant>() : nullptr;
   if (!heart) {
     log_line("ranking: no heart counter \"g_heart\"; the first-place hearts are not paid");
     return;
   }
-  heart->counter().f_heartcount(reward_hearts, 10, 1);
+  heart->grant_hearts(reward_hearts);
   confirm_day();
 }
 

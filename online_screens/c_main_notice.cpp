@@ -1,7 +1,5 @@
 #include "online_screens/c_main_notice.h"
 
-#include <algorithm>
-
 #include "online_screens/NoticeReward.h"
 #include "online_screens/c_database.h"
 #include "platform/engine/Engine.h"
@@ -10,10 +8,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "kit/language/Label.h"
 #include "kit/language/Language.h"
-#include "shell/menu/c_main.h"
-#include "kit/storage/FileNames.h"
-#include "kit/storage/GameData.h"
-#include "kit/storage/c_file.h"
+#include "shell/menu/MenuNotices.h"
 
 namespace pv {
 
@@ -24,7 +19,7 @@ c_main_notice::c_main_notice() {
 }
 
 void c_main_notice::start() {
-  menu_ = object().get<c_main>();
+  menu_ = object().get<MenuNotices>();
   SceneObject* cdata = find("cdata");
   reader_ = cdata ? cdata->get<c_database>() : nullptr;
   if (!menu_ || !reader_) log_line("notices: no main menu or no notice reader on \"cdata\"; no notice is shown");
@@ -33,7 +28,7 @@ void c_main_notice::start() {
 
 void c_main_notice::update() {
   // Until a language is chosen the menu answers nothing but the language panel.
-  if (bo_notice || !menu_ || !reader_ || !menu_->bo_setting || !reader_->bo_read) return;
+  if (bo_notice || !menu_ || !reader_ || !menu_->answering() || !reader_->bo_read) return;
   for (int i = 0; i < reader_->in_datanum && !bo_notice; ++i) {
     in_noticenum = i;
     bo_notice = f_notice(i);
@@ -48,16 +43,14 @@ bool c_main_notice::wants_frames() const {
 }
 
 bool c_main_notice::confirmed(int i) const {
-  const std::vector<std::string>& seen = menu_->st_notices;
-  return std::find(seen.begin(), seen.end(), NoticeReward::file_date(reader_->st_date[i])) != seen.end();
+  return menu_->notice_confirmed(NoticeReward::file_date(reader_->st_date[i]));
 }
 
 bool c_main_notice::f_notice(int i) {
   if (confirmed(i)) return false;
-  if (menu_->g_notice) menu_->g_notice->set_active(true);
   shown_in_frame_ = engine().frame_count();
   bool kor = Language::korean(prefs());
-  Label::set(menu_->t_notice_content, NoticeReward::paragraphs(kor ? reader_->st_notice[i] : reader_->st_notice_eng[i]));
+  menu_->show_notice(NoticeReward::paragraphs(kor ? reader_->st_notice[i] : reader_->st_notice_eng[i]));
   return true;
 }
 
@@ -66,22 +59,14 @@ void c_main_notice::f_press_notice() {
   if (!menu_ || !reader_ || in_noticenum >= reader_->in_datanum || confirmed(in_noticenum)) return;
   // Not drawn yet: the player cannot have seen it.
   if (engine().frame_count() <= shown_in_frame_) return;
-  menu_->in_touch_n = 50;
   NoticeReward reward = NoticeReward::of(reader_->st_process[in_noticenum]);
-  HeartCounter& hearts = menu_->counter();
-  if (reward.hearts > 0) hearts.f_heartcount(reward.hearts, 10, 1);
-  if (reward.coins > 0 && menu_->cfile && hearts.in_gamedata.size() > GameData::coins) {
-    hearts.in_gamedata[GameData::coins] = GameData::add(hearts.in_gamedata[GameData::coins], reward.coins);
-    GameData::save(*menu_->cfile, hearts.in_gamedata);
-  }
-  menu_->st_notices.push_back(NoticeReward::file_date(reader_->st_date[in_noticenum]));
-  if (menu_->cfile) menu_->cfile->f_savecinfo(files::notices, menu_->st_notices);
+  menu_->confirm_notice(NoticeReward::file_date(reader_->st_date[in_noticenum]), reward.hearts, reward.coins);
   for (int i = in_noticenum + 1; i < reader_->in_datanum; ++i)
     if (f_notice(i)) {
       in_noticenum = i;
       return;
     }
-  if (menu_->g_notice) menu_->g_notice->set_active(false);
+  menu_->hide_notice();
 }
 
 }  // namespace pv

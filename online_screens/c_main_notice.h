@@ -6,9 +6,9 @@
 namespace pv {
 
 class c_database;
-class c_main;
+class MenuNotices;
 
-// The main menu's notice steps, beside `c_main` on its object: once the notice reader on
+// The main menu's notice steps, beside the main menu (MenuNotices) on its object: once the notice reader on
 // "cdata" has read everything, the first notice not yet confirmed is shown; confirming pays
 // its reward, records its date in the notice file and shows the next unconfirmed one. A tap
 // confirms only a notice that has been drawn: two taps in one frame confirm the one shown.
@@ -30,7 +30,7 @@ private:
   bool confirmed(int i) const;
 
   long shown_in_frame_ = -1;  // the frame whose end first draws the notice shown
-  c_main* menu_ = nullptr;
+  MenuNotices* menu_ = nullptr;
   c_database* reader_ = nullptr;
 };
 

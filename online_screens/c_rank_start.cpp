@@ -13,7 +13,7 @@
 #include "kit/language/Language.h"
 #include "kit/handoff/GameHandoff.h"
 #include "kit/handoff/PlayMode.h"
-#include "shell/mission/c_game_single.h"
+#include "shell/mission/StageKeys.h"
 #include "kit/profile/GameProfile.h"
 #include "kit/storage/PrefKeys.h"
 
@@ -262,7 +262,7 @@ void c_rank_start::f_press_start() {
   if (!cc) return;
   prefs().set_int(keys::tryrank, 1);
   prefs().set_int(keys::gametype, modes::single_mission);
-  if (auto* single = object().get<c_game_single>()) single->f_mission(cc->in_stage + 1, nametogo);
+  if (auto* stages = object().get<StageKeys>()) stages->f_mission(cc->in_stage + 1, nametogo);
   else log_line("ranking: no mission controller on \"" + object().name + "\"; the stage keys stay");
   prefs().set_int(keys::single_stage(nametogo), cc->in_stage);
   if (cc->complete()) f_start_exp();  // before the ranking has loaded, only the keys are set

@@ -9,7 +9,7 @@
 
 namespace pv {
 
-void BoardCameras::f_setup(Behaviour& cam, int gametype, SceneObject* i_black) {
+void BoardCameras::setup(Behaviour& cam, int gametype, SceneObject* i_black) {
   main_ = &cam.object();
   second_ = cam.find("Main Camera1");
   if (!main_->camera) log_line("\"" + main_->name + "\" has no camera; the board view stays as laid out");

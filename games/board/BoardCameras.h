@@ -17,7 +17,7 @@ public:
   static constexpr float zoom_range = -80;  // field of view change from one end of the slider to the other
 
   // `cam` is the camera controller; `i_black` the cover of player 2's half, or null.
-  void f_setup(Behaviour& cam, int gametype, SceneObject* i_black);
+  void setup(Behaviour& cam, int gametype, SceneObject* i_black);
   // The slider's value, 0 to 1; 0.5 keeps the field of view of the screen's start.
   void f_change_zoom(float value);
 

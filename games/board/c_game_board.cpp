@@ -73,7 +73,7 @@ c_game_board::c_game_board(std::string game) : c_game_base(game), letters_(game)
 
 c_game_board* c_game_board::other() const { return cc ? cc->get<c_game_board>() : nullptr; }
 
-bool c_game_board::f_setup() {
+bool c_game_board::setup() {
   g_playtime = object().find("g_playtime");
   t_playtime = g_playtime ? g_playtime->find("t_playtime") : nullptr;
   if (g_playtime) g_playtime->set_active(prefs().get_int(keys::tryrank) != 0);
@@ -100,8 +100,8 @@ bool c_game_board::f_setup() {
   letters_.show_collected(prefs());
 
   user1 = modes::is_mission(gametype) && p == 1;
-  f_setup_screen();
-  bool built = user1 || f_setup_board();
+  setup_screen();
+  bool built = user1 || setup_board();
   c_game_board* mate = Players::other(*this);
   cc = mate ? &mate->object() : nullptr;
   if (built) f_exp(std::to_string(stage + 1) + " STAGE  ", kWhite, 0.02f);
@@ -303,6 +303,25 @@ void c_game_board::f_sound(const std::string& ss) { BoardEffects::sound(*this, s
 
 void c_game_board::f_showitem() { panel_.f_showitem(keys().items[p == 1 ? 1 : 0], s_items); }
 
+void c_game_board::use_item(int item) {
+  const BoardItems& effects = item_effects();
+  if (item < 0 || item >= static_cast<int>(effects.size())) {
+    log_line("\"" + object().name + "\": item " + std::to_string(item) + " is not one of the game's items");
+    return;
+  }
+  const BoardItem& effect = effects[static_cast<size_t>(item)];
+  switch (effect.does) {
+    case BoardItem::Does::own: use_own_item(item); break;
+    case BoardItem::Does::touch:
+      in_item_touch = effect.touch;
+      f_item_message(effect.korean, effect.english);
+      break;
+    case BoardItem::Does::add_time: f_item_addtime(effect.time); break;
+    case BoardItem::Does::slow_time: f_item_slowtime(); break;
+    case BoardItem::Does::stop_time: f_item_stoptime(); break;
+  }
+}
+
 namespace {
 
 // A direction as seen from the other side of the screen (up, down, left, right).
@@ -326,7 +345,7 @@ SceneObject* c_game_board::f_key_cursor(bool steering, Vec3& touch) {
     if (k >= 0) {
       f_press_items();
       in_itemtime = 10;
-      if (int item = panel_.take(k, false); item >= 0) f_use_item(item);
+      if (int item = panel_.take(k, false); item >= 0) use_item(item);
     }
   }
   const Color colour = p == 0 ? Color{1, 0.55f, 0.1f, 1} : Color{0.2f, 0.8f, 1, 1};
@@ -343,7 +362,7 @@ void c_game_board::f_sel_buy(int n) {
   if (phase != "play") return;
   in_itemtime = 10;
   int item = panel_.take(n);
-  if (item >= 0) f_use_item(item);
+  if (item >= 0) use_item(item);
 }
 
 void c_game_board::f_item_message(const std::string& korean_text, const std::string& english_text) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/board/BoardCursor.h"
+#include "games/board/BoardItem.h"
 #include "games/board/BoardMessage.h"
 #include "games/common/HeartLetters.h"
 #include "games/board/ItemPanel.h"
@@ -18,9 +19,10 @@ namespace pv {
 //
 //   class c_game_jewel : public c_game_board {
 //     c_game_jewel() : c_game_board(games::jewel) { fl_combo_speed = 0.01f; ... }
-//     void f_setup_screen() override;      // its own start-up, for every controller
-//     bool f_setup_board() override;       // read the stage and deal (not for user1)
-//     void f_use_item(int item) override;  // what an item does once its slot is spent
+//     void setup_screen() override;      // its own start-up, for every controller
+//     bool setup_board() override;       // read the stage and deal (not for user1)
+//     const BoardItems& item_effects() const override;  // what each item does
+//     void use_own_item(int item) override;  // the items of BoardItem::own()
 //     float disrupter_height() const override { return 15; }
 //     int result_measure() const override { return score * 4; }
 //     ResultReason win_reason() const override { return ResultReason::goal_reached; }
@@ -106,15 +108,18 @@ public:
   static constexpr int item_frames = 400;   // slowed or stopped time of an item
 
 protected:
-  bool f_setup() final;
+  bool setup() final;
   bool pays_heart() const final { return p == 0 && !user1; }
   // The game's board: read the stage and deal. Runs for every controller but user1; false
   // when the board cannot be built (no heart is spent then).
-  virtual bool f_setup_board() = 0;
+  virtual bool setup_board() = 0;
   // The game's own screen start-up that every controller runs, user1 included, just before
   // the board is read (kor and user1 are known by then).
-  virtual void f_setup_screen() {}
-  virtual void f_use_item(int item) = 0;
+  virtual void setup_screen() {}
+  // What the game's items do, by item number; an item whose effect is its own runs
+  // use_own_item().
+  virtual const BoardItems& item_effects() const = 0;
+  virtual void use_own_item(int item) = 0;
   virtual float disrupter_height() const = 0;
   virtual int result_measure() const { return score; }
   // Why a board that won did (a lost one ran out of time).
@@ -140,6 +145,8 @@ protected:
   // Hundredths of a second since the screen loaded.
   int now_hundredths() const;
   void show_score();
+  // Spends item `item` by the game's item_effects().
+  void use_item(int item);
   // An item's message: white, fading by 0.01 per frame, in the player's language.
   void f_item_message(const std::string& korean_text, const std::string& english_text);
   // The time items. More time: the gauge gains `a`, with a cross in front of the camera. Slowed

@@ -46,7 +46,7 @@ c_game_action::c_game_action(std::string game) : c_game_base(std::move(game)) {
   handler("f_up_buy", [this] { f_up_buy(); });
 }
 
-bool c_game_action::f_setup() {
+bool c_game_action::setup() {
   gametype = keys().gametype;
   h = input().screen_height() / 2.0f;
   w = input().screen_width() / 2.0f;
@@ -67,7 +67,7 @@ bool c_game_action::f_setup() {
   dialog_ = g_convert_heart ? g_convert_heart->get<ContinueDialog>() : nullptr;
   if (dialog_) dialog_->f_start();
   else log_line(handoff().game() + ": no heart dialog on \"g_convert_heart\"; no continue offer");
-  return f_setup_game();
+  return setup_game();
 }
 
 bool c_game_action::on_my_half(float y) const {
@@ -87,7 +87,7 @@ void c_game_action::f_sel_buy(int k) {
   bo_item = true;
   std::string picture = slots_.take(k, empty_slot_picture());
   if (picture.empty()) return;
-  f_use_item(item_of(picture), k);
+  use_item(item_of(picture), k);
 }
 
 std::string c_game_action::empty_slot_picture() const {
@@ -132,7 +132,7 @@ void c_game_action::f_energy(float n) {
     gauge_.flash_edge();
   } else {
     f_sound("as_gain_energy");
-    f_effect(Effect::energy_gain);
+    play_effect(Effect::energy_gain);
     gauge_.show(fl_energy);
   }
   after_energy();
@@ -159,7 +159,7 @@ void c_game_action::paint_letter(int no, const Color& c) {
 void c_game_action::f_gain_heart(int no) {
   Color c;
   if (!HeartLetters::colour_of(no, c)) return;
-  f_effect(Effect::letter);
+  play_effect(Effect::letter);
   in_hearts[no] = 1;
   paint_letter(no, c);
   on_letter(no, c);
@@ -175,7 +175,7 @@ void c_game_action::f_gain_heart(int no) {
     on_letter(i, kBlack);
   }
   if (pays_letter_heart() && dialog_) dialog_->f_heart_add(1);
-  f_effect(Effect::heart);
+  play_effect(Effect::heart);
 }
 
 // --- end, continue and result --------------------------------------------------------

@@ -21,9 +21,9 @@ class ContinueDialog;
 //
 //   class c_game_duck : public c_game_action {
 //     c_game_duck() : c_game_action(games::duck) { field("jump_power", jump_power); ... }
-//     bool f_setup_game() override;                 // its own start-up, after the shared one
-//     void f_use_item(int item, int slot) override; // a slot was pressed and spent
-//     void f_effect(Effect e) override;             // where the gain, letter, heart effects go
+//     bool setup_game() override;                 // its own start-up, after the shared one
+//     void use_item(int item, int slot) override; // a slot was pressed and spent
+//     void play_effect(Effect e) override;             // where the gain, letter, heart effects go
 //     bool energy_floored() const override { return true; }   // energy never below 0
 //     bool offers_continue() const override;        // default: mission, not ranking
 //     bool ready_to_finish() const override;        // co-op: wait for the partner
@@ -93,11 +93,11 @@ public:
 
 protected:
 
-  bool f_setup() final;
+  bool setup() final;
   bool pays_heart() const override { return false; }
-  virtual bool f_setup_game() = 0;
-  virtual void f_use_item(int item, int slot) = 0;
-  virtual void f_effect(Effect e) = 0;
+  virtual bool setup_game() = 0;
+  virtual void use_item(int item, int slot) = 0;
+  virtual void play_effect(Effect e) = 0;
   // The item number a slot picture stands for.
   virtual int item_of(const std::string& picture) const;
   virtual void on_bar_empty(int /*slot*/) {}

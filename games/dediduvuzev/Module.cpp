@@ -27,6 +27,7 @@ const GameProfile kRow = {
     .name = games::dediduvuzev,
     .menu_label = {"Dedi Duvuzev", "탱크 슈터"},
     .picture = "s_dediduvuzev",
+    .ready_picture = "icon/missile_3",
     .title = {"Dedi Duvuzev", "탱크슈터"},
     .intro = {"Move the tank, adjust the angle, adjust the power, and discharge.\nDestroy the enemy tank.\nCheck the "
               "direction and intensity of the wind.",

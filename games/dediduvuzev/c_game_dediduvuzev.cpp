@@ -129,7 +129,7 @@ c_game_dediduvuzev::c_game_dediduvuzev() : c_game_base(games::dediduvuzev) {
 
 // --- start-up -------------------------------------------------------------------------------
 
-bool c_game_dediduvuzev::f_setup() {
+bool c_game_dediduvuzev::setup() {
   p = Players::contains_one(object().name);
   korean_ = keys().kor;
   if (!tank_.create(engine(), p)) return false;

@@ -111,7 +111,7 @@ public:
   static constexpr int over_delay = 300;
 
 protected:
-  bool f_setup() override;
+  bool setup() override;
   bool pays_heart() const override { return p == 0; }
 
 private:

@@ -23,6 +23,7 @@ const GameProfile kRow = {
     .name = games::duck,
     .menu_label = {"Zevudo Dera", "오리날다"},
     .picture = "s_duck",
+    .ready_picture = "icon/block_1",
     .title = {"Zevudo Dera", "오리날다"},
     .intro = {"Tap the screen and let the duck fly away.\nWhen you tap, the duck jumps up.",
               "화면을 탭하여 오리를 멀리 날아가게 해주세요\n탭하면 오리가 점프를 합니다."},

@@ -80,7 +80,7 @@ c_game_duck::c_game_duck() : c_game_action(games::duck) {
 
 // --- start-up -------------------------------------------------------------------------------
 
-bool c_game_duck::f_setup_game() {
+bool c_game_duck::setup_game() {
   if (p == 1 && gametype == modes::single_mission) {
     playing = false;
     return false;
@@ -386,7 +386,7 @@ int c_game_duck::item_of(const std::string& picture) const {
   return 0;
 }
 
-void c_game_duck::f_use_item(int item, int /*slot*/) { f_item(item); }
+void c_game_duck::use_item(int item, int /*slot*/) { f_item(item); }
 
 void c_game_duck::f_item(int index) {
   switch (index) {
@@ -453,7 +453,7 @@ SceneObject* c_game_duck::f_particle(const std::string& name, const Vec3& pos, f
   return c_game_action::f_particle(name, pos, {s, s, s});
 }
 
-void c_game_duck::f_effect(Effect e) {
+void c_game_duck::play_effect(Effect e) {
   if (!duckp) return;
   Vec3 at = duckp->world_position();
   switch (e) {

@@ -87,10 +87,10 @@ public:
   int in_move_x = 0;
 
 protected:
-  bool f_setup_game() override;
-  void f_use_item(int item, int slot) override;
+  bool setup_game() override;
+  void use_item(int item, int slot) override;
   int item_of(const std::string& picture) const override;
-  void f_effect(Effect e) override;
+  void play_effect(Effect e) override;
   bool energy_floored() const override { return true; }
   void after_energy() override;
   void on_auto_end() override;

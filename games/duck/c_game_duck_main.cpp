@@ -29,7 +29,7 @@ void c_game_duck_main::remove(const char* name) {
   if (SceneObject* o = find(name)) engine().destroy(o);
 }
 
-bool c_game_duck_main::f_setup() {
+bool c_game_duck_main::setup() {
   gametype = keys().gametype;
   p = Players::contains_one(object().name);
   if (p == 1 && gametype == modes::versus) {

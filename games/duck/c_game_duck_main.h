@@ -26,7 +26,7 @@ public:
   std::vector<int> in_gamedata;
 
 protected:
-  bool f_setup() override;
+  bool setup() override;
   bool pays_heart() const override { return p == 0; }
 
 private:

@@ -29,6 +29,7 @@ const GameProfile kRow = {
     .name = games::jewel,
     .menu_label = {"Zeriv Ivavavur", "보석맞추기"},
     .picture = "s_jewel",
+    .ready_picture = "jewel/card/jewel_2",
     .title = {"Zeriv Ivavavur", "보석맞추기"},
     .intro = {"This is a game where you move the selected gems up and down and left and right to match three of the "
               "same gems.",

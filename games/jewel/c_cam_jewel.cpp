@@ -15,7 +15,7 @@ c_cam_jewel::c_cam_jewel() {
   handler_arg("f_change_zoom", [this](const nlohmann::json& v) { f_change_zoom(v.is_number() ? v.get<float>() : 0.5f); });
 }
 
-void c_cam_jewel::start() { cameras_.f_setup(*this, prefs().get_int(keys::gametype), i_black); }
+void c_cam_jewel::start() { cameras_.setup(*this, prefs().get_int(keys::gametype), i_black); }
 
 std::vector<std::string> c_cam_jewel::f_loadtext(int ind, char ee) {
   std::string text;

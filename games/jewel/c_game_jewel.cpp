@@ -65,7 +65,7 @@ c_game_jewel::c_game_jewel() : c_game_board(games::jewel) {
 
 // --- start-up -------------------------------------------------------------------------------
 
-void c_game_jewel::f_setup_screen() {
+void c_game_jewel::setup_screen() {
   if (kor) Label::set(object().find("Text_goal"), "목표");
   ccj = find("Main Camera");
   g_blocks.clear();
@@ -73,7 +73,7 @@ void c_game_jewel::f_setup_screen() {
   if (g_score) g_score->scale = {1, 0, 1};
 }
 
-bool c_game_jewel::f_setup_board() {
+bool c_game_jewel::setup_board() {
   std::vector<std::string> lines;
   if (c_cam_jewel* cam = camera())
     lines = cam->f_loadtext(stage, '\n');
@@ -344,33 +344,27 @@ void c_game_jewel::f_sound(const std::string& ss, int v) {
 
 // --- items ----------------------------------------------------------------------------------
 
-void c_game_jewel::f_use_item(int item) {
-  switch (item) {
-    case 0:
-      in_item_touch = 0;
-      f_item_message("없앨 세로줄을 터치!  ", "Touch the vertical line to remove!");
-      break;
-    case 1:
-      in_item_touch = 1;
-      f_item_message("없앨카드를 터치!  ", "Touch the card to remove!");
-      break;
-    case 2:
-      in_item_touch = 2;
-      f_item_message("폭파할 보석을 터치!", "Touch the jewel to explode!");
-      break;
-    case 3: f_item3(); break;
-    case 4:
-      for (SceneObject* b : g_blocks) b->scale = {0, 0, 0};
-      in_blocktime = block_frames;
-      break;
-    case 5:
-      in_item_touch = 5;
-      f_item_message("없앨보석을 터치!  ", "Touch the jewel to remove!");
-      break;
-    case 6: f_item_stoptime(); break;
-    case 7: f_item_addtime(1); break;
-    default: break;
+const BoardItems& c_game_jewel::item_effects() const {
+  static constexpr BoardItems effects = {
+      BoardItem::touch_for(0, "없앨 세로줄을 터치!  ", "Touch the vertical line to remove!"),
+      BoardItem::touch_for(1, "없앨카드를 터치!  ", "Touch the card to remove!"),
+      BoardItem::touch_for(2, "폭파할 보석을 터치!", "Touch the jewel to explode!"),
+      BoardItem::own(),  // the shuffle
+      BoardItem::own(),  // the blocks hidden for a while
+      BoardItem::touch_for(5, "없앨보석을 터치!  ", "Touch the jewel to remove!"),
+      BoardItem::stop_time(),
+      BoardItem::add_time(1),
+  };
+  return effects;
+}
+
+void c_game_jewel::use_own_item(int item) {
+  if (item == 3) {
+    f_item3();
+    return;
   }
+  for (SceneObject* b : g_blocks) b->scale = {0, 0, 0};
+  in_blocktime = block_frames;
 }
 
 void c_game_jewel::f_item012(JewelPiece& o, int v) {

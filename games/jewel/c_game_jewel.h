@@ -69,9 +69,10 @@ public:
   int in_blocktime = 0;
 
 protected:
-  void f_setup_screen() override;
-  bool f_setup_board() override;
-  void f_use_item(int item) override;
+  void setup_screen() override;
+  bool setup_board() override;
+  const BoardItems& item_effects() const override;
+  void use_own_item(int item) override;
   float disrupter_height() const override { return 15; }
   int result_measure() const override { return score * 4; }
   ResultReason win_reason() const override { return ResultReason::goal_reached; }

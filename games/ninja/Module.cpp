@@ -22,6 +22,7 @@ const GameProfile kRow = {
     .name = games::ninja,
     .menu_label = {"Ninja Suricket", "닌자 수리검"},
     .picture = "s_ninja",
+    .ready_picture = "icon/star",
     .title = {"Ninja Suricket", "닌자수리검"},
     .intro = {"Drag the screen to launch the repair.\nPlease don't hit the apples or bananas because they are filled "
               "with energy.\nCharge HEART with the H.E.A.R.T letter(Don't Hit).\nAnd Save Ducks..",

@@ -51,7 +51,7 @@ c_game_ninja::c_game_ninja() : c_game_action(games::ninja) {
   field("g_buy_dagger", g_buy_dagger);
 }
 
-bool c_game_ninja::f_setup_game() {
+bool c_game_ninja::setup_game() {
   g_fire = find("g_fire" + std::to_string(p));
   if (!g_fire) {
     log_line("ninja: no throwing point g_fire" + std::to_string(p));
@@ -174,7 +174,7 @@ void c_game_ninja::update() {
 
 // --- items -------------------------------------------------------------------------------
 
-void c_game_ninja::f_use_item(int item, int slot) {
+void c_game_ninja::use_item(int item, int slot) {
   if (int type = dagger_of(item); type > 0) {
     in_dagger_type = type;
     g_buy_dagger = slots().bar_object(slot);
@@ -207,7 +207,7 @@ void c_game_ninja::on_bar_empty(int slot) {
   f_fire_d();
 }
 
-void c_game_ninja::f_effect(Effect e) {
+void c_game_ninja::play_effect(Effect e) {
   Vec3 at = g_fire ? g_fire->world_position() : Vec3{};
   switch (e) {
     case Effect::energy_gain: f_particle("p_cross", at, Vec3{1, 1, 1} * kGainSize); break;

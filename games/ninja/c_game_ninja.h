@@ -42,9 +42,9 @@ public:
   void f_fire_d();
 
 protected:
-  bool f_setup_game() override;
-  void f_use_item(int item, int slot) override;
-  void f_effect(Effect e) override;
+  bool setup_game() override;
+  void use_item(int item, int slot) override;
+  void play_effect(Effect e) override;
   void on_bar_empty(int slot) override;
   bool offers_continue() const override;
   bool ready_to_finish() const override;

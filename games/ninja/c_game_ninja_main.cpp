@@ -46,7 +46,7 @@ c_game_ninja_main::c_game_ninja_main() : c_game_base(games::ninja) {
   shake_.fields([this](const char* name, auto& v) { field(name, v); });
 }
 
-bool c_game_ninja_main::f_setup() {
+bool c_game_ninja_main::setup() {
   gametype = keys().gametype;
   p = Players::contains_one(object().name);
   std::string me = std::to_string(p);

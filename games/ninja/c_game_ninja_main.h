@@ -51,7 +51,7 @@ public:
   const CameraShake& shake() const { return shake_; }
 
 protected:
-  bool f_setup() override;
+  bool setup() override;
   bool pays_heart() const override { return p == 0; }
 
 private:

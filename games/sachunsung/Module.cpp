@@ -28,6 +28,7 @@ const GameProfile kRow = {
     .name = games::sachunsung,
     .menu_label = {"Ru-Dide-Daze", "사천성"},
     .picture = "s_sachunsung",
+    .ready_picture = "card/b_5",
     .title = {"Ru-Dide-Daze", "사천성"},
     .intro = {"This is a game in which you remove the card by choosing not to break the line connecting the same card "
               "more than 3 times as shown in the picture.",

@@ -25,7 +25,7 @@ c_cam_sachunsung::c_cam_sachunsung() {
 
 void c_cam_sachunsung::start() {
   gametype = prefs().get_int(keys::gametype);
-  cameras_.f_setup(*this, gametype, i_black);
+  cameras_.setup(*this, gametype, i_black);
 }
 
 std::vector<std::string> c_cam_sachunsung::f_loadtext(int ind, char ee) {

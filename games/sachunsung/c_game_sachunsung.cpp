@@ -51,7 +51,7 @@ bool c_game_sachunsung::two_boards() const { return gametype == modes::versus; }
 
 // --- stage, deal and layout ---------------------------------------------------------------
 
-bool c_game_sachunsung::f_setup_board() {
+bool c_game_sachunsung::setup_board() {
   if (f_readystage() && f_readycard()) return true;
   phase = "unbuilt";
   return false;
@@ -397,24 +397,23 @@ bool c_game_sachunsung::f_checkend() {
 
 // --- items --------------------------------------------------------------------------------
 
-void c_game_sachunsung::f_use_item(int item) {
-  switch (item) {
-    case 0: f_item0(); break;
-    case 1:
-      in_item_touch = 1;
-      f_item_message("없앨카드를 터치!  ", "Touch the card to remove!");
-      break;
-    case 2:
-      in_item_touch = 2;
-      f_item_message("폭파할 카드를 터치!  ", "Touch the card to explode!");
-      break;
-    case 3: f_item3(); break;
-    case 4: f_item_addtime(0.4f); break;
-    case 5: f_item_slowtime(); break;
-    case 6: f_item_stoptime(); break;
-    case 7: f_item_addtime(1); break;
-    default: log_line("\"" + object().name + "\": item " + std::to_string(item) + " is not a Ru-Dide-Daze item"); break;
-  }
+const BoardItems& c_game_sachunsung::item_effects() const {
+  static constexpr BoardItems effects = {
+      BoardItem::own(),  // a hint
+      BoardItem::touch_for(1, "없앨카드를 터치!  ", "Touch the card to remove!"),
+      BoardItem::touch_for(2, "폭파할 카드를 터치!  ", "Touch the card to explode!"),
+      BoardItem::own(),  // the shuffle
+      BoardItem::add_time(0.4f),
+      BoardItem::slow_time(),
+      BoardItem::stop_time(),
+      BoardItem::add_time(1),
+  };
+  return effects;
+}
+
+void c_game_sachunsung::use_own_item(int item) {
+  if (item == 0) f_item0();
+  else f_item3();
 }
 
 void c_game_sachunsung::f_item0() {

@@ -51,8 +51,9 @@ public:
   static constexpr float heart_step = 0.1f;
 
 protected:
-  bool f_setup_board() override;
-  void f_use_item(int item) override;
+  bool setup_board() override;
+  const BoardItems& item_effects() const override;
+  void use_own_item(int item) override;
   float disrupter_height() const override { return 5; }
   ResultReason win_reason() const override { return ResultReason::board_cleared; }
 

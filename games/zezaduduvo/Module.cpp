@@ -23,6 +23,7 @@ const GameProfile kRow = {
     .name = games::zezaduduvo,
     .menu_label = {"Zeza Duduvo", "탱크 배틀"},
     .picture = "s_tank3d",
+    .ready_picture = "icon/block_0",
     .title = {"Zeza Duduvo", "탱크배틀"},
     .intro = {"Move the tank to destroy the enemy tank.\nYou shouldn't fall outside.\nDestroy the blocks and obtain "
               "the items.",

@@ -100,7 +100,7 @@ float c_game_zezaduduvo::energy() const { return g_energy ? g_energy->scale.x : 
 
 // --- set-up ---------------------------------------------------------------------------------
 
-bool c_game_zezaduduvo::f_setup() {
+bool c_game_zezaduduvo::setup() {
   gametype = keys().gametype;
   g_bullets.clear();
   for (int t = 0; t <= 4; ++t) g_bullets.push_back(bullet_path + std::to_string(t));

@@ -89,7 +89,7 @@ public:
   int in_ai_bullet = 0;  // the mission's choice of computer shots ("zezaduduvo_single_bullet")
 
 protected:
-  bool f_setup() override;
+  bool setup() override;
   bool pays_heart() const override;
 
 private:

@@ -13,7 +13,7 @@ void c_game_base::start() {
   // The players' keys play the game; the buttons take them only under a dialog.
   engine().widgets().key_focus().set_game_keys(true);
   engine().recorder().mark_match(handoff_.game(), keys_.to_json());
-  if (!f_setup()) {
+  if (!setup()) {
     log_line(handoff_.game() + ": start-up of \"" + object().name + "\" failed; no heart spent");
     return;
   }

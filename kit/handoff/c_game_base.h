@@ -12,8 +12,8 @@ namespace pv {
 // order the shell relies on cannot be got wrong:
 //
 //   1. keys() is filled from the preference keys the game finds (HandoffKeys);
-//   2. f_setup(), the game's own start-up, runs: find objects, build the board, read keys();
-//   3. if f_setup() returned true and pays_heart() says so, one heart is spent (the game data
+//   2. setup(), the game's own start-up, runs: find objects, build the board, read keys();
+//   3. if setup() returned true and pays_heart() says so, one heart is spent (the game data
 //      file is loaded, hearts lowered by 1 with no lower bound, and saved).
 //
 // A set-up that returns false (a stage text missing, say) leaves the screen unbuilt and
@@ -25,7 +25,7 @@ namespace pv {
 //   public:
 //     c_game_mygame() : c_game_base(games::mygame) { field("p", p); ... }
 //   protected:
-//     bool f_setup() override { p = Players::contains_one(object().name); ...; return true; }
+//     bool setup() override { p = Players::contains_one(object().name); ...; return true; }
 //     bool pays_heart() const override { return p == 0; }
 //   };
 //
@@ -36,7 +36,7 @@ public:
   void start() final;
 
 protected:
-  virtual bool f_setup() = 0;
+  virtual bool setup() = 0;
   virtual bool pays_heart() const = 0;
 
   const HandoffKeys& keys() const { return keys_; }

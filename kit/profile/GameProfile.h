@@ -58,6 +58,8 @@ struct GameProfile {
   // The game-ready screen: the c_game_ready field that holds the picture from the screen's
   // design, the title and the explanation (with its line breaks).
   const char* picture;
+  // The picture that field holds when the screen's design gives it none.
+  const char* ready_picture = "";
   Bilingual title;
   Bilingual intro;
   // Play modes offered on the game-ready screen (kit/handoff/PlayMode.h); each mode has its
@@ -78,7 +80,7 @@ struct GameProfile {
   int bought_slots = max_slots;
   std::span<const PlayerLabel> player_labels{};
   // The ranking screen's name of the game (it may differ from the game-ready title).
-  Bilingual rank_title;
+  Bilingual rank_title{};
   // A ranking attempt starts in the shop rather than straight on the game's screen.
   bool rank_attempt_through_shop = false;
   GameControls controls{};

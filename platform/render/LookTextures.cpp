@@ -32,13 +32,13 @@ TextureTraits traits_of(SDL_Surface* s) {
 uint32_t target_format(SDL_Renderer* renderer, uint32_t given) {
   if (given != SDL_PIXELFORMAT_UNKNOWN) return given;
   SDL_Window* window = SDL_RenderGetWindow(renderer);
-  Uint32 f = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+  Uint32 f = window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
   return f != SDL_PIXELFORMAT_UNKNOWN ? f : static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA32);
 }
 
 uint32_t texture_format(uint32_t f, bool opaque) {
-  if (f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888) return opaque ? f : SDL_PIXELFORMAT_ARGB8888;
-  if (f == SDL_PIXELFORMAT_BGR888 || f == SDL_PIXELFORMAT_ABGR8888) return opaque ? f : SDL_PIXELFORMAT_ABGR8888;
+  if (f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888) return opaque ? f : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+  if (f == SDL_PIXELFORMAT_BGR888 || f == SDL_PIXELFORMAT_ABGR8888) return opaque ? f : static_cast<uint32_t>(SDL_PIXELFORMAT_ABGR8888);
   return SDL_PIXELFORMAT_RGBA32;
 }
 

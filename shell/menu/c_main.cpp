@@ -1,5 +1,7 @@
 #include "shell/menu/c_main.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/store/PreferenceStore.h"
@@ -142,6 +144,30 @@ void c_main::changescene() {
   prefs().set_text(keys::nametogo, nametogo);
   engine().open_screen_at_frame_end("game_ready");
   nametogo.clear();  // one request: a screen that cannot open is not asked for every frame
+}
+
+bool c_main::notice_confirmed(const std::string& date) const {
+  return std::find(st_notices.begin(), st_notices.end(), date) != st_notices.end();
+}
+
+void c_main::show_notice(const std::string& text) {
+  if (g_notice) g_notice->set_active(true);
+  Label::set(t_notice_content, text);
+}
+
+void c_main::hide_notice() {
+  if (g_notice) g_notice->set_active(false);
+}
+
+void c_main::confirm_notice(const std::string& date, int hearts, int coins) {
+  in_touch_n = 50;  // the confirming tap is not also a tap on the menu
+  if (hearts > 0) hearts_.f_heartcount(hearts, 10, 1);
+  if (coins > 0 && cfile && hearts_.in_gamedata.size() > GameData::coins) {
+    hearts_.in_gamedata[GameData::coins] = GameData::add(hearts_.in_gamedata[GameData::coins], coins);
+    GameData::save(*cfile, hearts_.in_gamedata);
+  }
+  st_notices.push_back(date);
+  if (cfile) cfile->f_savecinfo(files::notices, st_notices);
 }
 
 void c_main::f_touch() {

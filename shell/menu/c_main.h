@@ -4,6 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "shell/heart/HeartCounter.h"
+#include "shell/menu/MenuNotices.h"
 
 namespace pv {
 
@@ -12,8 +13,8 @@ class c_file;
 
 // The main menu ("main"): language, hearts and coins, the six games, the heart charge, the
 // links and the login. Until a language is chosen it answers only the language panel and
-// quitting.
-class c_main : public Behaviour {
+// quitting. Its notice panel serves the notice steps beside it (MenuNotices).
+class c_main : public Behaviour, public MenuNotices {
 public:
   c_main();
   void start() override;
@@ -27,6 +28,12 @@ public:
   void f_touch();
   bool link_info_fading_ = false;  // the "cannot be opened" line is fading
   HeartCounter& counter() { return hearts_; }
+
+  bool answering() const override { return bo_setting; }
+  bool notice_confirmed(const std::string& date) const override;
+  void show_notice(const std::string& text) override;
+  void hide_notice() override;
+  void confirm_notice(const std::string& date, int hearts, int coins) override;
 
   std::string nametogo;
   std::vector<std::string> st_notices;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "kit/profile/GameProfile.h"
+#include "shell/mission/StageKeys.h"
 
 namespace pv {
 
@@ -11,9 +12,9 @@ class SceneObject;
 
 // The mission screen "mission_ready" (on its "Main Camera"): the stage buttons with their
 // locks, the stage popup, the start and ranking buttons. f_mission() also serves the ranking
-// screen, which keeps a controller of its own to set up the day's stage; that controller's
+// screen through StageKeys: it keeps a controller of its own to set up the day's stage, whose
 // start does nothing off the mission screen.
-class c_game_single : public Behaviour {
+class c_game_single : public Behaviour, public StageKeys {
 public:
   static constexpr int stage_buttons = GameProfile::stage_buttons;
 
@@ -28,7 +29,7 @@ public:
   void f_cheat(int n);
   // Writes stage `sel`'s parameters and texts for `game`. The stage key is taken from
   // `in_sel`, so a caller off the mission screen writes GAME + "_single_stage" itself after.
-  void f_mission(int sel, const std::string& game);
+  void f_mission(int sel, const std::string& game) override;
 
   // The stages a game has (its row's count; every button for a name that is no game).
   static int stage_count(const std::string& game);

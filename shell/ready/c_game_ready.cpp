@@ -42,7 +42,10 @@ c_game_ready::c_game_ready() {
   field("t_death", t_death);
   field("i_image", i_image);
   // Each game's row names the field that holds its picture in the screen's design.
-  for (const GameProfile& game : GameProfile::all()) field(game.picture, pictures_[game.picture]);
+  for (const GameProfile& game : GameProfile::all()) {
+    pictures_[game.picture] = game.ready_picture;
+    field(game.picture, pictures_[game.picture]);
+  }
   handler("f_press_mission", [this] { f_press_mission(); });
   handler("f_press_mission2", [this] { f_press_mission2(); });
   handler("f_press_2player", [this] { f_press_2player(); });

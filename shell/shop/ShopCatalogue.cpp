@@ -42,4 +42,11 @@ int ShopCatalogue::item_number(const std::string& game, const std::string& pictu
   return last >= '0' && last < '0' + items ? last - '0' : -1;
 }
 
+std::string ShopCatalogue::picture(const std::string& game, int n) {
+  const GameProfile* g = GameProfile::of(game);
+  if (!g || n < 0 || n >= items) return "";
+  const char* own = g->item_pictures[static_cast<size_t>(n)];
+  return "item/" + game + "/" + (own ? std::string(own) : "item" + std::to_string(n));
+}
+
 }  // namespace pv

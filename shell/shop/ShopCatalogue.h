@@ -22,6 +22,9 @@ public:
   // The item number a picture stands for (its last path segment is compared, so
   // "item/GAME/missilb5" and "missilb5" are the same picture); -1 for none.
   static int item_number(const std::string& game, const std::string& picture);
+  // The picture of item n under the game's folder ("item/GAME/item3", or the name its row
+  // gives), which the game's module draws; "" for a name that is no game.
+  static std::string picture(const std::string& game, int n);
 };
 
 }  // namespace pv

@@ -152,13 +152,14 @@ void c_game_shop::collect_slots() {
 
   SceneObject* sprites = find("g_sprite");
   SceneObject* game = sprites && !nametogo.empty() ? sprites->find(nametogo) : nullptr;
-  if (!game) log_line("shop: no item pictures for game \"" + nametogo + "\"");
+  if (!game) log_line("shop: the design has no item pictures for game \"" + nametogo + "\"; its row's are shown");
   i_sell_ss.clear();
   i_sell_fs.clear();
   for (int i = 0; i < ShopCatalogue::items; ++i) {
     SceneObject* s = sell ? sell->find("i_sell_s_" + std::to_string(i)) : nullptr;
     SceneObject* picture = game ? game->find(std::to_string(i)) : nullptr;
-    if (s && s->widget && picture && picture->widget) s->widget->picture = picture->widget->picture;
+    std::string shown = picture && picture->widget ? picture->widget->picture : ShopCatalogue::picture(nametogo, i);
+    if (s && s->widget && !shown.empty()) s->widget->picture = shown;
     i_sell_ss.push_back(s);
     i_sell_fs.push_back(sell ? sell->find("i_sell_f_" + std::to_string(i)) : nullptr);
   }

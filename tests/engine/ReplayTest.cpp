@@ -75,8 +75,12 @@ TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
       EXPECT_EQ(e.event.text, w.event.text);
       EXPECT_EQ(e.event.tap, w.event.tap) << "a tapped key is let go again when replayed";
     }
-    if (w.kind == TapeEntry::clock) EXPECT_EQ(e.time, w.time);
-    if (w.kind == TapeEntry::screen) EXPECT_EQ(std::tie(e.width, e.height, e.phone), std::tie(w.width, w.height, w.phone));
+    if (w.kind == TapeEntry::clock) {
+      EXPECT_EQ(e.time, w.time);
+    }
+    if (w.kind == TapeEntry::screen) {
+      EXPECT_EQ(std::tie(e.width, e.height, e.phone), std::tie(w.width, w.height, w.phone));
+    }
   }
   EXPECT_EQ(reader.next_frame(), -1);
   EXPECT_FALSE(reader.next(e));

@@ -29,12 +29,12 @@ public:
   bool floored = false, pays = true, ready = true;
 
 protected:
-  bool f_setup_game() override { return true; }
-  void f_use_item(int item, int slot) override {
+  bool setup_game() override { return true; }
+  void use_item(int item, int slot) override {
     used.push_back(item);
     used.push_back(slot);
   }
-  void f_effect(Effect e) override { effects.push_back(e); }
+  void play_effect(Effect e) override { effects.push_back(e); }
   void on_bar_empty(int slot) override { bars_out.push_back(slot); }
   bool energy_floored() const override { return floored; }
   bool pays_letter_heart() const override { return pays; }

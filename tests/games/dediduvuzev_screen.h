@@ -19,7 +19,7 @@ public:
     int gametype = 2;
     int turn_limit = -1;
     int bullet = -1;
-    std::string item0, item1, lang;
+    std::string item0 = "", item1 = "", lang = "";
     int tryrank = 0;
     bool dev_keys = false;
   };

@@ -107,7 +107,9 @@ TEST(DuckStageText, EveryShippedStageIsByteExactAndBuildsItsColumns) {
     ASSERT_TRUE(assets.text("prefab/duck/stage/stage" + std::to_string(n), raw));
     EXPECT_NE(raw.back(), '\n');
     for (size_t i = 0; i < raw.size(); ++i)
-      if (raw[i] == '\n') EXPECT_EQ(raw[i - 1], '\r');
+      if (raw[i] == '\n') {
+        EXPECT_EQ(raw[i - 1], '\r');
+      }
     auto lines = DuckStage::lines(raw);
     EXPECT_EQ(DuckStage::height(lines), DuckStage::rows);
     Random random;

@@ -19,7 +19,7 @@ class ZezaScreen {
 public:
   struct Keys {
     int gametype = 2;
-    std::string item0, item1;
+    std::string item0 = "", item1 = "";
     int ladybug_max = 0, tank_max = 0;  // no spawns unless a test asks
     int ladybug_goal = -1, tank_goal = -1;
     int bullet = 0;

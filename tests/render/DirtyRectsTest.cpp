@@ -63,7 +63,9 @@ TEST(DirtyRects, FindEveryPlaceThatShowsDifferentlyAndLittleElse) {
     record(after, c.after);
     DirtyRects dirty;
     const std::vector<SDL_Rect>& rects = dirty.between(before, after);
-    if (c.must.w > 0) EXPECT_TRUE(covers(rects, c.must)) << c.what;
+    if (c.must.w > 0) {
+      EXPECT_TRUE(covers(rects, c.must)) << c.what;
+    }
     EXPECT_LE(area(rects), c.most) << c.what;
   }
 }

@@ -14,6 +14,9 @@ thread_local bool counting = false;
 std::atomic<long> allocations{0};
 }  // namespace
 
+// GCC does not see that the replaced new allocates with malloc, and takes the matching free
+// for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   if (counting) ++allocations;
   if (void* p = std::malloc(n ? n : 1)) return p;

@@ -19,7 +19,7 @@ public:
     field("in_hearts_seen", in_hearts_seen);
     field("score", score);
   }
-  bool f_setup() override {
+  bool setup() override {
     c_file& file = c_file::on(object());
     file.f_start();
     in_hearts_seen = GameData::load(file)[GameData::hearts];

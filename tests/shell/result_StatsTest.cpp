@@ -47,7 +47,9 @@ TEST_F(ResultStatsTest, EachPanelShowsItsPlayersScoreAndAPairScoresTogether) {
     for (int n : {0, 1}) {
       if (c.mode < 2 && n == 1) continue;  // the hidden panel
       EXPECT_EQ(stat_shown(n, "t_score"), shown[n] != nullptr) << n;
-      if (shown[n]) EXPECT_EQ(stat(n, "t_score"), shown[n]) << n;
+      if (shown[n]) {
+        EXPECT_EQ(stat(n, "t_score"), shown[n]) << n;
+      }
       EXPECT_EQ(stat(n, "t_time"), "01:05:12") << n;
     }
   }
