@@ -36,7 +36,7 @@ void c_main_notice::update() {
 }
 
 bool c_main_notice::wants_frames() const {
-  if (bo_notice || !menu_ || !reader_ || !menu_->bo_setting || !reader_->bo_read) return false;
+  if (bo_notice || !menu_ || !reader_ || !menu_->answering() || !reader_->bo_read) return false;
   for (int i = 0; i < reader_->in_datanum; ++i)
     if (!confirmed(i)) return true;
   return false;

@@ -28,7 +28,8 @@ public:
   // copied), after its fields are set and even while it is hidden.
   virtual void awake() {}
   virtual void start() {}
-  // The base's update does nothing, and says so: such a behaviour never needs a frame.
+  // The base's update does nothing, and says so: such a behaviour never needs a frame (an
+  // update of its own that called this one would have to say what it wants, wants_frames).
   virtual void update() { plain_update_ = true; }
   virtual void on_trigger(SceneObject& /*other*/) {}
   // Whether this behaviour's next update may do anything that no input, contact or other

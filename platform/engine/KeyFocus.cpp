@@ -103,13 +103,18 @@ void KeyFocus::move(int slot, SceneObject* to, int player) {
 }
 
 void KeyFocus::step() {
+  PlayerControls controls(engine_.input(), players);
+  bool asked = false;
+  for (int p = 0; p < players; ++p)
+    asked = asked || controls.direction_pressed(p) != Control::count || controls.pressed(p, Control::fire);
+  // While a game plays, the screen is only looked over for a dialog when a key asks for it.
+  if (game_keys_ && !asked && !focus_[0] && !focus_[1]) return;
   if (game_keys_ && !dialog_shown()) {
     // Back in the game: a dialog shown again starts from its top, not from the last answer.
     for (int slot = 0; slot < players; ++slot)
       if (focus_[slot]) move(slot, nullptr, slot);
     return;
   }
-  PlayerControls controls(engine_.input(), players);
   bool parted = part_[0] || part_[1];
   for (int p = 0; p < players; ++p) {
     int slot = parted ? p : 0;
