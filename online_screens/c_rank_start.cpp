@@ -144,6 +144,10 @@ void c_rank_start::f_fill_ranklist(const std::string& bname) {
     Label::set(row_part(k, "t_score"), f_passtime(std::to_string(e.result)));
     if (e.device == cc->deviceid) set_color(row_part(k, "t_nick"), kMine);
   }
+  // An empty list says so rather than showing bare medals.
+  const char* empty_eng = fame ? "No one in the Hall of Fame yet" : "No one in the ranking yet";
+  const char* empty_kor = fame ? "아직 명예의 전당에 아무도 없어요" : "아직 랭킹에 아무도 없어요";
+  Label::set(find("t_empty"), list.empty() ? (kor ? empty_kor : empty_eng) : "");
 }
 
 void c_rank_start::f_scalecolor_button(const std::string& name, float scale, float grey, bool chosen) {

@@ -28,18 +28,18 @@ ITEM_PICTURES = ["item/dediduvuzev/item%d" % n for n in range(8)]
 MISSILE_GRAVITY = 33.5   # 9.81 x 33.5 = 329 units/s^2
 TANK_GRAVITY = 40
 
-# Kind: (colour, core colour, radius, trail colour). Each kind reads apart in flight by its
-# colour, its size and its trail.
+# Kind: (colour, core colour, radius). Each kind reads apart in flight by its colour and its
+# size; its path is drawn in the shooter's colour.
 MISSILES = {
-    "missile_r": ([0.25, 0.25, 0.28, 1], [1, 0.85, 0.3, 1], 12, [0.75, 0.75, 0.75, 0.7]),
-    "missile0": ([0.2, 0.45, 0.85, 1], [0.7, 0.9, 1, 1], 22, [0.55, 0.75, 1, 0.7]),
-    "missile1": ([0.2, 0.7, 0.35, 1], [0.8, 1, 0.6, 1], 13, [0.5, 1, 0.5, 0.7]),
-    "missile2": ([0.1, 0.55, 0.45, 1], [0.6, 1, 0.9, 1], 14, [0.4, 1, 0.85, 0.7]),
-    "missile3": ([0.9, 0.6, 0.15, 1], [1, 0.95, 0.5, 1], 13, [1, 0.8, 0.3, 0.7]),
-    "missile4": ([0.95, 0.42, 0.1, 1], [1, 0.8, 0.4, 1], 14, [1, 0.55, 0.2, 0.75]),
-    "missile5": ([0.85, 0.15, 0.1, 1], [1, 0.6, 0.3, 1], 15, [1, 0.3, 0.15, 0.8]),
-    "missile6": ([0.6, 0.2, 0.85, 1], [0.95, 0.7, 1, 1], 13, [0.85, 0.5, 1, 0.8]),
-    "missile7": ([0.15, 0.1, 0.1, 1], [1, 0.25, 0.25, 1], 16, [1, 0.15, 0.4, 0.85]),
+    "missile_r": ([0.25, 0.25, 0.28, 1], [1, 0.85, 0.3, 1], 12),
+    "missile0": ([0.2, 0.45, 0.85, 1], [0.7, 0.9, 1, 1], 22),
+    "missile1": ([0.2, 0.7, 0.35, 1], [0.8, 1, 0.6, 1], 13),
+    "missile2": ([0.1, 0.55, 0.45, 1], [0.6, 1, 0.9, 1], 14),
+    "missile3": ([0.9, 0.6, 0.15, 1], [1, 0.95, 0.5, 1], 13),
+    "missile4": ([0.95, 0.42, 0.1, 1], [1, 0.8, 0.4, 1], 14),
+    "missile5": ([0.85, 0.15, 0.1, 1], [1, 0.6, 0.3, 1], 15),
+    "missile6": ([0.6, 0.2, 0.85, 1], [0.95, 0.7, 1, 1], 13),
+    "missile7": ([0.15, 0.1, 0.1, 1], [1, 0.25, 0.25, 1], 16),
 }
 
 TANKS = [
@@ -129,7 +129,7 @@ def background(i):
 
 
 def missile(name):
-    color, core, radius, trail = MISSILES[name]
+    color, core, radius = MISSILES[name]
     return {
         "shape": {"kind": "sphere", "size": [3 * radius] * 3},  # drawn larger than it hits, to be seen
         "material": {"color": color},
@@ -139,9 +139,6 @@ def missile(name):
         "behaviours": ["c_missile"],
         "children": [
             sphere("core", [0, 0, 0], 1.6 * radius, core),
-            {"name": "trail", "particles": {"count": 8, "lifetime": 0.4, "speed": 2.5, "size": 2,
-                                            "color": trail}, "scale": [radius / 1.2] * 3,
-             "behaviours": ["c_particle_loop"]},
         ],
     }
 
@@ -162,6 +159,16 @@ def effects():
                       "children": [{"name": "smoke", "particles": {"count": 20, "lifetime": 1.6, "speed": 6,
                                                                    "size": 3, "color": [0.3, 0.3, 0.32, 0.8]},
                                     "behaviours": ["c_particle_burst"]}]},
+        # a piece of a shot's path (stretched and painted in the shooter's colour when laid)
+        "trail_piece": box("trail_piece", [0, 0, 0], [12, 12, 1], [1, 1, 1, 0.9],
+                           behaviours=[{"class": "c_autodestroy", "fields": {"max": 150}}]),
+        # where a player's last shot came down: a diamond on a short post, in the shooter's colour
+        "landing": {"children": [box("post", [0, 40, 0], [8, 80, 8], [0.15, 0.15, 0.18, 1]),
+                                 box("mark", [0, 96, 0], [34, 34, 34], [1, 1, 1, 1], rotation=[45, 0, 0])]},
+        # the blast: a glow that swells past a tank's size and fades
+        "blast": {"particles": {"count": 1, "lifetime": 0.45, "speed": 0, "size": 70,
+                                "color": [1, 0.78, 0.35, 0.85], "style": "flash"},
+                  "behaviours": ["c_particle_burst"]},
     }
 
 
@@ -187,15 +194,15 @@ def half(p):
         image("i_band", [0, -232], [720, 176], "white", [0.05, 0.07, 0.1, 0.55]),
         hold("i_left", [-300, -262], [96, 96], "dediduvuzev/drive_left", "left", me, [0.85, 0.9, 1, 1]),
         hold("i_right", [-192, -262], [96, 96], "dediduvuzev/drive_right", "right", me, [0.85, 0.9, 1, 1]),
-        hold("i_ru", [-70, -228], [88, 62], "dediduvuzev/barrel_up", "ru", me, [1, 0.95, 0.8, 1]),
-        hold("i_rd", [-70, -296], [88, 62], "dediduvuzev/barrel_down", "rd", me, [1, 0.95, 0.8, 1]),
+        hold("i_ru", [-70, -196], [88, 62], "dediduvuzev/barrel_up", "ru", me, [1, 0.95, 0.8, 1]),
+        hold("i_rd", [-70, -264], [88, 62], "dediduvuzev/barrel_down", "rd", me, [1, 0.95, 0.8, 1]),
         widget("i_road", [62, -262], "button", [84, 84], picture="missile_r", color=WHITE,
                on_press={"target": me, "handler": "f_press_road"}),
         text("Text_road", [62, -200], [120, 30], "Load", 24),
         image("i_power_frame", [172, -317], [34, 144], "white", [0, 0, 0, 0.6], pivot=[0.5, 0]),
         image("i_power", [172, -315], [26, 140], "dediduvuzev/power_bar", [0, 0, 0.5, 1], pivot=[0.5, 0],
               scale=[1, 0, 1]),
-        hold("i_fire", [280, -258], [136, 136], "dediduvuzev/fire_button", "power", me, WHITE),
+        hold("i_fire", [280, -246], [136, 136], "dediduvuzev/fire_button", "power", me, WHITE),
         widget("g_buy", [0, -114], "image", [640, 66], picture="white", color=[0, 0, 0, 0.3], raycast=False,
                children=slots),
         image("i_life_frame", [-212, 292], [276, 30], "white", [0, 0, 0, 0.6]),
@@ -210,8 +217,11 @@ def half(p):
         widget("s_zoom", [290, 284], "slider", [120, 30], value=0.5, min=0, max=1, color=[0.55, 0.85, 1, 1],
                on_change={"target": me, "handler": "f_change_zoom"}),
         text("Text_zoom", [290, 254], [120, 26], "Zoom", 22),
-        text("t_info", [0, 70], [680, 90], "", 64, [1, 1, 1, 0], font="font/MyFont"),
-        text("t_info_turn", [0, 150], [400, 60], "", 40, [1, 1, 1, 0], font="font/MyFont"),
+        text("t_info", [0, 70], [700, 110], "", 84, [1, 1, 1, 0], font="font/MyFont"),
+        text("t_info_turn", [0, 160], [460, 70], "", 52, [1, 1, 1, 0], font="font/MyFont"),
+        # the seconds left of the turn, beside its bar
+        image("i_turn_clock", [-56, 262], [26, 26], "hud/clock"),
+        text("t_turn_time", [-22, 262], [44, 30], "", 26, [1, 1, 0.6, 1], font="font/MyFont"),
         text("t_info_mis", [0, -60], [680, 70], "", 24, WHITE),
     ]
 
@@ -245,7 +255,7 @@ def screen():
         sound("as_item_select", "item_select"),
         controller(0), controller(1),
         image("i_midline", [360, 640], [720, 4], "white", [0, 0, 0, 0.8]),
-        text("t_mission", [360, 540], [680, 40], "", 28, [1, 0.8, 0.8, 0]),
+        text("t_mission", [360, 540], [680, 40], "", 28),
         widget("g_playtime", [360, 600], "image", [220, 44], picture="white", color=[0, 0, 0, 0.5], raycast=False,
                children=[text("t_playtime", [0, 0], [210, 40], "00:00:00", 30)]),
         {"template": "prefab/shell/back"},

@@ -69,8 +69,10 @@ def controller(p):
 
 def camera(p):
     x = 0
-    return {"name": "Main Camera%d" % p, "position": [x, 250, -900], "rotation": [0, 0, 180 * p],
-            "camera": {"fov": 57, "near": 10, "far": 4000, "viewport": [0, 0.5 * p, 1, 0.5], "depth": p,
+    # The view holds the duck resting on the ground above the item slots and the top row of
+    # blocks below the head-up band.
+    return {"name": "Main Camera%d" % p, "position": [x, 230, -900], "rotation": [0, 0, 180 * p],
+            "camera": {"fov": 63, "near": 10, "far": 4000, "viewport": [0, 0.5 * p, 1, 0.5], "depth": p,
                        "clear_color": SKY},
             "behaviours": ["c_game_duck_main"]}
 
@@ -100,13 +102,13 @@ def back(p):
     return {
         "name": "back" + n, "position": [5000 * p, 250, 500],
         "children": [
-            {"name": "back_0", "shape": {"kind": "quad", "size": [1900, 1560, 1]},
+            {"name": "back_0", "shape": {"kind": "quad", "size": [2200, 1760, 1]},
              "material": {"color": WHITE, "texture": "texture/duck/back/back0_1"},
              "animator": {"animation": "scroll", "speed": 1}, "behaviours": ["c_animation"]},
-            {"name": "back_1", "position": [0, -330, -100], "shape": {"kind": "quad", "size": [1900, 760, 1]},
+            {"name": "back_1", "position": [0, -330, -100], "shape": {"kind": "quad", "size": [2200, 760, 1]},
              "material": {"color": WHITE, "texture": "texture/duck/back/hills"},
              "animator": {"animation": "scroll", "speed": 1}, "behaviours": ["c_animation"]},
-            {"name": "ground", "position": [0, -445, -500], "shape": {"kind": "box", "size": [1600, 40, 120]},
+            {"name": "ground", "position": [0, -445, -500], "shape": {"kind": "box", "size": [1900, 40, 120]},
              "material": {"color": [0.36, 0.62, 0.25, 1]}},
         ],
     }

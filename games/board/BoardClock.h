@@ -9,6 +9,11 @@ namespace pv {
 class BoardClock {
 public:
   static float step(float base, int& slowtime, int& stoptime);
+  // In the last five seconds at the base speed the clock flashes: true on the lit half of
+  // each flash (a third of a second lit, a third dark); never once the time is up.
+  static bool flash_lit(float gauge, float base, int frame_rate);
+
+  static constexpr float flash_seconds = 5;
 };
 
 }  // namespace pv

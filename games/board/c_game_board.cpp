@@ -21,6 +21,7 @@ namespace pv {
 namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
+constexpr float kClockSwell = 1.4f;  // the clock icon on a lit flash
 constexpr float kItemMessageSpeed = 0.01f;
 constexpr char kDisrupterTemplate[] = "prefab/sachunsung/disrupter";
 
@@ -131,6 +132,7 @@ void c_game_board::f_play_clock() {
       float s = BoardClock::step(fl_time_speed, in_slowtime, in_stoptime);
       set_time_gauge(x - s);
       if (i_time && i_time->widget) i_time->widget->color = {1 - x, x, 0.5f, i_time->widget->color.a};
+      f_flash_clock(BoardClock::flash_lit(x, fl_time_speed, engine().frame_rate()));
     } else {
       phase = "over_fail";
     }
@@ -151,7 +153,7 @@ void c_game_board::f_frame_end() {
     phase = win ? "result_win" : "result_fail";
   }
   if (phase.find("result") != std::string::npos && message_.opacity() <= 0)
-    f_result(phase == "result_win" ? p : 1 - p);
+    f_result(phase == "result_win" ? p : 1 - p, phase == "result_win" ? win_reason() : ResultReason::time_up);
 }
 
 // --- touches and play ---------------------------------------------------------------------
@@ -197,6 +199,15 @@ c_game_board& c_game_board::clock_owner() {
 }
 
 // --- gauges, score and messages -----------------------------------------------------------
+
+void c_game_board::f_flash_clock(bool lit) {
+  // The bar turns bright and the clock swells on the lit half, so the last seconds are seen.
+  if (lit && i_time && i_time->widget) i_time->widget->color = {1, 0.95f, 0.55f, i_time->widget->color.a};
+  if (SceneObject* icon = object().find("i_time_icon")) {
+    float s = lit ? kClockSwell : 1;
+    icon->scale = Vec3{s, s, 1};
+  }
+}
 
 float c_game_board::time_gauge() const { return i_time ? i_time->scale.x : 0; }
 
@@ -270,13 +281,13 @@ void c_game_board::f_heartplus(int n) {
 
 void c_game_board::f_passtime(int vtime) { set_text(t_playtime, PlayTime::text(vtime)); }
 
-void c_game_board::f_result(int winner) {
+void c_game_board::f_result(int winner, ResultReason reason) {
   c_game_board* o = other();
   // Only the first board to finish reports; a second one in the same frame would overwrite it.
   if (b_result || (o && o->b_result)) return;
   b_result = true;
   if (gametype == modes::coop_mission && p == 1) winner = 0;
-  handoff().finish(winner, result_measure(), keys().tryrank ? std::optional<int>(in_playtime) : std::nullopt);
+  handoff().finish(winner, result_measure(), keys().tryrank ? std::optional<int>(in_playtime) : std::nullopt, reason);
 }
 
 // --- particles and sounds -----------------------------------------------------------------

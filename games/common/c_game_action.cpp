@@ -209,6 +209,8 @@ void c_game_action::f_result() {
   }
   g_convert_heart->set_active(true);
   dialog_->f_start();
+  // The world stands still under the question (the dialog runs unscaled).
+  engine().set_time_scale(0);
 }
 
 void c_game_action::revive() {
@@ -220,6 +222,7 @@ void c_game_action::revive() {
 
 void c_game_action::f_continue() {
   if (b_result_) return;
+  engine().set_time_scale(1);
   revive();
   on_continue();
 }
@@ -237,9 +240,10 @@ int c_game_action::match_winner() const {
 void c_game_action::f_go_result() {
   if (b_result_) return;
   b_result_ = true;
+  engine().set_time_scale(1);
   int winner = gametype == modes::versus ? match_winner() : p;
   if (keys().tryrank) winner = 0;
-  handoff().finish_scored(winner, score);
+  handoff().finish_scored(winner, score, ResultReason::out_of_energy);
 }
 
 // --- effects -------------------------------------------------------------------------

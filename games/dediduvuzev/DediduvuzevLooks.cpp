@@ -1,7 +1,8 @@
 // Dedi Duvuzev's battlefield and controls, all under "dediduvuzev/": the ground "groundN"
 // (earth under a grass edge), the sky "skyN", mountain ridges "mountainsN", clouds "cloudsN",
 // the hold buttons "drive_left", "drive_right", "barrel_up", "barrel_down", "fire_button",
-// the power bar "power_bar", the wind arrow "wind_arrow" and the turn pointer "hand".
+// the power bar "power_bar", the wind arrow "wind_arrow", the turn pointer "hand", and "title",
+// an artillery piece with the arc of its shot that stands for the game on the menu.
 #include <array>
 #include <string>
 #include <vector>
@@ -121,6 +122,29 @@ void hand(P& p) {
   p.outline(P::polygon({{24, 14}, {104, 14}, {64, 104}}), 5, kInk);
 }
 
+// An artillery piece on the left of a hill, barrel raised, and the dotted arc of its shot
+// falling to the right with the shell at its end.
+void artillery(P& p) {
+  p.fill([](float x, float y) { return 104 + 0.002f * (x - 64) * (x - 64) - y; }, {0.45f, 0.62f, 0.35f, 1});
+  for (int k = 0; k <= 9; ++k) {
+    float t = k / 9.0f, x = 34 + 80 * t, y = 72 - 150 * t + 150 * t * t;
+    p.fill(P::circle(x, y, 3.2f), {1, 0.85f, 0.3f, 1});
+  }
+  P::Sdf shell = P::circle(114, 72, 7);
+  p.fill(shell, {0.3f, 0.3f, 0.34f, 1});
+  p.outline(shell, 2, kInk);
+  P::Sdf barrel = P::segment({26, 86}, {44, 66}, 5);
+  p.fill(barrel, {0.25f, 0.26f, 0.3f, 1});
+  Color body{0.3f, 0.6f, 1, 1};
+  P::Sdf hull = P::rounded_rect(8, 84, 44, 102, 6);
+  p.fill_vertical(hull, shade(body, 1.2f), shade(body, 0.8f));
+  p.outline(hull, 2, shade(body, 0.5f));
+  P::Sdf dome = P::circle(26, 86, 10);
+  p.fill(dome, shade(body, 1.25f));
+  p.outline(dome, 2, shade(body, 0.5f));
+  for (float x : {16.0f, 26.0f, 36.0f}) p.fill(P::circle(x, 104, 4), {0.2f, 0.22f, 0.27f, 1});
+}
+
 }  // namespace
 
 void add_dediduvuzev_looks(LookRules& rules) {
@@ -137,6 +161,7 @@ void add_dediduvuzev_looks(LookRules& rules) {
   rules.add("dediduvuzev", dir + R"(power_bar$)", 32, 128, [](P& p, const std::vector<int>&) { power_bar(p); });
   rules.add("dediduvuzev", dir + R"(wind_arrow$)", 128, 64, [](P& p, const std::vector<int>&) { wind_arrow(p); });
   rules.add("dediduvuzev", dir + R"(hand$)", 128, 128, [](P& p, const std::vector<int>&) { hand(p); });
+  rules.add("dediduvuzev", dir + R"(title$)", 128, 128, [](P& p, const std::vector<int>&) { artillery(p); });
 }
 
 }  // namespace pv

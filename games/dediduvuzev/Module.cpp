@@ -51,6 +51,7 @@ const GameProfile kRow = {
     .rank_title = {"Dediduvuzev", "탱크슈터"},
     .rank_attempt_through_shop = true,  // the attempt goes through the shop
     .controls = {{"drive, barrel", "이동·포신"}, {"hold: power, let go: fire", "누르기: 파워, 떼기: 발사"}, {"missiles", "미사일"}, {"next missile", "다음 미사일"}},
+    .cover = "hud/cover_5",
 };
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "games/dediduvuzev/c_cam_dediduvuzev.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "games/dediduvuzev/c_game_dediduvuzev.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Players.h"
@@ -39,6 +44,22 @@ void c_cam_dediduvuzev::update() {
   follow();
   step_return();
   step_shake();
+  keep_within_field();
+}
+
+float c_cam_dediduvuzev::within_field(float z, float distance, float fov, float aspect) {
+  float half = distance * std::tan(fov * std::numbers::pi_v<float> / 360) * aspect;
+  if (half >= field_end) return 0;
+  return std::clamp(z, -field_end + half, field_end - half);
+}
+
+void c_cam_dediduvuzev::keep_within_field() {
+  const Camera* c = object().camera ? &*object().camera : nullptr;
+  if (!c || input().screen_height() <= 0) return;
+  float w = input().screen_width() * c->viewport[2], hh = input().screen_height() * c->viewport[3];
+  if (hh <= 0) return;
+  Vec3& at = object().position;
+  at.z = within_field(at.z, std::abs(at.x), c->fov, w / hh);
 }
 
 void c_cam_dediduvuzev::drag() {

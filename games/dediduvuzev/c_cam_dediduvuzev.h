@@ -21,6 +21,11 @@ public:
   void f_cam2mis();
   void f_shake(int power, int frames);
   void f_pan_cam(const Vec3& point);
+  // The camera's z held so its view never reaches past the ends of the field (z = -1700 and
+  // 1700), seen from `distance` away with a vertical field of view `fov` and a view `aspect`
+  // (width over height); a view wider than the field stays on its middle.
+  static float within_field(float z, float distance, float fov, float aspect);
+  static constexpr float field_end = 1700;
 
   int p = 0;
   float h = 0;
@@ -42,6 +47,7 @@ private:
   void follow();
   void step_return();
   void step_shake();
+  void keep_within_field();
 
   Finger finger_, second_;
 };

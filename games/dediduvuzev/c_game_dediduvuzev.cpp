@@ -1,5 +1,8 @@
 #include "games/dediduvuzev/c_game_dediduvuzev.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "games/common/PlayTime.h"
 #include "games/dediduvuzev/ComputerAim.h"
 #include "games/dediduvuzev/DuelTemplates.h"
@@ -265,10 +268,19 @@ void c_game_dediduvuzev::step_timer() {
   if (v <= 0) return;
   v -= kTimerStep;
   show_bar(i_time, false, v, {1, v, 0.5f, 1});
+  show_turn_seconds(v);
   if (v > 0) return;
   f_turn();
   for (int n = 0; n < 2; ++n)
     if (c_game_dediduvuzev* g = controller(n)) g->f_showturn();
+}
+
+void c_game_dediduvuzev::show_turn_seconds(float bar) {
+  // The whole seconds the turn has left beside its bar, so a turn never passes unnoticed.
+  SceneObject* t = object().find("t_turn_time");
+  float frames = bar / kTimerStep;
+  int seconds = static_cast<int>(std::ceil(frames / std::max(1, engine().frame_rate())));
+  set_text(t, bo_turn && bar > 0 ? std::to_string(seconds) : "");
 }
 
 void c_game_dediduvuzev::step_damage() {
@@ -456,7 +468,7 @@ void c_game_dediduvuzev::f_showturn() {
   if (keys().gametype == modes::single_mission && p == 0 && !keys().tryrank) {
     int limit = prefs().get_int(keys::single_turn(games::dediduvuzev));
     if (limit > 0 && in_turn == limit) {
-      f_result();
+      f_result(ResultReason::out_of_turns);
       return;
     }
   }
@@ -480,12 +492,14 @@ void c_game_dediduvuzev::f_showturn() {
   bo_turn = true;
   bo_ready = true;
   set_alpha(g_hand, 1);
+  show_turn_seconds(1);
   f_change_wind();
 }
 
 void c_game_dediduvuzev::f_turn() {
   prefs().set_int(keys::turn, 1 - prefs().get_int(keys::turn));
   bo_turn = bo_ready = bo_power2 = false;
+  show_turn_seconds(0);
   bo_right = bo_left = bo_headup = bo_headdown = bo_power = false;
   set_button();
   in_tankcine = freeze_delay;
@@ -563,14 +577,14 @@ void c_game_dediduvuzev::f_gameover() {
   in_over = over_delay;
 }
 
-void c_game_dediduvuzev::f_result() {
+void c_game_dediduvuzev::f_result(ResultReason reason) {
   // Both tanks out by one blast: the player who fired it loses, whichever controller ends.
   int loser = p;
   c_game_dediduvuzev* rival = other();
   if (over() && rival && rival->over() && last_shooter_ >= 0) loser = last_shooter_;
   c_game_dediduvuzev* first = controller(0);
   int playtime = first ? first->in_playtime : in_playtime;
-  handoff().finish(1 - loser, in_turn, playtime);
+  handoff().finish(1 - loser, in_turn, playtime, reason);
 }
 
 // --- item slots -----------------------------------------------------------------------------

@@ -46,7 +46,8 @@ public:
   void f_rotate_head(float a);
   void f_stop_tank();
   void f_gameover();
-  void f_result();
+  // Ends the game: the reason is a tank destroyed, or the turn limit used up.
+  void f_result(ResultReason reason = ResultReason::tank_destroyed);
 
   // Item slots.
   void f_start();
@@ -121,6 +122,7 @@ private:
   void hide_for_computer();
   void fade_texts();
   void step_timer();
+  void show_turn_seconds(float bar);
   void step_damage();
   void step_keys();
   void step_controls();

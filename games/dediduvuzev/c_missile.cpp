@@ -1,6 +1,7 @@
 #include "games/dediduvuzev/c_missile.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "games/dediduvuzev/BlastDamage.h"
 #include "games/dediduvuzev/DuelTemplates.h"
@@ -18,6 +19,10 @@ namespace {
 
 constexpr char kFolder[] = "prefab/dediduvuzev/";
 constexpr float kLaserSky = 1000;
+constexpr int kTrailEvery = 2;         // frames between two pieces of a path
+constexpr float kTrailMinLength = 4;   // a piece shorter than this waits for the next
+// Each player's shots and their marks: player 1 blue, player 2 orange.
+constexpr Color kShooterColours[2] = {{0.3f, 0.62f, 1, 0.9f}, {1, 0.5f, 0.2f, 0.9f}};
 
 c_game_dediduvuzev* controller(Behaviour& b, int n) {
   SceneObject* g = b.find("g_" + std::to_string(n));
@@ -73,6 +78,7 @@ void c_missile::update() {
     return;
   }
   at.z += fl_wind;
+  lay_trail();
   // A missile with nothing left to do (held still, never touching anything) gives up, so the
   // turn always passes.
   const RigidBody* body = object().body ? &*object().body : nullptr;
@@ -83,6 +89,40 @@ void c_missile::update() {
     return;
   }
   computer_second_press();
+}
+
+void c_missile::lay_trail() {
+  if (in_shooter < 0 || in_shooter > 1) return;
+  Vec3 now = object().world_position();
+  if (!trail_started_) {
+    trail_started_ = true;
+    trail_from_ = now;
+    return;
+  }
+  if (++trail_n_ < kTrailEvery) return;
+  float dy = now.y - trail_from_.y, dz = now.z - trail_from_.z;
+  float length = std::hypot(dy, dz);
+  if (length < kTrailMinLength) return;
+  trail_n_ = 0;
+  // A piece lies along the flight in the field's plane: its own z turned onto (dy, dz).
+  Vec3 mid{now.x, (now.y + trail_from_.y) / 2, (now.z + trail_from_.z) / 2};
+  float pitch = -std::atan2(dy, dz) * 180 / std::numbers::pi_v<float>;
+  if (SceneObject* piece = engine().instantiate(std::string(kFolder) + "trail_piece", mid, {pitch, 0, 0})) {
+    piece->scale = {1, 1, length + 6};  // a little overlap keeps the line whole at the bends
+    if (piece->material) piece->material->color = kShooterColours[in_shooter];
+  }
+  trail_from_ = now;
+}
+
+void c_missile::show_landing(const Vec3& at) {
+  if (SceneObject* glow = engine().instantiate(std::string(kFolder) + "blast", at, {})) glow->scale *= range / 105;  // swells to about the blast's reach
+  if (in_shooter < 0 || in_shooter > 1 || p < 0) return;  // a split's pieces leave no mark of their own
+  std::string name = "landing" + std::to_string(in_shooter);
+  if (SceneObject* old = find(name)) engine().destroy(old);
+  if (SceneObject* mark = engine().instantiate(std::string(kFolder) + "landing", at, {})) {
+    mark->name = name;
+    if (SceneObject* m = mark->find("mark"); m && m->material) m->material->color = kShooterColours[in_shooter];
+  }
 }
 
 void c_missile::computer_second_press() {
@@ -165,6 +205,7 @@ void c_missile::f_destroy() {
   Vec3 rot = object().world_euler();
   for (const std::string& e : MissileKind::of(inx).effects)
     if (SceneObject* fx = engine().instantiate(e, at, rot)) fx->scale *= effect_scale;
+  show_landing(at);
   if (p >= 0) {
     for (int k = 0; k < 2; ++k)
       if (c_cam_dediduvuzev* c = camera(*this, k)) c->g_mis = nullptr;

@@ -45,9 +45,16 @@ public:
 
 private:
   void computer_second_press();
+  // The path behind the missile: a piece from the last point laid every few frames.
+  void lay_trail();
+  // The blast's glow and the marker of where the shooter's last shot came down.
+  void show_landing(const Vec3& at);
   void play(const char* sound);
   SceneObject* live_tank(int k) const;
   bool exploded_ = false;
+  bool trail_started_ = false;
+  Vec3 trail_from_{};
+  int trail_n_ = 0;
 };
 
 }  // namespace pv

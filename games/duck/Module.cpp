@@ -43,6 +43,7 @@ const GameProfile kRow = {
     .item_pictures = {"s_item0", "s_item1", "missilb5", "item7", "missilb7", "s_item5", "s_item6", "s_item7"},
     .rank_title = {"Zevudo Dera", "오리날다"},
     .controls = {{}, {"hold: charge, let go: jump", "누르기: 충전, 떼기: 점프"}, {"items", "아이템"}, {"next item", "다음 아이템"}},
+    .cover = "hud/cover_3",
 };
 
 }  // namespace

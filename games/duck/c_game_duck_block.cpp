@@ -73,9 +73,10 @@ void c_game_duck_block::f_set_item(int player) {
   in_score = item_score(in_type_item);
   p = player;
   f_texture(item_texture(in_type_item));
-  // A pickup floats as a flat picture, a little smaller than a block.
+  // A pickup floats as a flat picture a little larger than a block, so a coin reads at about
+  // 25 px on a phone's half.
   if (object().shape) object().shape->kind = ShapeKind::quad;
-  object().scale = {0.8f, 0.8f, 0.8f};
+  object().scale = {pickup_scale, pickup_scale, pickup_scale};
   object().name = "dropitem" + std::to_string(in_type_item);
 }
 

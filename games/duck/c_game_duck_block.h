@@ -16,6 +16,7 @@ public:
   static constexpr char template_path[] = "prefab/duck/block";
   static constexpr int grow_frames = 30;
   static constexpr float row_height = 50;
+  static constexpr float pickup_scale = 1.35f;  // of the 48-unit block
   static constexpr float suck_speed = 6;
   static constexpr int first_letter = 12;
   static constexpr int magnet = 17;

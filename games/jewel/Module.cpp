@@ -49,6 +49,7 @@ const GameProfile kRow = {
     .bought_slots = 6,  // the board leaves room for six
     .rank_title = {"Zeriv Ivavavur", "보석맞추기"},
     .controls = {{"cursor, then the way to swap", "커서, 그다음 바꿀 방향"}, {"take the jewel", "보석 선택"}, {"items", "아이템"}, {"next item", "다음 아이템"}},
+    .cover = "hud/cover_1",
 };
 
 }  // namespace

@@ -42,6 +42,7 @@ const GameProfile kRow = {
     }},
     .rank_title = {"Rozev Azodaver", "닌자수리검"},
     .controls = {{"aim (left, right)", "조준(좌우)"}, {"hold: strength, let go: throw", "누르기: 힘, 떼기: 던지기"}, {"items", "아이템"}, {"next item", "다음 아이템"}},
+    .cover = "hud/cover_2",
 };
 
 }  // namespace

@@ -48,6 +48,7 @@ const GameProfile kRow = {
     .bought_slots = 6,  // the board leaves room for six
     .rank_title = {"Ru-Dide-Daze", "사천성"},
     .controls = {{"cursor", "커서"}, {"choose the card", "카드 선택"}, {"items", "아이템"}, {"next item", "다음 아이템"}},
+    .cover = "hud/cover_0",
 };
 
 }  // namespace

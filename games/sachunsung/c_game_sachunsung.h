@@ -55,6 +55,7 @@ protected:
   const BoardItems& item_effects() const override;
   void use_own_item(int item) override;
   float disrupter_height() const override { return 5; }
+  ResultReason win_reason() const override { return ResultReason::board_cleared; }
 
 private:
   void f_touch_input();

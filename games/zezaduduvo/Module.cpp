@@ -44,6 +44,7 @@ const GameProfile kRow = {
     }},
     .rank_title = {"Zezaduduvo", "탱크배틀"},
     .controls = {{"drive", "이동"}, {"fire (hold)", "발사(누르기)"}, {"items", "아이템"}, {"next item", "다음 아이템"}},
+    .cover = "hud/cover_4",
 };
 
 }  // namespace

@@ -3,7 +3,8 @@
 // "tread_N" and "turret_N" (light, tinted by the player's colour), the markers' ground plates
 // "mark_N" (the player's number) and "mark_ai", ladybug shells "ladybug_N", the wreck, the
 // pickups "pickup_N" (each kind its own pictogram) and the players' buttons "pad_N"
-// (0 up, 1 down, 2 right, 3 left) and "fire_pad".
+// (0 up, 1 down, 2 right, 3 left) and "fire_pad"; "zezaduduvo/title", the tank seen from
+// above that stands for the game on the menu and the game-ready screen.
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -173,6 +174,25 @@ void fire_pad(P& p) {
   p.fill(P::segment({20, 64}, {108, 64}, 3), kWhite);
 }
 
+// A tank seen from above, gun pointing up: treads either side, hull, round turret.
+void tank(P& p) {
+  Color hull{0.3f, 0.6f, 1, 1}, tread{0.2f, 0.22f, 0.27f, 1};
+  for (float x : {18.0f, 88.0f}) {
+    P::Sdf t = P::rounded_rect(x, 30, x + 22, 118, 6);
+    p.fill(t, tread);
+    for (float y = 38; y < 114; y += 12) p.fill(P::rounded_rect(x + 3, y, x + 19, y + 4, 1), shade(tread, 1.6f));
+  }
+  P::Sdf body = P::rounded_rect(34, 38, 94, 112, 10);
+  p.fill_vertical(body, shade(hull, 1.2f), shade(hull, 0.8f));
+  p.outline(body, 3, shade(hull, 0.5f));
+  P::Sdf gun = P::rounded_rect(58, 4, 70, 64, 3);
+  p.fill(gun, {0.25f, 0.26f, 0.3f, 1});
+  p.outline(gun, 2, kInk);
+  P::Sdf turret = P::circle(64, 76, 22);
+  p.fill_vertical(turret, shade(hull, 1.35f), shade(hull, 0.9f));
+  p.outline(turret, 3, shade(hull, 0.5f));
+}
+
 }  // namespace
 
 void add_zezaduduvo_looks(LookRules& rules) {
@@ -190,6 +210,7 @@ void add_zezaduduvo_looks(LookRules& rules) {
   rules.add("zezaduduvo", R"(zezaduduvo/pickup_(\d+))", kTile, kTile, [](P& p, const std::vector<int>& n) { pickup(p, n[0]); });
   rules.add("zezaduduvo", R"(zezaduduvo/pad_(\d))", kTile, kTile, [](P& p, const std::vector<int>& n) { pad(p, n[0]); });
   rules.add("zezaduduvo", R"(zezaduduvo/fire_pad)", kTile, kTile, [](P& p, const std::vector<int>&) { fire_pad(p); });
+  rules.add("zezaduduvo", R"(zezaduduvo/title$)", kTile, kTile, [](P& p, const std::vector<int>&) { tank(p); });
 }
 
 }  // namespace pv

@@ -81,6 +81,8 @@ void c_cam_zezaduduvo::start() {
   show(g_playtime, p.get_int(keys::tryrank) != 0);
   in_starttime = static_cast<int>(engine().time_since_load());
   show(s_zoom, gametype == modes::single_mission);
+  // The band that carries the zoom bar stands only where the bar is shown.
+  show(find("i_zoom_band"), gametype == modes::single_mission);
   if (object().camera) fl_camfov = object().camera->fov;
   if (t_score_fx && t_score_fx->widget) t_score_fx->widget->color = kScoreFx;
 
@@ -231,7 +233,7 @@ void c_cam_zezaduduvo::f_wait_tanks() {
 void c_cam_zezaduduvo::update() {
   if (ended_) return;
   if (engine().services().settings.dev_keys && input().key_down("a")) {
-    f_result(0);
+    f_result(0, ResultReason::none);
     return;
   }
   if (!bo_start) f_wait_tanks();
@@ -337,7 +339,7 @@ void c_cam_zezaduduvo::f_unit_out(SceneObject& unit) {
     if (it == list.end()) return;
     list.erase(it);
     count_up(deaths);
-    if (goal > 0 && deaths >= goal) f_result(0);
+    if (goal > 0 && deaths >= goal) f_result(0, ResultReason::goal_reached);
   };
   if (unit.name.find("ladybug") != std::string::npos) leave(l_ladybugs, in_ladybug_death_n, in_ladybug_goal);
   if (unit.name.find("tank") != std::string::npos) leave(l_aitanks, in_aitank_death_n, in_aitank_goal);
@@ -348,12 +350,13 @@ void c_cam_zezaduduvo::f_end_tests() {
   std::array<bool, 4> out{};
   for (int i = 0; i < std::min(tank_count(), 4); ++i)
     if (c_game_zezaduduvo* g = controller(i)) out[i] = g->bo_gameover;
-  for (int w : MatchEnd::winners(gametype, out)) f_result(w);
+  ResultReason why = gametype >= modes::team ? ResultReason::last_standing : ResultReason::tank_destroyed;
+  for (int w : MatchEnd::winners(gametype, out)) f_result(w, why);
 }
 
-void c_cam_zezaduduvo::f_result(int winner) {
+void c_cam_zezaduduvo::f_result(int winner, ResultReason reason) {
   ended_ = true;
-  handoff_.finish(winner, score, in_playtime);
+  handoff_.finish(winner, score, in_playtime, reason);
 }
 
 // --- effects --------------------------------------------------------------------------------

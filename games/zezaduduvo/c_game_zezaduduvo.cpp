@@ -313,11 +313,21 @@ void c_game_zezaduduvo::f_fire(int type) {
   if (m) m->f_particle(at, p_fire);
   if (!b) return;
   b->add_force(muzzle->forward() * (type == 4 ? laser_push : fl_bullet_speed));
+  f_paint_bullet(*b, type);
   if (auto* bullet = b->get<c_bullet>()) {
     bullet->p = p;
     bullet->type = type;
     bullet->fl_power = fl_power;
   }
+}
+
+void c_game_zezaduduvo::f_paint_bullet(SceneObject& b, int type) const {
+  // A normal shot and every shot's trail wear the shooter's colour: who fired is seen at once.
+  SceneObject* plate = g_mark ? g_mark->find("plate") : nullptr;
+  if (!plate || !plate->material) return;
+  Color c = plate->material->color;
+  if (type == 0 && b.material) b.material->color = c;
+  if (SceneObject* trail = b.find("trail"); trail && trail->material) trail->material->color = {c.r, c.g, c.b, trail->material->color.a};
 }
 
 void c_game_zezaduduvo::f_lazer() {

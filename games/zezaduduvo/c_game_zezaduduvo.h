@@ -99,6 +99,7 @@ private:
   void f_create_tank();
   void f_showitem();
   void f_paint(const Color& c);
+  void f_paint_bullet(SceneObject& bullet, int type) const;
   void f_keys();
   void f_control();
   void f_gameover();

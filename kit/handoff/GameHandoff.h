@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "kit/handoff/ResultReason.h"
+
 namespace pv {
 
 class Behaviour;
@@ -15,13 +17,13 @@ class c_game_base;
 //
 //   GameHandoff handoff{*this, games::mygame};
 //   handoff.grant_heart();                       // the fifth heart letter was collected
-//   handoff.finish(winner, score * 4, time);     // writes the keys, then opens "result"
-//   handoff.finish_scored(winner, score);        // the games ranked by score
+//   handoff.finish(winner, score * 4, time, ResultReason::time_up);  // writes the keys, opens "result"
+//   handoff.finish_scored(winner, score, ResultReason::out_of_energy);  // the games ranked by score
 //
 // finish() writes "winner", GAME + "_single_turn_last" (the measure) and, when given,
-// "playtime", then asks for the screen "result" at the end of the frame. Which playtime to
-// pass is the game's rule: some games always, others only in a ranking attempt
-// (HandoffKeys::tryrank). finish_scored() is for the games
+// "playtime", and why the match ended ("result_reason"), then asks for the screen "result" at
+// the end of the frame. Which playtime to pass is the game's rule: some games always, others
+// only in a ranking attempt (HandoffKeys::tryrank). finish_scored() is for the games
 // that rank by score: "playtime" is the score, and the stage rewards are set to the flat ones
 // (coin multiplier 1, no hearts) that the result screen pays those games.
 // Both also leave what the result screen shows: each player's score (the integer field "score"
@@ -40,8 +42,8 @@ public:
   // One more heart in the game data file (load, change, save at once).
   void grant_heart();
 
-  void finish(int winner, int measure, std::optional<int> playtime);
-  void finish_scored(int winner, int score);
+  void finish(int winner, int measure, std::optional<int> playtime, ResultReason reason);
+  void finish_scored(int winner, int score, ResultReason reason);
 
 private:
   friend class c_game_base;

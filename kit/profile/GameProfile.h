@@ -84,6 +84,8 @@ struct GameProfile {
   // A ranking attempt starts in the shop rather than straight on the game's screen.
   bool rank_attempt_through_shop = false;
   GameControls controls{};
+  // The backdrop ("hud/cover_N") of the shop's unused panel in a one-player game.
+  const char* cover = "hud/cover_1";
 
   // The flag of each mode, combined with | for `modes`.
   static constexpr unsigned mode(int gametype) { return 1u << gametype; }

@@ -18,6 +18,8 @@ inline constexpr char turn[] = "turn";
 // What the result screen shows: how long the game ran (hundredths of a second) and each player's
 // score as text, empty when the game keeps none for that player.
 inline constexpr char result_time[] = "result_time";
+// Why the game ended (kit/handoff/ResultReason.h), told under WIN/LOSE.
+inline constexpr char result_reason[] = "result_reason";
 
 // Values of "lang".
 inline constexpr char korean[] = "Korean";

@@ -53,9 +53,24 @@ void c_keyboard_con::update() {
 }
 
 void c_keyboard_con::open(SceneObject* field, std::string* secret) {
+  mark(false);
   t_input = field;
   secret_ = secret;
+  mark(true);
   f_show_key();
+}
+
+void c_keyboard_con::mark(bool on) {
+  // Only the field being typed into stands out, so a player sees where the keys go.
+  if (!t_input || !t_input->widget) return;
+  Color& c = t_input->widget->color;
+  if (on && !marked_) {
+    unmarked_ = c;
+    c = {kMarked.r, kMarked.g, kMarked.b, c.a};
+  } else if (!on && marked_) {
+    c = unmarked_;
+  }
+  marked_ = on;
 }
 
 void c_keyboard_con::f_show_key() {
@@ -63,7 +78,10 @@ void c_keyboard_con::f_show_key() {
   set_text(text());
 }
 
-void c_keyboard_con::f_press_i_x() { b_keyshow = false; }
+void c_keyboard_con::f_press_i_x() {
+  b_keyshow = false;
+  mark(false);
+}
 
 void c_keyboard_con::f_filltext(const std::string& st) { set_text(text() + st); }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Vec3.h"
 
 namespace pv {
 
@@ -40,8 +41,12 @@ private:
   void set_text(const std::string& text);
   bool digits_shown();
   SceneObject* key(int i) const;
+  void mark(bool on);
 
+  static constexpr Color kMarked{1, 0.9f, 0.55f, 1};
   std::string* secret_ = nullptr;
+  bool marked_ = false;
+  Color unmarked_{1, 1, 1, 1};
 };
 
 }  // namespace pv

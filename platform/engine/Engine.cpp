@@ -328,8 +328,8 @@ void Engine::destroy(SceneObject* object) {
   to_remove_.push_back(object);
 }
 
-void Engine::open_link(const std::string& url) {
-  if (services_.links) services_.links->open(url);
+bool Engine::open_link(const std::string& url) {
+  return services_.links && services_.links->open(url);
 }
 
 void Engine::play_sound(SceneObject& source) {

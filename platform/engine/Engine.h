@@ -104,7 +104,8 @@ public:
 
   void quit() { quit_ = true; }
   bool quit_requested() const { return quit_; }
-  void open_link(const std::string& url);
+  // False when the link could not be handed to anything that opens it.
+  bool open_link(const std::string& url);
   void play_sound(SceneObject& source);
   void play_clip(const std::string& clip, float volume = 1);
 

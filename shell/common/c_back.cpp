@@ -40,13 +40,17 @@ void c_back::start() {
   bool split = both_halves();
   if (lower && !split) lower->position = Vec3{Canvas::kWidth / 2, Canvas::kHeight / 2, 0};
   if (upper) upper->set_active(split);
-  if (Language::korean(prefs()))
-    for (SceneObject* side : {lower ? lower : g, upper}) {
-      if (!side) continue;
-      Label::set(side->find("t_back_title"), "메인메뉴로 돌아가기");
-      Label::set(side->find("b_ok"), "확인");
-      Label::set(side->find("b_cancel"), "취소");
-    }
+  // On the main menu the way back leads out of the app: a desktop asks first.
+  quits_ = engine().screen().name() == "main";
+  bool korean = Language::korean(prefs());
+  for (SceneObject* side : {lower ? lower : g, upper}) {
+    if (!side) continue;
+    if (quits_) Label::set(side->find("t_back_title"), korean ? "Parvello를 종료할까요?" : "Quit Parvello?");
+    else if (korean) Label::set(side->find("t_back_title"), "메인메뉴로 돌아가기");
+    if (!korean) continue;
+    Label::set(side->find("b_ok"), "확인");
+    Label::set(side->find("b_cancel"), "취소");
+  }
   g->set_active(false);
 }
 
@@ -58,18 +62,21 @@ bool c_back::both_halves() {
 
 void c_back::update() {
   bool back = input().key_down("escape") || (!input().is_phone() && input().mouse_down(1));
-  if (!back || !g) return;
+  // The phone's back key quits the menu at once (c_main); only a desktop asks.
+  if (!back || !g || (quits_ && input().is_phone())) return;
+  if (!b_active) scale_before_ = engine().time_scale();
   show(!b_active);
-  engine().set_time_scale(b_active ? kPausedScale : 1);
+  engine().set_time_scale(b_active ? kPausedScale : scale_before_);
 }
 
 void c_back::f_press_ok() {
   engine().set_time_scale(1);
-  engine().open_screen_at_frame_end("main");
+  if (quits_) engine().quit();
+  else engine().open_screen_at_frame_end("main");
 }
 
 void c_back::f_press_cancel() {
-  engine().set_time_scale(1);
+  engine().set_time_scale(scale_before_);
   show(false);
 }
 

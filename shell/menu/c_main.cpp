@@ -5,7 +5,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/store/PreferenceStore.h"
+#include <algorithm>
+
 #include "kit/language/Label.h"
+#include "kit/language/Language.h"
 #include "shell/common/c_text.h"
 #include "kit/profile/GameProfile.h"
 #include "kit/storage/FileNames.h"
@@ -18,6 +21,7 @@ namespace pv {
 namespace {
 
 constexpr int kCoinStep = 10;
+constexpr float kLinkInfoFade = 0.008f;  // the "cannot be opened" line fades in two seconds
 
 const char* setting_label(const std::string& lang) { return lang == keys::english ? "English" : "한  글"; }
 
@@ -99,8 +103,11 @@ void c_main::start() {
 
 void c_main::update() {
   if (input().key_down("escape") || input().mouse_down(1)) {
-    engine().quit();
-    return;
+    // A desktop asks first, through the back dialog, when the screen has one.
+    if (input().is_phone() || !find("back")) {
+      engine().quit();
+      return;
+    }
   }
   if (!bo_setting) return;
 
@@ -114,10 +121,12 @@ void c_main::update() {
   if (!input().is_phone() && input().mouse_down(0)) f_touch();
   if (in_touch_n == 0 && input().touch_count() > 0) f_touch();
   if (in_touch_n > 0) --in_touch_n;
+  fade_link_info();
 }
 
 bool c_main::wants_frames() const {
-  return bo_setting && (hearts_.heartpoint > 0 || !nametogo.empty() || in_coin_s < coins() || in_touch_n > 0);
+  return link_info_fading_ ||
+         (bo_setting && (hearts_.heartpoint > 0 || !nametogo.empty() || in_coin_s < coins() || in_touch_n > 0));
 }
 
 void c_main::f_lang(const std::string& st) {
@@ -173,7 +182,20 @@ void c_main::f_press_game(const char* game) {
 }
 
 void c_main::open_link(const std::string& url) {
-  if (bo_setting) engine().open_link(url);
+  if (!bo_setting || engine().open_link(url)) return;
+  // Nothing here opens the link: the player is told rather than left waiting.
+  SceneObject* info = find("t_link_info");
+  Label::set(info, Language::korean(prefs()) ? "이 링크를 열 수 없습니다" : "This link cannot be opened here");
+  if (info && info->widget) info->widget->color.a = 1;
+  link_info_fading_ = true;
+}
+
+void c_main::fade_link_info() {
+  if (!link_info_fading_) return;
+  SceneObject* info = find("t_link_info");
+  if (info && info->widget && info->widget->color.a > 0)
+    info->widget->color.a = std::max(0.0f, info->widget->color.a - kLinkInfoFade);
+  else link_info_fading_ = false;
 }
 
 void c_main::show_coins(int shown) { Label::set(t_coin, "Coin: " + std::to_string(shown)); }

@@ -26,6 +26,7 @@ public:
   void f_lang(const std::string& st);
   void changescene();
   void f_touch();
+  bool link_info_fading_ = false;  // the "cannot be opened" line is fading
   HeartCounter& counter() { return hearts_; }
 
   bool answering() const override { return bo_setting; }
@@ -48,6 +49,7 @@ public:
 private:
   void f_press_game(const char* game);
   void open_link(const std::string& url);
+  void fade_link_info();
   void show_coins(int shown);
   int coins() const;
 

@@ -14,6 +14,7 @@
 #include "kit/handoff/PlayMode.h"
 #include "kit/profile/GameProfile.h"
 #include "shell/result/MissionReward.h"
+#include "shell/result/ReasonText.h"
 #include "kit/storage/FileNames.h"
 #include "kit/storage/GameData.h"
 #include "kit/storage/PrefKeys.h"
@@ -117,6 +118,7 @@ void c_result::start() {
   s_loses = {s_lose0, s_lose1, s_lose2};
   i_face = object().find("i_face");
   t_title = object().find("t_title");
+  t_reason = object().find("t_reason");
   SceneObject* gain = object().find("g_gain");
   t_coin = gain ? gain->find("t_coin") : nullptr;
   t_heart = gain ? gain->find("t_heart") : nullptr;
@@ -242,6 +244,9 @@ void c_result::f_result() {
     title = texts.lose;
   }
   Label::set(t_title, title);
+  ResultReason reason = result_reason::parse(prefs().get_text(keys::result_reason));
+  bool korean = &texts == &kKorean;  // this screen reads Korean unless "lang" is "eng"
+  Label::set(t_reason, ReasonText::for_panel(reason, won, modes::is_mission(gametype), korean));
   if (i_face && i_face->widget) i_face->widget->picture = face;
 
   // Only a won mission shows hearts: a loss pays none.

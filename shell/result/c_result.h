@@ -29,6 +29,7 @@ public:
   int p = 0;
   SceneObject* i_face = nullptr;
   SceneObject* t_title = nullptr;
+  SceneObject* t_reason = nullptr;  // why: under the title
   SceneObject* t_coin = nullptr;
   SceneObject* t_heart = nullptr;
   std::vector<std::string> st_gamedata;

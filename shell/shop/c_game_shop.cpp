@@ -105,8 +105,10 @@ void c_game_shop::start() {
     const GameProfile* game = GameProfile::of(nametogo);
     if (!game || !game->score_ranked())
       if (SceneObject* ranking = part("b_ranking")) ranking->set_active(false);
-    if (gametype() != modes::single_mission)
-      if (SceneObject* cover = find("i_black")) cover->set_active(false);
+    if (SceneObject* cover = find("i_black")) {
+      if (gametype() != modes::single_mission) cover->set_active(false);
+      else show_solo_cover(*cover, game);
+    }
   }
 
   prefs().set_text(keys::item(p), "");
@@ -201,6 +203,7 @@ void c_game_shop::f_sell(int i) {
   Label::set(t_sell_info, ctextshop_ ? ctextshop_->f_item_info(nametogo, i) : nametogo);
   Label::set(t_price, std::to_string(price(i)));
   i_sell_sel = i;
+  advice_shown_ = false;
 }
 
 void c_game_shop::f_press_buy() {
@@ -219,6 +222,7 @@ void c_game_shop::f_print_info(int n) {
     text = k ? "코인이 더 필요합니다." : "Need more coin.";
   if (n == 0 || n == 1) show_heart_dialog();
   Label::set(t_sell_info, text);
+  advice_shown_ = n == 0 || n == 1;
 }
 
 void c_game_shop::f_buy(int i) {
@@ -243,6 +247,12 @@ void c_game_shop::f_sel_buy(int j) {
 void c_game_shop::f_print_coin(int a) {
   in_coin = GameData::add(in_coin, a);
   Label::set(t_coin, std::to_string(in_coin));
+  // Coins came in (a heart changed, an item given back): the advice to get some is followed,
+  // and the line goes back to the chosen item.
+  if (a > 0 && advice_shown_) {
+    advice_shown_ = false;
+    Label::set(t_sell_info, i_sell_sel >= 0 && ctextshop_ ? ctextshop_->f_item_info(nametogo, i_sell_sel) : "");
+  }
 }
 
 int c_game_shop::f_convert_itemnumber(const std::string& picture) const {
@@ -284,6 +294,15 @@ void c_game_shop::f_game_start(const std::string& gg) {
   f_save_item();
   if (c_game_shop* mate = Players::other(*this)) mate->f_save_item();
   engine().open_screen_at_frame_end(gg);
+}
+
+void c_game_shop::show_solo_cover(SceneObject& cover, const GameProfile* game) {
+  if (game && cover.widget) cover.widget->picture = game->cover;
+  Label::set(cover.find("t_black"), game ? game->title.in(k) : nametogo);
+  // A game ranked by time plays a numbered stage; the others play one endless run.
+  bool stages = game && !game->score_ranked();
+  Label::set(cover.find("t_solo_stage"), stages ? "STAGE " + std::to_string(prefs().get_int(keys::single_stage(nametogo)) + 1) : "");
+  Label::set(cover.find("t_solo_goal"), stages ? prefs().get_text(keys::single_mission(nametogo)) : "");
 }
 
 void c_game_shop::paint_ready(bool ready) {

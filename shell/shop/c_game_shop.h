@@ -7,6 +7,7 @@
 namespace pv {
 
 class c_file;
+struct GameProfile;
 class c_text_shop;
 
 // One player's shop panel ("g_shop0", "g_shop1"): the game's eight items, the bought slots,
@@ -61,9 +62,12 @@ private:
   void show_prices();
   void paint_ready(bool ready);
   void show_heart_dialog();
+  // The unused panel of a one-player game: a cover with the game's title, stage and mission.
+  void show_solo_cover(SceneObject& cover, const GameProfile* game);
 
   c_file* cfile_ = nullptr;
   c_text_shop* ctextshop_ = nullptr;
+  bool advice_shown_ = false;  // the info line tells how to get coins
 };
 
 }  // namespace pv

@@ -30,6 +30,7 @@ bool ends_with(const std::string& s, const std::string& tail) {
 }  // namespace
 
 c_game_shop_heart::c_game_shop_heart() : self_(std::make_shared<c_game_shop_heart*>(this)) {
+  unscaled = true;  // a game's world stands still behind the continue offer
   field("id", id);
   field("in_gamedata", in_gamedata);
   field("t_heartcount", t_heartcount);

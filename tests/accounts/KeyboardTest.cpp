@@ -65,6 +65,18 @@ TEST_F(Keyboard, DeleteRemovesTheLastCharacterAndDoesNothingOnAnEmptyField) {
   EXPECT_EQ(text("key0/t_preview"), "a");
 }
 
+TEST_F(Keyboard, OnlyTheFieldBeingTypedIntoIsMarked) {
+  auto colour = [&](const char* field) { return t.find(field)->widget->color; };
+  const Color plain = colour("b_newid");
+  press("b_newid");
+  EXPECT_NE(colour("b_newid"), plain);
+  press("b_newpw0");
+  EXPECT_NE(colour("b_newpw0"), plain);
+  for (const char* other : {"b_newid", "b_existid", "b_existpw", "b_newpw1"}) EXPECT_EQ(colour(other), plain) << other;
+  press("key0/i_x");
+  EXPECT_EQ(colour("b_newpw0"), plain) << "a closed keyboard marks nothing";
+}
+
 TEST_F(Keyboard, AnotherFieldsButtonRetargetsTheOpenKeyboardAtOnce) {
   type("b_newid", "kim");
   type("b_existid", "lee");

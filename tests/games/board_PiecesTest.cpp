@@ -47,6 +47,23 @@ TEST(BoardClock, AFullGaugeLastsTwoThousandFramesAtTheDefaultSpeed) {
   EXPECT_NEAR(frames, 2000, 1);
 }
 
+TEST(BoardClock, FlashesOnlyInTheLastFiveSecondsLitAndDarkByTurns) {
+  const float base = 0.0005f;  // a full gauge lasts 2000 frames
+  struct Case {
+    float frames_left;
+    bool lit;
+  };
+  const Case cases[] = {
+      {2000, false}, {301, false},  // more than five seconds left
+      {299, true},  {285, true},    // the last 300 frames: lit for 20 frames ...
+      {275, false}, {265, false},   // ... dark for 20
+      {255, true},  {5, true},  {0, false},  // time up: no flash
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(BoardClock::flash_lit(c.frames_left * base, base, 60), c.lit) << c.frames_left << " frames left";
+  EXPECT_FALSE(BoardClock::flash_lit(0.1f, 0, 60)) << "a clock that does not run never flashes";
+}
+
 TEST(PlayTime, MinutesSecondsAndHundredthsInTwoDigits) {
   EXPECT_EQ(PlayTime::text(6512), "01:05:12");
   EXPECT_EQ(PlayTime::text(6000), "01:00:00");

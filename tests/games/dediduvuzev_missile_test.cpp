@@ -25,6 +25,40 @@ TEST(DuelMissile, TouchingTheGroundExplodesAtOnceAndHandsTheTurnOver) {
   EXPECT_EQ(s.app.cmd({{"cmd", "find"}, {"prefix", "p_exp02"}})["names"].size(), 1u);
 }
 
+TEST(DuelMissile, AShotLeavesAPathInItsShootersColourAndOneMarkWhereItLastCameDown) {
+  DuelScreen s({});
+  s.begin();
+  for (int round = 0; round < 2; ++round) {
+    c_missile& m = shot(s, "missile_r", {0, 900, -900.0f + 300.0f * static_cast<float>(round)}, 0);
+    m.in_shooter = 0;
+    m.object().body->velocity = {0, 0, 600};
+    s.app.frames(40);
+    ASSERT_FALSE(m.exploded());
+    auto pieces = s.app.cmd({{"cmd", "find"}, {"prefix", "trail_piece"}})["names"];
+    ASSERT_GE(pieces.size(), 10u) << "a line, laid as it flies";
+    m.f_destroy();
+    s.app.frames(1);
+  }
+  auto marks = s.app.cmd({{"cmd", "find"}, {"prefix", "landing"}})["names"];
+  ASSERT_EQ(marks.size(), 1u) << "the older mark gives way";
+  EXPECT_EQ(marks[0], "landing0");
+  Color mark = s.app.find("landing0")->find("mark")->material->color;
+  Color piece = s.app.find("trail_piece")->material->color;
+  EXPECT_EQ(mark, piece) << "the mark and the path are the shooter's";
+  EXPECT_GT(s.app.find("landing0")->position.z, -900 + 300) << "where the second shot came down";
+}
+
+TEST(DuelCamera, TheViewNeverReachesPastTheEndsOfTheField) {
+  struct Case {
+    float z, distance, expected;
+  };
+  // fov 60 and aspect 1.125: a camera 1100 away sees 714.5 units to each side.
+  const Case cases[] = {{0, 1100, 0}, {900, 1100, 900}, {1500, 1100, 985.5f}, {-1700, 1100, -985.5f},
+                        {1500, 1500, 725.7f}, {800, 3000, 0}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(c_cam_dediduvuzev::within_field(c.z, c.distance, 60, 1.125f), c.expected, 0.5f) << c.z << " at " << c.distance;
+}
+
 TEST(DuelMissile, TouchingATankExplodesFiveFramesLater) {
   DuelScreen s({});
   s.begin();

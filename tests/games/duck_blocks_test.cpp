@@ -23,6 +23,20 @@ struct Still : DuckScreen {
   }
 };
 
+TEST(DuckPickups, APickupReadsAtLeast24PixelsAcrossInThePhoneWindow) {
+  DuckScreen s({});
+  c_game_duck_block& coin = s.pickup(0, {0, 300, 0});
+  Vec3 at = coin.object().world_position();
+  float half = coin.object().shape->size.x * coin.object().scale.x / 2;
+  for (float side : {-1.0f, 1.0f}) {
+    SceneObject* probe = s.app.engine().create(side < 0 ? "probe_left" : "probe_right");
+    probe->position = {at.x + side * half, at.y, at.z};
+  }
+  auto x = [&](const char* name) { return s.app.cmd({{"cmd", "project"}, {"object", name}})["x"].get<float>(); };
+  float across = std::abs(x("probe_right") - x("probe_left")) * 540.0f / s.app.engine().input().screen_width();
+  EXPECT_GE(across, 24) << "pixels across in the 540 x 960 window";
+}
+
 TEST(DuckCrash, ABlockHitByTheDuckCostsEnergyShakesAndPaysItsKind) {
   Still s;
   s.block(3, kDuck);

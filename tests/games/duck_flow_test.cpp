@@ -49,6 +49,40 @@ TEST(DuckFlow, AContinueShieldsRefillsAndPutsTheDuckBack) {
   EXPECT_EQ(s.g().score, 12);
 }
 
+TEST(DuckFlow, TheWorldStandsStillBehindTheOfferAndMovesOnAfterTheContinue) {
+  DuckScreen s({});
+  s.g().f_end();
+  s.app.frames(150);
+  ASSERT_TRUE(dialog_shown(s));
+  SceneObject& world = *s.app.find("g_move0");
+  float x = world.position.x;
+  std::string stage = s.g().phase_back;
+  s.app.frames(600);  // longer than a stage's fade
+  EXPECT_EQ(world.position.x, x);
+  EXPECT_EQ(s.g().phase_back, stage);
+  press(s, "b_accept");
+  s.app.frames(2);
+  EXPECT_FALSE(dialog_shown(s)) << "the dialog still closes itself";
+  EXPECT_LT(world.position.x, x);
+  EXPECT_EQ(s.app.engine().time_scale(), 1);
+}
+
+TEST(DuckFlow, TheBackDialogOverTheOfferLeavesTheWorldStill) {
+  DuckScreen s({});
+  s.g().f_end();
+  s.app.frames(150);
+  ASSERT_TRUE(dialog_shown(s));
+  for (int i = 0; i < 2; ++i) {
+    s.app.cmd({{"cmd", "key"}, {"key", "escape"}});
+    s.app.frames(1);
+  }
+  EXPECT_EQ(s.app.engine().time_scale(), 0);
+  press(s, "b_cancel");  // no continue: the result screen runs at full speed
+  s.app.frames(1);
+  EXPECT_EQ(s.app.engine().screen().name(), "result");
+  EXPECT_EQ(s.app.engine().time_scale(), 1);
+}
+
 TEST(DuckFlow, CancelGoesToTheResultWithTheScore) {
   DuckScreen s({});
   s.g().score = 37;

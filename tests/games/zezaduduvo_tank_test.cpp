@@ -66,6 +66,22 @@ TEST(ZezaTank, HeldFireShootsAtOnceThenEveryGunInterval) {
   EXPECT_EQ(b->fl_power, 0.5f);
 }
 
+TEST(ZezaTank, EachShotAndItsTrailWearTheShootersColour) {
+  ZezaScreen s({.gametype = 2});
+  s.clear_arena();
+  for (int p : {0, 1}) {
+    s.g(p).f_fire(p == 0 ? 0 : 1);  // a normal shot and a paralysis shot
+    SceneObject* b = s.app.find(p == 0 ? "bullet0" : "bullet1");
+    ASSERT_NE(b, nullptr);
+    Color own = s.g(p).g_mark->find("plate")->material->color;
+    Color trail = b->find("trail")->material->color;
+    EXPECT_EQ((Color{trail.r, trail.g, trail.b, 1}), (Color{own.r, own.g, own.b, 1})) << p;
+    if (p == 0) EXPECT_EQ(b->material->color, own) << "a normal shot is the shooter's";
+    else EXPECT_NE(b->material->color, own) << "a special shot keeps its kind's colour";
+  }
+  EXPECT_NE(s.g(0).g_mark->find("plate")->material->color, s.g(1).g_mark->find("plate")->material->color);
+}
+
 TEST(ZezaTank, ParalysisHoldsTheLaserCounterUntilItIsOver) {
   ZezaScreen s({.gametype = 2});
   s.clear_arena();

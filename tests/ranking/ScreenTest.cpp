@@ -94,6 +94,22 @@ TEST_F(ScreenTest, TheHallOfFameTabShowsOnlyMedalsAndTheChosenTabStandsOut) {
   EXPECT_EQ(image("rank0/i_medal"), "rank1");
 }
 
+TEST_F(ScreenTest, AnEmptyListSaysSoInEitherLanguage) {
+  seed_ranking("jewel", others(2), {});
+  load("jewel");
+  EXPECT_EQ(label("t_empty"), "");
+  press("b_fame");
+  EXPECT_EQ(label("t_empty"), "No one in the Hall of Fame yet");
+  press("b_rank");
+  EXPECT_EQ(label("t_empty"), "");
+
+  seed_ranking("duck", {}, {});
+  load("duck", "Korean");
+  EXPECT_EQ(label("t_empty"), "아직 랭킹에 아무도 없어요");
+  press("b_fame");
+  EXPECT_EQ(label("t_empty"), "아직 명예의 전당에 아무도 없어요");
+}
+
 TEST_F(ScreenTest, TabsAndTheStartPanelWaitForTheLoadingButTheStartSetsTheKeys) {
   seed_ranking("jewel", others(3));
   flaky->fail_reads["quorvel_rank/jewel/max"] = 100;

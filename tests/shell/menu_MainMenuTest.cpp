@@ -180,6 +180,33 @@ INSTANTIATE_TEST_SUITE_P(BackKeyAndRightButton, MenuQuits,
                                            QuitCase{"right_button", {{"cmd", "mouse"}, {"button", 1}, {"down", true}, {"x", 10}, {"y", 10}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class DesktopMenuAsks : public MainMenuTest, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(DesktopMenuAsks, BeforeQuittingThroughTheBackDialog) {
+  app.cmd({{"cmd", "platform"}, {"name", "desktop"}});
+  open_menu();
+  app.cmd(GetParam().input);
+  EXPECT_EQ(app.cmd({{"cmd", "frames"}, {"n", 2}})["quit"], false);
+  ASSERT_TRUE(shown(app, "g_back"));
+  EXPECT_EQ(shown_text(app, "t_back_title"), "Quit Parvello?");
+
+  press("b_cancel");
+  app.frames(1);
+  EXPECT_FALSE(shown(app, "g_back"));
+  EXPECT_EQ(app.engine().time_scale(), 1);
+  EXPECT_EQ(screen(), "main");
+
+  app.cmd({{"cmd", "key"}, {"key", "escape"}});
+  app.frames(1);
+  press("b_ok");
+  EXPECT_EQ(app.cmd({{"cmd", "frames"}, {"n", 1}})["quit"], true);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackKeyAndRightButton, DesktopMenuAsks,
+                         ::testing::Values(QuitCase{"escape", {{"cmd", "key"}, {"key", "escape"}}},
+                                           QuitCase{"right_button", {{"cmd", "mouse"}, {"button", 1}, {"down", true}, {"x", 10}, {"y", 10}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MainMenuTest, AGameButtonOpensTheGameReadyScreenTwentyFramesLater) {
   open_menu();
   press("b_sachunsung");
@@ -240,9 +267,10 @@ class OpenedLinks : public Links {
 public:
   bool open(const std::string& url) override {
     urls.push_back(url);
-    return true;
+    return opens;
   }
   std::vector<std::string> urls;
+  bool opens = true;
 };
 
 TEST_F(MainMenuTest, EvaluationAndOtherGamesOpenTheLinksOfTheSettings) {
@@ -257,6 +285,20 @@ TEST_F(MainMenuTest, EvaluationAndOtherGamesOpenTheLinksOfTheSettings) {
   press("b_est");
   press("b_other");
   EXPECT_EQ(links.urls, (std::vector<std::string>{"market://details?id=test.store", "https://example.test/other"}));
+}
+
+TEST_F(MainMenuTest, ALinkThatCannotBeOpenedSaysSoAndTheLineFades) {
+  OpenedLinks links;
+  app.engine().services().links = &links;
+  open_menu();
+  press("b_other");
+  EXPECT_EQ(shown_text(app, "t_link_info"), "") << "an opened link says nothing";
+  links.opens = false;
+  press("b_est");
+  EXPECT_EQ(shown_text(app, "t_link_info"), "This link cannot be opened here");
+  EXPECT_EQ(app.find("t_link_info")->widget->color.a, 1);
+  app.frames(200);
+  EXPECT_EQ(app.find("t_link_info")->widget->color.a, 0);
 }
 
 TEST_F(MainMenuTest, LoginButtonOpensTheLoginScreen) {

@@ -16,7 +16,7 @@ protected:
   void pick(std::initializer_list<int> stages) {
     for (int n : stages) press("b_" + std::to_string(n));
   }
-  bool locked(int n) { return t.find("b_" + std::to_string(n))->widget->picture == "icon/lock"; }
+  bool locked(int n) { return t.find("b_" + std::to_string(n))->widget->picture == "icon/locked_stage"; }
   c_game_single& missions() { return *t.find("Main Camera")->get<c_game_single>(); }
   PreferenceStore& prefs() { return *t.engine().services().prefs; }
   std::string screen() { return t.engine().screen().name(); }

@@ -82,10 +82,10 @@ struct Intro {
 
 TEST_F(GameReadyTest, EachGameShowsItsPictureTitleAndExplanationInBothLanguages) {
   const Intro intros[] = {
-      {"dediduvuzev", "icon/missile_3", "Dedi Duvuzev", "탱크슈터", 3},
-      {"zezaduduvo", "icon/block_0", "Zeza Duduvo", "탱크배틀", 3},
-      {"ninja", "icon/star", "Ninja Suricket", "닌자수리검", 4},
-      {"duck", "icon/block_1", "Zevudo Dera", "오리날다", 2},
+      {"dediduvuzev", "texture/dediduvuzev/title", "Dedi Duvuzev", "탱크슈터", 3},
+      {"zezaduduvo", "texture/zezaduduvo/title", "Zeza Duduvo", "탱크배틀", 3},
+      {"ninja", "texture/ninja/dagger/dagger0", "Ninja Suricket", "닌자수리검", 4},
+      {"duck", "texture/duck/duck0", "Zevudo Dera", "오리날다", 2},
       {"sachunsung", "card/b_5", "Ru-Dide-Daze", "사천성", 1},
       {"jewel", "jewel/card/jewel_2", "Zeriv Ivavavur", "보석맞추기", 1},
   };

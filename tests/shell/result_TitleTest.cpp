@@ -44,6 +44,41 @@ TEST_F(ResultTitleTest, TitlesByModeAndWinner) {
   }
 }
 
+struct ReasonCase {
+  const char* game;
+  int mode;
+  int winner;
+  const char* reason;
+  const char* lang;
+  const char* reason0;
+  const char* reason1;
+};
+
+TEST_F(ResultTitleTest, EachPanelSaysWhyFromItsOwnSide) {
+  const ReasonCase cases[] = {
+      {"ninja", 2, 0, "out_of_energy", "eng", "Opponent out of energy", "Out of energy"},
+      {"duck", 0, 0, "out_of_energy", "Korean", "에너지가 바닥났어요", ""},
+      {"jewel", 2, 1, "goal_reached", "eng", "Opponent reached the goal first", "Reached the goal first"},
+      {"jewel", 0, 0, "goal_reached", "eng", "Goal reached", ""},
+      {"sachunsung", 2, 0, "time_up", "eng", "Opponent's time is up", "Time up"},
+      {"sachunsung", 0, 1, "time_up", "Korean", "시간 초과", ""},
+      {"zezaduduvo", 2, 1, "tank_destroyed", "eng", "Tank destroyed", "Enemy tank destroyed"},
+      {"zezaduduvo", 3, 1, "last_standing", "eng", "Tank destroyed", "Last tank standing"},
+      {"dediduvuzev", 0, 1, "out_of_turns", "eng", "Out of turns", ""},
+      {"jewel", 2, 0, "", "eng", "", ""},
+      {"jewel", 2, 0, "no such reason", "eng", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.game) + " mode " + std::to_string(c.mode) + " " + c.reason);
+    t.cmd({{"cmd", "pref_set"}, {"key", "result_reason"}, {"text", c.reason}});
+    ASSERT_TRUE(open(c.game, c.mode, c.winner, 0, c.lang));
+    EXPECT_EQ(shown_text(t, "g_result0/t_reason"), c.reason0);
+    if (c.mode >= 2) {
+      EXPECT_EQ(shown_text(t, "g_result1/t_reason"), c.reason1);
+    }
+  }
+}
+
 TEST_F(ResultTitleTest, EveryLanguageButEnglishReadsKorean) {
   for (const char* lang : {"", "Korean", "fr"}) {
     ASSERT_TRUE(open("jewel", 2, 0, 0, lang));

@@ -98,6 +98,18 @@ TEST_F(ShopPanelTest, NoCoinsAtAllPointToSinglePlayOrTheHeartExchange) {
   EXPECT_EQ(in_panel(0, "t_sell_info"), "코인이 더 필요합니다.");
 }
 
+TEST_F(ShopPanelTest, TheAdviceToGetCoinsClearsOnceCoinsComeIn) {
+  open("jewel", 0, 0);
+  buy(0, 5);
+  ASSERT_EQ(in_panel(0, "t_sell_info"), "Please Play single mode Or Convert Heart to Coin.");
+  ASSERT_TRUE(dialog_shown());
+  ASSERT_TRUE(press("g_convert_heart/b_accept"));  // a heart becomes 4000 coins
+  EXPECT_EQ(panel(0).in_coin, 4000);
+  EXPECT_EQ(in_panel(0, "t_sell_info"), "Destroy the same kind of jewel.") << "back to the chosen item";
+  buy(0, 5);
+  EXPECT_EQ(slot_picture(0, 0), "item/jewel/item5");
+}
+
 TEST_F(ShopPanelTest, BuyingWithoutASelectionDoesNothing) {
   open("ninja", 0, 0);
   ASSERT_TRUE(press("g_shop0/b_buy"));
@@ -254,6 +266,22 @@ TEST_F(ShopPanelTest, StartShowsOnlyWhatThisGameAndModeOffer) {
     EXPECT_EQ(prefs().get_text("item0"), "");
     EXPECT_EQ(panel(1).p, 1);
   }
+}
+
+TEST_F(ShopPanelTest, InSinglePlayTheUnusedPanelIsACoverWithTheGamesTitleStageAndMission) {
+  prefs().set_int("zezaduduvo_single_stage", 2);
+  prefs().set_text("zezaduduvo_single_mission", "Destroy 4 Tanks.");
+  open("zezaduduvo", 0, 0, "Korean");
+  SceneObject* cover = t.find("i_black");
+  EXPECT_EQ(cover->widget->picture, "hud/cover_4");
+  EXPECT_EQ(cover->widget->color.a, 1) << "the panel behind does not show through";
+  EXPECT_EQ(shown_text(t, "i_black/g_solo/t_black"), "탱크배틀");
+  EXPECT_EQ(shown_text(t, "i_black/g_solo/t_solo_stage"), "STAGE 3");
+  EXPECT_EQ(shown_text(t, "i_black/g_solo/t_solo_goal"), "Destroy 4 Tanks.");
+
+  open("duck", 0, 0);  // one endless run: no stage
+  EXPECT_EQ(shown_text(t, "i_black/g_solo/t_black"), "Zevudo Dera");
+  EXPECT_EQ(shown_text(t, "i_black/g_solo/t_solo_stage"), "");
 }
 
 // A widget's rectangle in its panel's own frame (the panels are plain copies, one turned).

@@ -3,7 +3,7 @@
 // "hud/goal" (a chequered flag), "hud/bag" (the item button), "hud/badge" (a count badge),
 // "hud/zoom" (a magnifier), the heart-letter token "hud/token" with its halo "hud/glow", and
 // "hud/cover_N", the backdrop of the unused half in a one-player game (0 card felt, 1 gem
-// night, 2 dusk over a field, 3 a daytime sky). Tokens, glows and badges are white or light so the widget's colour tints them.
+// night, 2 dusk over a field, 3 a daytime sky, 4 a steel floor, 5 evening hills). Tokens, glows and badges are white or light so the widget's colour tints them.
 #include <algorithm>
 #include <cmath>
 
@@ -111,8 +111,10 @@ void cover(P& p, int theme) {
       {{0.14f, 0.08f, 0.26f, 1}, {0.04f, 0.03f, 0.1f, 1}},    // gem night
       {{0.12f, 0.1f, 0.24f, 1}, {0.05f, 0.04f, 0.09f, 1}},    // dusk over a field
       {{0.2f, 0.42f, 0.68f, 1}, {0.07f, 0.16f, 0.3f, 1}},     // a daytime sky
+      {{0.22f, 0.24f, 0.2f, 1}, {0.08f, 0.09f, 0.07f, 1}},    // a steel floor
+      {{0.3f, 0.36f, 0.5f, 1}, {0.1f, 0.12f, 0.18f, 1}},      // evening hills
   };
-  int kind = std::clamp(theme, 0, 3);
+  int kind = std::clamp(theme, 0, 5);
   float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
   P::Sdf all = P::rounded_rect(-1, -1, w + 1, h + 1, 0);
   p.fill_vertical(all, themes[kind].top, themes[kind].bottom);
@@ -123,7 +125,9 @@ void cover(P& p, int theme) {
       if (kind == 0) p.fill(P::rounded_rect(x - 13, y - 17, x + 13, y + 17, 4), faint);
       else if (kind == 1) p.fill(P::regular(x, y, 15, 4 + (row + col) % 3), faint);
       else if (kind == 2) p.fill(P::star(x, y, 15, 5, 4, 45.0f * static_cast<float>((row + col) % 2)), faint);
-      else p.fill(P::join(P::circle(x - 8, y + 2, 9), P::join(P::circle(x + 2, y - 4, 11), P::circle(x + 12, y + 3, 8))), faint);
+      else if (kind == 3) p.fill(P::join(P::circle(x - 8, y + 2, 9), P::join(P::circle(x + 2, y - 4, 11), P::circle(x + 12, y + 3, 8))), faint);
+      else if (kind == 4) p.fill(P::rounded_rect(x - 16, y - 16, x + 16, y + 16, 3), faint);
+      else p.fill(P::segment({x - 14, y + 8}, {x + 6, y - 10}, 3), faint);
     }
   p.fill(P::circle(w / 2, h * 0.4f, w * 0.45f), {1, 1, 1, 0.04f});
 }

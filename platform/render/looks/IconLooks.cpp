@@ -1,4 +1,4 @@
-// Icons: the window's "app_icon", "heart", "coin" / "coin0".."coin3", "lock", "star", medals "rank0".."rank3" (0 is
+// Icons: the window's "app_icon", "locked_stage" (a stage button not yet reached), "heart", "coin" / "coin0".."coin3", "lock", "star", medals "rank0".."rank3" (0 is
 // the hall of fame), "circle" / "ring", "check", "arrow_left" / "arrow_right".
 #include <string>
 
@@ -29,15 +29,27 @@ void coin(P& p, int n) {
   p.fill(P::star(64, 66, 26, 11, 5), shade(c, 0.65f));
 }
 
-void lock(P& p) {
+// A padlock drawn about (ox, oy) at scale s of the full 128-pixel one.
+void lock(P& p, float ox = 64, float oy = 64, float s = 1) {
+  auto X = [&](float x) { return ox + (x - 64) * s; };
+  auto Y = [&](float y) { return oy + (y - 64) * s; };
   Color steel{0.55f, 0.58f, 0.64f, 1};
-  p.fill(P::subtract(P::ring(64, 52, 26, 7), P::rounded_rect(0, 56, kSize, kSize, 0)), steel);
-  p.fill(P::rounded_rect(31, 50, 45, 62, 0), steel);
-  p.fill(P::rounded_rect(83, 50, 97, 62, 0), steel);
-  P::Sdf body = P::rounded_rect(26, 56, 102, 116, 10);
+  p.fill(P::subtract(P::ring(X(64), Y(52), 26 * s, 7 * s), P::rounded_rect(0, Y(56), kSize, kSize, 0)), steel);
+  p.fill(P::rounded_rect(X(31), Y(50), X(45), Y(62), 0), steel);
+  p.fill(P::rounded_rect(X(83), Y(50), X(97), Y(62), 0), steel);
+  P::Sdf body = P::rounded_rect(X(26), Y(56), X(102), Y(116), 10 * s);
   p.fill_vertical(body, {1.0f, 0.8f, 0.25f, 1}, {0.8f, 0.55f, 0.05f, 1});
-  p.outline(body, 4, {0.5f, 0.35f, 0.0f, 1});
-  p.fill(P::join(P::circle(64, 80, 8), P::rounded_rect(60, 80, 68, 100, 2)), {0.3f, 0.2f, 0.0f, 1});
+  p.outline(body, 4 * s, {0.5f, 0.35f, 0.0f, 1});
+  p.fill(P::join(P::circle(X(64), Y(80), 8 * s), P::rounded_rect(X(60), Y(80), X(68), Y(100), 2 * s)), {0.3f, 0.2f, 0.0f, 1});
+}
+
+// A stage not yet reached: a muted tile that leaves its middle to the stage number, with a
+// small padlock in the top-right corner.
+void locked_stage(P& p) {
+  P::Sdf tile = P::rounded_rect(6, 6, 122, 122, 18);
+  p.fill_vertical(tile, {0.86f, 0.87f, 0.9f, 1}, {0.7f, 0.72f, 0.78f, 1});
+  p.outline(tile, 4, {0.45f, 0.47f, 0.55f, 1});
+  lock(p, 100, 30, 0.36f);
 }
 
 void star(P& p) {
@@ -83,6 +95,7 @@ void add_icon_looks(LookRules& rules) {
   rules.add("icons", R"(^app_icon$)", kSize, kSize, [](P& p, const std::vector<int>&) { app_icon(p); });
   rules.add("icons", R"((?:^|/|_)heart[a-z_]*$)", kSize, kSize, [](P& p, const std::vector<int>&) { heart(p); });
   rules.add("icons", R"((?:^|/|_)coin_?(\d*)$)", kSize, kSize, [](P& p, const std::vector<int>& n) { coin(p, n[0]); });
+  rules.add("icons", R"((?:^|/)locked_stage$)", kSize, kSize, [](P& p, const std::vector<int>&) { locked_stage(p); });
   rules.add("icons", R"((?:^|/|_)lock$)", kSize, kSize, [](P& p, const std::vector<int>&) { lock(p); });
   rules.add("icons", R"((?:^|/|_)star$)", kSize, kSize, [](P& p, const std::vector<int>&) { star(p); });
   rules.add("icons", R"((?:^|/|_)(?:rank|medal)_?(\d)$)", kSize, kSize,
