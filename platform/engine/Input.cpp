@@ -127,6 +127,7 @@ void Input::begin_frame() {
 }
 
 void Input::apply(const Pending& p) {
+  if (p.kind >= Pending::pad_plug) return pads_.apply(p);  // which tells the sink
   if (sink_) sink_->applied(p);
   switch (p.kind) {
     case Pending::touch: {
@@ -167,6 +168,7 @@ void Input::apply(const Pending& p) {
     case Pending::typing:
       typed_ += p.text;
       break;
+    default: break;
   }
 }
 
@@ -179,6 +181,7 @@ InputState Input::state() const {
   s.width = width_;
   s.height = height_;
   s.phone = phone_;
+  s.pads = pads_.state();
   return s;
 }
 
@@ -190,6 +193,7 @@ void Input::restore(const InputState& s) {
   width_ = s.width;
   height_ = s.height;
   phone_ = s.phone;
+  pads_.restore(s.pads);
   queue_.clear();
   claims_.clear();  // their owners belonged to the screen before
 }

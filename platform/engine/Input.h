@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/InputEvent.h"
 #include "platform/engine/Pads.h"
 #include "platform/engine/Vec3.h"
 
 namespace pv {
-
-enum class TouchPhase { began, moved, stationary, ended };
 
 struct Touch {
   int id = 0;
@@ -25,24 +24,6 @@ struct PointerEvent {
   float x = 0, y = 0;
 };
 
-// One raw change the window or the driver queued; a frame makes some of them visible.
-struct InputEvent {
-  enum Kind { touch, mouse_button, mouse_move, key, typing } kind = touch;
-  int id = 0;  // finger id, or mouse button
-  TouchPhase phase = TouchPhase::began;
-  bool down = false;
-  float x = 0, y = 0;
-  std::string text;  // key name or typed text
-  bool tap = false;  // a key pressed and let go: released at the start of the next frame
-};
-
-// Told of every change as a frame makes it visible (the match recorder).
-class InputSink {
-public:
-  virtual ~InputSink() = default;
-  virtual void applied(const InputEvent& e) = 0;
-};
-
 // What carries over from frame to frame: a match replayed starts from it.
 struct InputState {
   std::vector<Touch> touches;
@@ -51,6 +32,7 @@ struct InputState {
   std::set<std::string> keys_held;
   int width = 720, height = 1280;
   bool phone = true;
+  std::vector<Pads::State> pads;
 };
 
 // What behaviours see of the player's hands this frame, the way a phone gives it. The window
@@ -101,7 +83,10 @@ public:
   void start_frame();
   // Makes one change visible now (a replay feeds its recorded changes this way).
   void apply(const InputEvent& p);
-  void set_sink(InputSink* sink) { sink_ = sink; }
+  void set_sink(InputSink* sink) {
+    sink_ = sink;
+    pads_.set_sink(sink);
+  }
   InputState state() const;
   void restore(const InputState& s);
 

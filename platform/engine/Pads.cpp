@@ -29,23 +29,24 @@ int Pads::index_of(int id) const {
 
 bool Pads::plugged(int id) const {
   for (auto it = queue_.rbegin(); it != queue_.rend(); ++it)
-    if (it->id == id && (it->kind == Change::connect || it->kind == Change::disconnect)) return it->kind == Change::connect;
+    if (it->id == id && it->kind == InputEvent::pad_plug) return it->down;
   return index_of(id) >= 0;
 }
 
 void Pads::queue_connect(int id, bool connected) {
-  Change c;
-  c.kind = connected ? Change::connect : Change::disconnect;
+  InputEvent c;
+  c.kind = InputEvent::pad_plug;
   c.id = id;
+  c.down = connected;
   queue_.push_back(c);
 }
 
 void Pads::queue_button(int id, PadButton b, bool down) {
   if (b == PadButton::count) return;
-  Change c;
-  c.kind = Change::press;
+  InputEvent c;
+  c.kind = InputEvent::pad_button;
   c.id = id;
-  c.button = b;
+  c.part = static_cast<int>(b);
   c.down = down;
   queue_.push_back(c);
 }
@@ -71,40 +72,51 @@ void Pads::begin_frame() {
   }
   // One change per button each frame, so a press and its release are seen on two frames.
   std::set<std::pair<int, int>> changed;
-  std::deque<Change> later;
+  std::deque<InputEvent> later;
   while (!queue_.empty()) {
-    Change c = queue_.front();
+    InputEvent c = std::move(queue_.front());
     queue_.pop_front();
-    bool again = c.kind == Change::press && !changed.insert({c.id, static_cast<int>(c.button)}).second;
+    bool again = c.kind == InputEvent::pad_button && !changed.insert({c.id, c.part}).second;
     if (again || !later.empty()) {
-      later.push_back(c);
+      later.push_back(std::move(c));
       continue;
     }
     apply(c);
   }
   queue_ = std::move(later);
   // A stick of a pad still waiting to be plugged in waits with it.
-  std::erase_if(sticks_, [this](const auto& waiting) {
-    int i = index_of(waiting.first.first);
-    if (i < 0) return !plugged(waiting.first.first);
-    pads_[i].stick[waiting.first.second][0] = waiting.second.first;
-    pads_[i].stick[waiting.first.second][1] = waiting.second.second;
+  InputEvent moved;
+  moved.kind = InputEvent::pad_stick;
+  std::erase_if(sticks_, [&](const auto& waiting) {
+    if (index_of(waiting.first.first) < 0) return !plugged(waiting.first.first);
+    moved.id = waiting.first.first;
+    moved.part = waiting.first.second;
+    moved.x = waiting.second.first;
+    moved.y = waiting.second.second;
+    apply(moved);
     return true;
   });
 }
 
-void Pads::apply(const Change& c) {
+void Pads::apply(const InputEvent& c) {
+  if (sink_) sink_->applied(c);
   int at = index_of(c.id);
   switch (c.kind) {
-    case Change::connect:
-      if (at < 0) pads_.push_back(Pad{c.id});
+    case InputEvent::pad_plug:
+      if (c.down && at < 0) {
+        pads_.emplace_back();
+        pads_.back().id = c.id;
+      }
+      if (!c.down && at >= 0) pads_.erase(pads_.begin() + at);
       return;
-    case Change::disconnect:
-      if (at >= 0) pads_.erase(pads_.begin() + at);
+    case InputEvent::pad_stick:
+      if (at < 0 || c.part < 0 || c.part > 1) return;
+      pads_[at].stick[c.part][0] = c.x;
+      pads_[at].stick[c.part][1] = c.y;
       return;
-    case Change::press: {
-      if (at < 0) return;
-      int b = static_cast<int>(c.button);
+    case InputEvent::pad_button: {
+      if (at < 0 || c.part < 0 || c.part >= buttons) return;
+      int b = c.part;
       Pad& p = pads_[at];
       if (c.down && !p.held[b]) p.pressed[b] = true;
       if (!c.down && p.held[b]) p.released[b] = true;
@@ -112,7 +124,22 @@ void Pads::apply(const Change& c) {
       p.tapped[b] = c.down && c.tap;
       return;
     }
+    default: return;
   }
+}
+
+std::vector<Pads::State> Pads::state() const { return {pads_.begin(), pads_.end()}; }
+
+void Pads::restore(const std::vector<State>& pads) {
+  pads_.clear();
+  for (const State& s : pads) {
+    Pad p;
+    static_cast<State&>(p) = s;
+    std::copy(&p.stick[0][0], &p.stick[0][0] + 4, &p.before[0][0]);
+    pads_.push_back(p);
+  }
+  queue_.clear();
+  sticks_.clear();
 }
 
 bool Pads::button_named(const std::string& name, PadButton& out) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/InputEvent.h"
+
 namespace pv {
 
 enum class PadButton { a, b, x, y, back, start, left_shoulder, right_shoulder, up, down, left, right, count };
@@ -12,10 +14,18 @@ enum class PadStick { left, right };
 
 // The game controllers that are plugged in, in the order they came, each with its buttons and
 // sticks. The window and the driver queue changes; begin_frame() makes them visible, so a
-// button pressed is seen as pressed on the next frame and held after, like a key.
+// button pressed is seen as pressed on the next frame and held after, like a key. Each change
+// a frame makes visible goes through apply(), which tells the sink (the match recorder).
 class Pads {
 public:
   static constexpr int buttons = static_cast<int>(PadButton::count);
+
+  // A plugged-in pad as it carries over from frame to frame: a match replayed starts from it.
+  struct State {
+    int id = 0;
+    std::array<bool, buttons> held{}, tapped{};
+    float stick[2][2] = {{0, 0}, {0, 0}};
+  };
 
   int count() const { return static_cast<int>(pads_.size()); }
   bool held(int pad, PadButton b) const;
@@ -38,31 +48,27 @@ public:
   void queue_button_press(int id, PadButton b);
   void queue_stick(int id, PadStick s, float x, float y);
   void begin_frame();
+  // Makes one pad change (InputEvent::pad_plug, pad_button, pad_stick) visible now.
+  void apply(const InputEvent& e);
+  void set_sink(InputSink* sink) { sink_ = sink; }
+  std::vector<State> state() const;
+  void restore(const std::vector<State>& pads);
 
   // Names as the driver and the controls table write them: "a", "start", "left_shoulder", "up" ...
   static bool button_named(const std::string& name, PadButton& out);
   static const char* name_of(PadButton b);
 
 private:
-  struct Pad {
-    int id = 0;
-    std::array<bool, buttons> held{}, pressed{}, released{}, tapped{};
-    float stick[2][2] = {{0, 0}, {0, 0}};
+  struct Pad : State {
+    std::array<bool, buttons> pressed{}, released{};
     float before[2][2] = {{0, 0}, {0, 0}};
   };
-  struct Change {
-    enum Kind { connect, disconnect, press } kind = press;
-    int id = 0;
-    PadButton button = PadButton::a;
-    bool down = false;
-    bool tap = false;
-  };
   const Pad* pad(int index) const { return index >= 0 && index < count() ? &pads_[index] : nullptr; }
-  void apply(const Change& c);
 
   std::vector<Pad> pads_;
-  std::deque<Change> queue_;
+  std::deque<InputEvent> queue_;  // plugs and buttons waiting for a frame
   std::map<std::pair<int, int>, std::pair<float, float>> sticks_;  // (id, stick) -> where it waits
+  InputSink* sink_ = nullptr;
 };
 
 }  // namespace pv

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/engine/JsonRead.h"
+#include "platform/engine/Pads.h"
 #include "platform/engine/StateHash.h"
 #include "platform/store/TextFile.h"
 
@@ -83,6 +84,26 @@ void check_files(const json& files);
 
 // --- input -------------------------------------------------------------------------------
 
+const char* stick_name(int stick) { return stick == 0 ? "left" : "right"; }
+
+int stick_of(const json& j) {
+  std::string name = words(j);
+  if (name != "left" && name != "right") throw Bad("a stick is left or right, not " + name);
+  return name == "left" ? 0 : 1;
+}
+
+int button_of(const json& j) {
+  PadButton b;
+  if (!Pads::button_named(words(j), b)) throw Bad("no pad button is named " + j.dump());
+  return static_cast<int>(b);
+}
+
+float axis(const json& j) {
+  float v = number(j);
+  if (v < -1 || v > 1) throw Bad("a stick's axis must be from -1 to 1, not " + j.dump());
+  return v;
+}
+
 json event_json(const InputEvent& e) {
   switch (e.kind) {
     case InputEvent::touch: return {{"touch", {e.id, phase_name(e.phase), e.x, e.y}}};
@@ -90,8 +111,32 @@ json event_json(const InputEvent& e) {
     case InputEvent::mouse_move: return {{"move", {e.x, e.y}}};
     case InputEvent::key: return {{"key", {e.text, e.down}}};
     case InputEvent::typing: return {{"type", e.text}};
+    case InputEvent::pad_plug: return {{"plug", {e.id, e.down}}};
+    case InputEvent::pad_button:
+      return {{"button", {e.id, Pads::name_of(static_cast<PadButton>(e.part)), e.down, e.tap}}};
+    case InputEvent::pad_stick: return {{"stick", {e.id, stick_name(e.part), e.x, e.y}}};
   }
   return nullptr;
+}
+
+// A pad's change: the pad's id, then what changed. False for another kind.
+bool pad_event_of(const std::string& kind, const json& v, InputEvent& e) {
+  if (kind != "plug" && kind != "button" && kind != "stick") return false;
+  e.id = whole(at(v, 0));
+  e.kind = kind == "plug" ? InputEvent::pad_plug : kind == "button" ? InputEvent::pad_button : InputEvent::pad_stick;
+  if (e.kind == InputEvent::pad_plug) {
+    e.down = flag(at(v, 1));
+    return true;
+  }
+  e.part = e.kind == InputEvent::pad_button ? button_of(at(v, 1)) : stick_of(at(v, 1));
+  if (e.kind == InputEvent::pad_stick) {
+    e.x = axis(at(v, 2));
+    e.y = axis(at(v, 3));
+    return true;
+  }
+  e.down = flag(at(v, 2));
+  e.tap = flag(at(v, 3));
+  return true;
 }
 
 InputEvent event_of(const json& j) {
@@ -122,7 +167,7 @@ InputEvent event_of(const json& j) {
   } else if (kind == "type") {
     e.kind = InputEvent::typing;
     e.text = words(v);
-  } else {
+  } else if (!pad_event_of(kind, v, e)) {
     throw Bad("unknown input change \"" + kind + "\"");
   }
   return e;
@@ -186,10 +231,52 @@ DirectCall call_of(const json& j) {
   return c;
 }
 
+// The buttons of a pad that are set in `on`, by name.
+json buttons_json(const std::array<bool, Pads::buttons>& on) {
+  json names = json::array();
+  for (int b = 0; b < Pads::buttons; ++b)
+    if (on[b]) names.push_back(Pads::name_of(static_cast<PadButton>(b)));
+  return names;
+}
+
+void buttons_of(const json& names, std::array<bool, Pads::buttons>& on) {
+  if (!names.is_array()) throw Bad("a pad's buttons must be a list");
+  for (const json& n : names) on[button_of(n)] = true;
+}
+
+json pads_json(const std::vector<Pads::State>& pads) {
+  json out = json::array();
+  for (const Pads::State& p : pads)
+    out.push_back({{"id", p.id},
+                   {"held", buttons_json(p.held)},
+                   {"tapped", buttons_json(p.tapped)},
+                   {"left", {p.stick[0][0], p.stick[0][1]}},
+                   {"right", {p.stick[1][0], p.stick[1][1]}}});
+  return out;
+}
+
+std::vector<Pads::State> pads_of(const json& j) {
+  if (!j.is_array()) throw Bad("\"pads\" must be a list");
+  std::vector<Pads::State> pads;
+  for (const json& p : j) {
+    Pads::State s;
+    s.id = whole(member(p, "id"));
+    for (const Pads::State& before : pads)
+      if (before.id == s.id) throw Bad("pad " + std::to_string(s.id) + " is plugged in twice");
+    buttons_of(member(p, "held"), s.held);
+    buttons_of(member(p, "tapped"), s.tapped);
+    for (int stick = 0; stick < 2; ++stick)
+      for (int a = 0; a < 2; ++a) s.stick[stick][a] = axis(at(member(p, stick_name(stick)), a));
+    pads.push_back(s);
+  }
+  return pads;
+}
+
 json state_json(const InputState& s) {
   json touches = json::array();
   for (const Touch& t : s.touches) touches.push_back({t.id, phase_name(t.phase), t.x, t.y});
   return {{"touches", touches},
+          {"pads", pads_json(s.pads)},
           {"held", {s.held[0], s.held[1], s.held[2]}},
           {"mouse", {s.mouse.x, s.mouse.y}},
           {"keys", s.keys_held},
@@ -216,6 +303,7 @@ InputState state_of(const json& j) {
   s.width = size_of(at(member(j, "size"), 0));
   s.height = size_of(at(member(j, "size"), 1));
   s.phone = flag(member(j, "phone"));
+  if (auto pads = j.find("pads"); pads != j.end()) s.pads = pads_of(*pads);  // none before pads were kept
   return s;
 }
 

@@ -85,6 +85,7 @@ void ReplayTape::add(const TapeEntry& e) {
       put_float(e.event.x);
       put_float(e.event.y);
       put_text(e.event.text);
+      if (e.event.kind >= InputEvent::pad_plug) put_varint(static_cast<uint64_t>(e.event.part));
       break;
     case TapeEntry::clock: {
       uint8_t raw[sizeof e.time];
@@ -131,6 +132,7 @@ bool ReplayTape::Reader::next(TapeEntry& e) {
       e.event.x = c.raw<float>();
       e.event.y = c.raw<float>();
       c.text(e.event.text);
+      e.event.part = e.event.kind >= InputEvent::pad_plug ? static_cast<int>(c.varint()) : 0;
       break;
     }
     case TapeEntry::clock:

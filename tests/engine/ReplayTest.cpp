@@ -41,7 +41,7 @@ TEST_F(RecordedScreen, AThreeMinuteMatchOfFourFingersMovingEveryFrameOnARealCloc
 
 TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
   ReplayTape tape;
-  std::vector<TapeEntry> written(5);
+  std::vector<TapeEntry> written(8);
   written[0].kind = TapeEntry::widget;
   written[0].call = {DirectCall::input, 7, 0, false, "이름"};
   written[1].kind = TapeEntry::input;
@@ -57,6 +57,15 @@ TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
   written[4].width = 540;
   written[4].height = 960;
   written[4].phone = false;
+  written[5].kind = TapeEntry::input;
+  written[5].frame = 70000;
+  written[5].event = {InputEvent::pad_plug, 1000, TouchPhase::began, true, 0, 0, ""};
+  written[6].kind = TapeEntry::input;
+  written[6].frame = 70001;
+  written[6].event = {InputEvent::pad_button, 3, TouchPhase::began, true, 0, 0, "", true, static_cast<int>(PadButton::right)};
+  written[7].kind = TapeEntry::input;
+  written[7].frame = 70001;
+  written[7].event = {InputEvent::pad_stick, 3, TouchPhase::began, false, -0.25f, 1, "", false, 1};
   for (const auto& e : written) tape.add(e);
   ReplayTape::Reader reader(tape);
   TapeEntry e;
@@ -73,7 +82,8 @@ TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
       EXPECT_EQ(e.event.x, w.event.x);
       EXPECT_EQ(e.event.y, w.event.y);
       EXPECT_EQ(e.event.text, w.event.text);
-      EXPECT_EQ(e.event.tap, w.event.tap) << "a tapped key is let go again when replayed";
+      EXPECT_EQ(e.event.tap, w.event.tap) << "a tapped key or button is let go again when replayed";
+      EXPECT_EQ(e.event.part, w.event.part) << "which button or stick of the pad";
     }
     if (w.kind == TapeEntry::clock) {
       EXPECT_EQ(e.time, w.time);
@@ -87,11 +97,24 @@ TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
 }
 
 TEST_F(RecordedScreen, AFileReadBackHoldsTheSameMatch) {
+  // A pad plugged in with a button held and a stick pushed as the match opens.
+  Pads& pads = t.engine().input().pads();
+  pads.queue_connect(4, true);
+  pads.queue_button(4, PadButton::start, true);
+  pads.queue_stick(4, PadStick::right, -0.5f, 1);
+  t.frames(1);
+  ASSERT_TRUE(t.engine().open_screen_now("order"));
+  t.engine().recorder().mark_match("fixture", json::object());
   t.engine().input().queue_touch(1, TouchPhase::began, 10, 20);
   t.engine().input().queue_key_press("escape");
+  pads.queue_connect(9, true);
+  pads.queue_button_press(4, PadButton::a);
   t.frames(70);
   t.engine().input().queue_mouse_button(0, true, 5.5f, 6.25f);
   t.engine().input().queue_text("가a");
+  pads.queue_stick(4, PadStick::left, 0.25f, -0.75f);
+  pads.queue_button(4, PadButton::start, false);
+  pads.queue_connect(9, false);
   t.frames(55);
   Replay r = t.engine().recorder().current();
   r.frames = 125;
@@ -103,6 +126,12 @@ TEST_F(RecordedScreen, AFileReadBackHoldsTheSameMatch) {
   EXPECT_EQ(ReplayFile::text(back), text);
   EXPECT_EQ(back.seconds, r.seconds);
   EXPECT_EQ(back.start.random, t.engine().random_source().state());
+  ASSERT_EQ(back.start.input.pads.size(), 1u);
+  EXPECT_TRUE(back.start.input.pads[0].held[static_cast<int>(PadButton::start)]);
+  EXPECT_EQ(back.start.input.pads[0].stick[1][0], -0.5f);
+  for (const char* entry : {R"({"plug":[9,true]})", R"({"button":[4,"a",true,true]})", R"({"stick":[4,"left",0.25,-0.75]})",
+                            R"({"button":[4,"start",false,false]})", R"({"plug":[9,false]})"})
+    EXPECT_NE(text.find(entry), std::string::npos) << entry;
   EXPECT_EQ(text.substr(text.rfind("{\"end\"")), "{\"end\":{\"frame\":125,\"hash\":\"0123456789abcdef\"}}\n");
 }
 
@@ -129,6 +158,15 @@ TEST_F(RecordedScreen, ADamagedFileIsRefusedNamingItsLineAndWhatIsWrong) {
   bad_hash.back() = R"({"end":{"frame":130,"hash":"xyz"}})";
   std::vector<std::string> bad_touch = lines;
   bad_touch[1] = R"({"f":0,"in":[{"touch":[1,"sideways",10,20]}]})";
+  std::vector<std::string> bad_button = lines;
+  bad_button[1] = R"({"f":0,"in":[{"button":[0,"z",true,false]}]})";
+  std::vector<std::string> far_stick = lines;
+  far_stick[1] = R"({"f":0,"in":[{"stick":[0,"left",2.0,0.0]}]})";
+  std::vector<std::string> pad_twice = lines;
+  json header = json::parse(lines[0]);
+  header["input"]["pads"] = json::parse(R"([{"id":1,"held":[],"tapped":[],"left":[0,0],"right":[0,0]},
+                                            {"id":1,"held":["a"],"tapped":[],"left":[0,0],"right":[0,0]}])");
+  pad_twice[0] = header.dump();
   std::vector<std::string> endless = lines;
   endless.back() = R"({"end":{"frame":2000000000,"hash":"0123456789abcdef"}})";
   std::vector<std::string> late_frame = lines;
@@ -144,6 +182,9 @@ TEST_F(RecordedScreen, ADamagedFileIsRefusedNamingItsLineAndWhatIsWrong) {
       {join(no_second), "seconds are out of order"},
       {join(bad_hash), "16 hex digits"},
       {join(bad_touch), "line 2: a touch phase"},
+      {join(bad_button), "line 2: no pad button is named \"z\""},
+      {join(far_stick), "line 2: a stick's axis must be from -1 to 1"},
+      {join(pad_twice), "line 1: pad 1 is plugged in twice"},
       {join(late_frame), "the end comes before the last frame"},
       {"{\"replay\":2}\n", "version 1"},
       {join(endless), "no match"},

@@ -26,6 +26,7 @@ struct MatchCase {
   const char* game;
   int gametype;
   std::vector<json> commands;
+  const char* played_with = "";
 };
 
 std::vector<MatchCase> cases() {
@@ -33,6 +34,7 @@ std::vector<MatchCase> cases() {
       {"zezaduduvo", 0, script_commands("zezaduduvo_mission_road.jsonl")},
       {"zezaduduvo", 1, tank_match(1)},
       {"zezaduduvo", 2, tank_match(2)},
+      {"zezaduduvo", 2, tank_pad_match(), "pads"},
       {"zezaduduvo", 3, tank_match(3)},
       {"zezaduduvo", 4, script_commands("zezaduduvo_free_for_all.jsonl")},
       {"dediduvuzev", 0, script_commands("dediduvuzev_mode0_road.jsonl")},
@@ -53,7 +55,8 @@ std::vector<MatchCase> cases() {
 }
 
 std::string case_name(const testing::TestParamInfo<MatchCase>& info) {
-  return std::string(info.param.game) + "_mode" + std::to_string(info.param.gametype);
+  std::string with = info.param.played_with;
+  return std::string(info.param.game) + "_mode" + std::to_string(info.param.gametype) + (with.empty() ? "" : "_" + with);
 }
 
 class ReplayOfEveryMatch : public testing::TestWithParam<MatchCase> {};

@@ -14,4 +14,8 @@ std::vector<nlohmann::json> script_commands(const std::string& name);
 // field, then the development key "a" ends it and the result screen opens.
 std::vector<nlohmann::json> tank_match(int gametype);
 
+// A two-player tank match played with two pads: plugged in, a button held and a stick pushed
+// before it opens; buttons, sticks, a pad pulled out and back in while it runs; ended the same way.
+std::vector<nlohmann::json> tank_pad_match();
+
 }  // namespace pv::test
