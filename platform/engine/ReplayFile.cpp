@@ -109,7 +109,7 @@ json event_json(const InputEvent& e) {
     case InputEvent::touch: return {{"touch", {e.id, phase_name(e.phase), e.x, e.y}}};
     case InputEvent::mouse_button: return {{"mouse", {e.id, e.down, e.x, e.y}}};
     case InputEvent::mouse_move: return {{"move", {e.x, e.y}}};
-    case InputEvent::key: return {{"key", {e.text, e.down}}};
+    case InputEvent::key: return e.tap ? json{{"key", {e.text, e.down, true}}} : json{{"key", {e.text, e.down}}};
     case InputEvent::typing: return {{"type", e.text}};
     case InputEvent::pad_plug: return {{"plug", {e.id, e.down}}};
     case InputEvent::pad_button:
@@ -164,6 +164,7 @@ InputEvent event_of(const json& j) {
     e.kind = InputEvent::key;
     e.text = words(at(v, 0));
     e.down = flag(at(v, 1));
+    e.tap = v.is_array() && v.size() > 2 && flag(v[2]);  // a tapped key is let go at the next frame
   } else if (kind == "type") {
     e.kind = InputEvent::typing;
     e.text = words(v);

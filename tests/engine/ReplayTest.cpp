@@ -129,7 +129,7 @@ TEST_F(RecordedScreen, AFileReadBackHoldsTheSameMatch) {
   ASSERT_EQ(back.start.input.pads.size(), 1u);
   EXPECT_TRUE(back.start.input.pads[0].held[static_cast<int>(PadButton::start)]);
   EXPECT_EQ(back.start.input.pads[0].stick[1][0], -0.5f);
-  for (const char* entry : {R"({"plug":[9,true]})", R"({"button":[4,"a",true,true]})", R"({"stick":[4,"left",0.25,-0.75]})",
+  for (const char* entry : {R"({"key":["escape",true,true]})", R"({"plug":[9,true]})", R"({"button":[4,"a",true,true]})", R"({"stick":[4,"left",0.25,-0.75]})",
                             R"({"button":[4,"start",false,false]})", R"({"plug":[9,false]})"})
     EXPECT_NE(text.find(entry), std::string::npos) << entry;
   EXPECT_EQ(text.substr(text.rfind("{\"end\"")), "{\"end\":{\"frame\":125,\"hash\":\"0123456789abcdef\"}}\n");
