@@ -1,7 +1,6 @@
 // The hosted database's address: one the settings refuse is never contacted, the reachability
 // probe included, and a quit with requests still pending never hangs on the network.
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -23,36 +22,24 @@ using Clock = std::chrono::steady_clock;
 // machine reaches it, so a test sees whether anything tried.
 class ProxyTrap {
 public:
-  ProxyTrap() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(fd_, 16);
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+  ProxyTrap() {
     for (const char* name : {"http_proxy", "HTTP_PROXY", "no_proxy", "NO_PROXY"}) {
       const char* value = std::getenv(name);
       saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
       unsetenv(name);
     }
-    setenv("http_proxy", ("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port))).c_str(), 1);
+    setenv("http_proxy", ("http://127.0.0.1:" + std::to_string(socket_.port())).c_str(), 1);
   }
   ~ProxyTrap() {
-    close(fd_);
     for (const auto& [name, value] : saved_) {
       if (value) setenv(name.c_str(), value->c_str(), 1);
       else unsetenv(name.c_str());
     }
   }
-  // Whether a connection arrived within `ms`.
-  bool contacted(int ms) {
-    pollfd p{fd_, POLLIN, 0};
-    return poll(&p, 1, ms) > 0;
-  }
+  bool contacted(int ms) const { return socket_.contacted(ms); }
 
 private:
-  int fd_;
+  test::ListeningSocket socket_;
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
