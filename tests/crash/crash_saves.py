@@ -7,12 +7,12 @@ import json
 import os
 import random
 import re
-import signal
 import sqlite3
 import subprocess
 import sys
 import tempfile
-import time
+
+from killing import run_and_kill
 
 ROUNDS = int(os.environ.get("PARVELLO_CRASH_ROUNDS", "200"))
 
@@ -60,16 +60,7 @@ def main():
     script = saving_script(100)
     with tempfile.TemporaryDirectory(prefix="parvello-crash-") as folder:
         for n in range(ROUNDS):
-            proc = subprocess.Popen([game, "--headless", "--data-dir", folder], stdin=subprocess.PIPE,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True)
-            try:
-                proc.stdin.write(script)
-                proc.stdin.flush()
-            except BrokenPipeError:
-                pass
-            time.sleep(random.uniform(0.02, 0.5))
-            proc.send_signal(signal.SIGKILL)
-            proc.wait()
+            run_and_kill(game, folder, script, 0.02, 0.5)
             problems = check_whole(folder)
             if problems:
                 print(f"round {n}: " + "; ".join(problems))

@@ -5,11 +5,11 @@ line that `parvello --replay` plays back to the same hash."""
 import json
 import os
 import random
-import signal
 import subprocess
 import sys
 import tempfile
-import time
+
+from killing import run_and_kill
 
 ROUNDS = int(os.environ.get("PARVELLO_CRASH_ROUNDS", "60"))
 
@@ -48,16 +48,7 @@ def main():
         path = os.path.join(folder, "last_match.replay")
         saved = 0
         for n in range(ROUNDS):
-            proc = subprocess.Popen([game, "--headless", "--data-dir", folder], stdin=subprocess.PIPE,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True)
-            try:
-                proc.stdin.write(script)
-                proc.stdin.flush()
-            except BrokenPipeError:
-                pass
-            time.sleep(random.uniform(0.05, 0.6))
-            proc.send_signal(signal.SIGKILL)
-            proc.wait()
+            run_and_kill(game, folder, script, 0.05, 0.6)
             problems = check_whole(game, path)
             if problems:
                 print(f"round {n}: " + "; ".join(problems))
