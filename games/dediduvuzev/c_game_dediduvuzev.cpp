@@ -214,7 +214,7 @@ void c_game_dediduvuzev::hide_for_computer() {
   // Edge-on: the single player reads the wind on their own half (its frame and label too).
   for (const char* n : {"i_wind", "i_wind_frame", "Text_wind"})
     if (SceneObject* o = me.find(n)) o->rotation = {0, 90, 0};
-  for (const char* n : {"g_buy", "i_right", "i_left", "i_ru", "i_rd", "i_fire", "Text_zoom"})
+  for (const char* n : {"g_buy", "i_right", "i_left", "i_ru", "i_rd", "i_fire", "Text_zoom", "i_zoom_frame"})
     if (SceneObject* o = me.find(n)) o->set_active(false);
 }
 
