@@ -208,13 +208,13 @@ bool c_game_dediduvuzev::setup() {
 
 void c_game_dediduvuzev::hide_for_computer() {
   SceneObject& me = object();
-  for (const char* n : {"t_info", "Text_life", "Text_road", "s_zoom", "t_info_mis", "i_road"})
+  for (const char* n : {"t_info", "Text_life", "Text_road", "s_zoom", "Text_zoom", "i_zoom_frame", "t_info_mis", "i_road"})
     if (SceneObject* o = me.find(n)) o->rotation = {0, 0, 180};
   if (t_info_turn) t_info_turn->scale = {0, 0, 0};
   // Edge-on: the single player reads the wind on their own half (its frame and label too).
   for (const char* n : {"i_wind", "i_wind_frame", "Text_wind"})
     if (SceneObject* o = me.find(n)) o->rotation = {0, 90, 0};
-  for (const char* n : {"g_buy", "i_right", "i_left", "i_ru", "i_rd", "i_fire", "Text_zoom", "i_zoom_frame"})
+  for (const char* n : {"g_buy", "i_right", "i_left", "i_ru", "i_rd", "i_fire"})
     if (SceneObject* o = me.find(n)) o->set_active(false);
 }
 
