@@ -107,7 +107,8 @@ def login_screen():
         field_button("b_existpw", (420, 925), [500, 70], to_login("f_press_b_existpw")),
         toggle("to_exist", "label_exist", (190, 840)),
         button("b_login", (565, 840), [230, 76], "Log in", to_login("f_press_login"), color=GREEN),
-        image("i_new_panel", (360, 600), [700, 350], "ui/popup", [1, 1, 1, 0.85]),
+        # tall enough to hold the Create button and the toggle inside its frame
+        image("i_new_panel", (360, 595), [700, 370], "ui/popup", [1, 1, 1, 0.85]),
         text("t_newid", (360, 730), [600, 60], "New ID", 36, INK),
         text("t_text_newid", (95, 665), [130, 60], "ID", 30, INK, align="left"),
         field_button("b_newid", (420, 665), [500, 66], to_login("f_press_b_newid")),
