@@ -116,6 +116,28 @@ TEST_P(ZezaLayout, EveryKindOfShotIsAtLeastTenPixelsWhereItLeavesEachTank) {
     }
 }
 
+// Wherever on its own half or across the middle one tank drives while the other waits at its
+// start, the camera's rules keep both whole between the bands.
+TEST(ZezaLayout, ATankDrivenToAnEdgeOrCornerOfItsHalfStaysInViewWithTheOther) {
+  const float edge = 1150;
+  // Player 1's half is towards -z; player 2's places are these turned over.
+  const Vec3 places[] = {{0, 0, -edge}, {-edge, 0, -edge}, {edge, 0, -edge}, {-edge, 0, 0}, {edge, 0, 0}, {0, 0, 0}, {0, 0, edge}};
+  for (int p : {0, 1})
+    for (Vec3 at : places) {
+      if (p == 1) at = {-at.x, 0, -at.z};
+      ZezaScreen s({.gametype = 2});
+      s.clear_arena();
+      s.place(s.tank(p), at.x, at.z);
+      s.app.frames(2);  // framed anew around the moved tank
+      View view(s);
+      for (int q : {0, 1}) {
+        std::string who = "player " + std::to_string(q + 1) + "'s tank with player " + std::to_string(p + 1) + "'s at " +
+                          std::to_string(int(at.x)) + "," + std::to_string(int(at.z));
+        for (const Vec3& c : drawn_corners(s.tank(q))) view.expect_clear(c, who);
+      }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ZezaLayout,
                          ::testing::Values(Mode{0, 48}, Mode{1, 48}, Mode{2, 48}, Mode{3, 32}, Mode{4, 32}),
                          [](const auto& info) { return "mode" + std::to_string(info.param.gametype); });
