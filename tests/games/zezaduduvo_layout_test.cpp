@@ -138,6 +138,31 @@ TEST(ZezaLayout, ATankDrivenToAnEdgeOrCornerOfItsHalfStaysInViewWithTheOther) {
     }
 }
 
+// With four, each tank driven to the corner or the two edges of its own quarter, or to the
+// middle, while the others wait at their starts: all four stay whole between the bands.
+TEST(ZezaLayout, WithFourATankDrivenAboutItsQuarterStaysInViewWithTheOthers) {
+  const float k = 1150.0f / 800;  // from a start cell out to the edge of the floor
+  for (int p = 0; p < 4; ++p) {
+    Vec3 start;
+    {
+      ZezaScreen s({.gametype = 4});
+      start = s.tank(p).world_position();
+    }
+    for (Vec3 at : {Vec3{start.x * k, 0, start.z * k}, Vec3{0, 0, start.z * k}, Vec3{start.x * k, 0, 0}, Vec3{}}) {
+      ZezaScreen s({.gametype = 4});
+      s.clear_arena();
+      s.place(s.tank(p), at.x, at.z);
+      s.app.frames(2);
+      View view(s);
+      for (int q = 0; q < 4; ++q) {
+        std::string who = "player " + std::to_string(q + 1) + "'s tank with player " + std::to_string(p + 1) + "'s at " +
+                          std::to_string(int(at.x)) + "," + std::to_string(int(at.z));
+        for (const Vec3& c : drawn_corners(s.tank(q))) view.expect_clear(c, who);
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ZezaLayout,
                          ::testing::Values(Mode{0, 48}, Mode{1, 48}, Mode{2, 48}, Mode{3, 32}, Mode{4, 32}),
                          [](const auto& info) { return "mode" + std::to_string(info.param.gametype); });
