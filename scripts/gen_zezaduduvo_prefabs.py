@@ -37,7 +37,8 @@ for n in range(3):
 # tanks: light, heavy, long gun, twin guns. The looks spread WIDE times the body on the floor
 # (and TALL times upwards) so that even the far tank of a two-player match reads at 48 px on a
 # phone; the collider keeps the body's size, under a cell, so a tank still drives through a gap
-# of one cell. The gun ends a little past the hull's front, near the muzzle.
+# of one cell. The gun ends a little past the hull's front; the muzzle stays 84 ahead, under
+# the look, so a shot fired against a block or tank still starts inside it.
 WIDE, TALL = 2.6, 1.6
 def tank(name, tag, hull, turret, guns, tone, behaviours=None, extra=None):
     hx, hy, hz = hull

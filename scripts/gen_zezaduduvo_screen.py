@@ -61,9 +61,9 @@ g34 = {"name": "g_34", "active": False, "children": [
 sounds = [("as_appear_ladybug", "wav/appear_ladybug"), ("as_appear_aitank", "wav/appear_aitank"), ("as_fire0", "wav/fire0"),
           ("as_exp1", "wav/exp1"), ("as_exp2", "wav/exp2"), ("as_laser", "wav/laser"), ("as_item_gun", "wav/item_gun"),
           ("as_item_energyup", "wav/item_energyup")]
-# The camera stands 1170 behind the pair's midpoint (the match's rule), looking down at PITCH;
-# the match sets its height by the number of tanks (fl_cam_y_two, fl_cam_y_four), the lowest at
-# which the near and the far tank both stand whole between the bands.
+# The camera stands 1170 behind the pair's midpoint (the match's rule); the match sets its height
+# and pitch by the number of tanks (fl_cam_y_two, fl_cam_pitch_two, ...), the lowest at which
+# every tank stands whole between the bands. The scene holds the two-tank ones.
 CAM_Y = 2250
 CAM_PITCH = 64.5
 cam_fields = {n: n for n in ["t_death", "t_score", "t_score_fx", "text_score", "s_zoom", "g_playtime", "g_12", "g_34"]}

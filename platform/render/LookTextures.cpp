@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-
 #include "platform/render/Looks.h"
 
 namespace pv {
