@@ -71,16 +71,19 @@ float bright_width(SceneObject& blast) {
 }
 
 TEST(DuelMissile, TheBlastShinesAtLeastATankAcrossForAFewFrames) {
-  DuelScreen s({});
-  s.begin();
-  float tank = s.tank(0)->find("track")->shape->size.z;
-  shot(s, "missile_r", {0, 10, 0}, 0);
-  s.app.frames(1);
-  SceneObject* blast = s.app.find("blast");
-  ASSERT_NE(blast, nullptr);
-  for (int frame = 0; frame < 6; ++frame) {
-    EXPECT_GE(bright_width(*blast), tank) << "frame " << frame;
+  // The normal shot, the widest blast and the narrowest (double power).
+  for (const char* missile : {"missile_r", "missile0", "missile7"}) {
+    DuelScreen s({});
+    s.begin();
+    float tank = s.tank(0)->find("track")->shape->size.z;
+    shot(s, missile, {0, 10, 0}, 0);
     s.app.frames(1);
+    SceneObject* blast = s.app.find("blast");
+    ASSERT_NE(blast, nullptr) << missile;
+    for (int frame = 0; frame < 6; ++frame) {
+      EXPECT_GE(bright_width(*blast), tank) << missile << ", frame " << frame;
+      s.app.frames(1);
+    }
   }
 }
 
