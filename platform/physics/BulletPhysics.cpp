@@ -102,7 +102,10 @@ void BulletPhysics::step(Screen& screen, float dt, std::vector<TriggerContact>& 
   }
   sync(screen);
   if (dt > 0 && std::isfinite(dt)) {
-    for (PhysicsProxy* b : bodies_) b->before_step(dt);
+    for (PhysicsProxy* b : bodies_) {
+      b->before_step(dt);
+      b->step_alone(dt);
+    }
     dispatcher_->set_pass(PairDispatcher::Pass::solids);
     // One step of exactly dt: no substeps, no interpolation.
     world_->stepSimulation(dt, 0);

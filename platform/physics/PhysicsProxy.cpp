@@ -8,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/FreeFlight.h"
 
 namespace pv {
 
@@ -199,6 +200,9 @@ void PhysicsProxy::enter_world() {
     int mask = shape_->placeholder() ? 0 : mode_.kinematic ? (kMoving | kTrigger | kRay) : kAll;
     world_.addRigidBody(body_, kMoving, mask);
     body_->forceActivationState(DISABLE_DEACTIVATION);
+    // Marked static once in the world, it keeps its place in the world's lists (whose order
+    // the solver's order follows) while every pass of the step passes it by.
+    if (alone()) body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
   }
   in_world_ = true;
 }
@@ -253,6 +257,12 @@ void PhysicsProxy::before_step(float dt) {
   btVector3 spin = body_->getAngularVelocity() * drag_factor(std::max(0.0f, rb.angular_drag), dt);
   if (!(torque == Vec3{})) spin += body_->getInvInertiaTensorWorld() * to_bt(torque) * dt;
   body_->setAngularVelocity(capped(spin, spin_cap()));
+}
+
+bool PhysicsProxy::alone() const { return dynamic() && shape_->placeholder(); }
+
+void PhysicsProxy::step_alone(float dt) {
+  if (in_world_ && alone()) fly(*body_, dt);
 }
 
 void PhysicsProxy::after_step() {

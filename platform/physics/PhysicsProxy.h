@@ -61,6 +61,8 @@ public:
   // the drag and this frame's pushes, then the results written back.
   void set_parent_frame(const Affine& world, const Mat3& rotation);
   void before_step(float dt);
+  // A body without a solid collider steps here, outside the world's passes (see FreeFlight).
+  void step_alone(float dt);
   void after_step();
 
   // Triggers under a body: where they sit on it, so they can follow it after the step.
@@ -96,6 +98,7 @@ private:
   void leave_world();
   void push_velocities();
   bool dynamic() const { return body_ && !mode_.kinematic; }
+  bool alone() const;
 
   btDiscreteDynamicsWorld& world_;
   SceneObject& object_;

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 namespace pv {
 
@@ -12,6 +13,14 @@ void PhysicsWorld::updateAabbs() {
     const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
     if ((m_forceUpdateAllAabbs || o->isActive()) && proxy && proxy->m_collisionFilterMask != 0) updateSingleAabb(o);
   }
+}
+
+void PhysicsWorld::createPredictiveContacts(btScalar dt) {
+  releasePredictiveContacts();
+  swept_.clear();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+    if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0) swept_.push_back(m_nonStaticRigidBodies[i]);
+  if (!swept_.empty()) createPredictiveContactsInternal(swept_.data(), static_cast<int>(swept_.size()), dt);
 }
 
 }  // namespace pv
