@@ -119,9 +119,10 @@ void PhysicsProxy::note_sweep(const Pose& from, const Pose& to, bool ccd) {
   if (ccd && !shape_->placeholder() && Vec3::distance(from.position, to.position) > shape_->inner_radius()) sweep_ = {from, to};
 }
 
-void PhysicsProxy::set_parent_frame(const Affine& world, const Mat3& rotation) {
+void PhysicsProxy::set_parent_frame(const Affine& world, const Mat3& rotation, bool root) {
   parent_world_ = world;
   parent_rotation_ = rotation;
+  parent_root_ = root;
 }
 
 void PhysicsProxy::rebuild(const std::vector<ColliderPart>& parts) {
@@ -273,8 +274,9 @@ void PhysicsProxy::after_step() {
   if (!same(now.rotation, bullet_.rotation)) object_.set_world_rotation(now.rotation);
   note_sweep(bullet_, now, mode_.ccd);
   bullet_ = now;
-  // The pose the next sync will compute for the object as it now stands.
-  placed_ = {parent_world_.apply(object_.position), parent_rotation_ * turn_of(object_)};
+  // The pose the next sync will compute for the object as it now stands (under the root, its own).
+  placed_ = parent_root_ ? Pose{object_.position, turn_of(object_)}
+                         : Pose{parent_world_.apply(object_.position), parent_rotation_ * turn_of(object_)};
   // Contacts may have spun it past the cap within the step.
   body_->setAngularVelocity(capped(body_->getAngularVelocity(), spin_cap()));
   RigidBody& rb = *object_.body;

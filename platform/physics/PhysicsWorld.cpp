@@ -6,12 +6,14 @@
 namespace pv {
 
 void PhysicsWorld::updateAabbs() {
-  // Everything else is refreshed as Bullet would: an object left alone for two passes would be
-  // moved to the broadphase's static set and back again when it next moves, which costs more.
+  // Static objects (solids, triggers) have their bounds made again whenever they are placed, so
+  // only what the step moves is refreshed here; a trigger is awake for good and was refreshed
+  // twice a step for nothing.
   for (int i = 0; i < m_collisionObjects.size(); ++i) {
     btCollisionObject* o = m_collisionObjects[i];
     const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
-    if ((m_forceUpdateAllAabbs || o->isActive()) && proxy && proxy->m_collisionFilterMask != 0) updateSingleAabb(o);
+    if ((m_forceUpdateAllAabbs || o->isActive()) && !o->isStaticObject() && proxy && proxy->m_collisionFilterMask != 0)
+      updateSingleAabb(o);
   }
 }
 

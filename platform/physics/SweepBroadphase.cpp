@@ -21,11 +21,12 @@ bool pair_before(const std::pair<btBroadphaseProxy*, btBroadphaseProxy*>& p,
                                                     : p.second->m_uniqueId < q.second->m_uniqueId;
 }
 
-// Every test made, none skipped: whether two bounds along the axis meet is a coin toss that a
-// branch would guess wrong half the time.
-bool meet(const Bound& a, const Bound& b) {
-  return ((a.group & b.mask) != 0) & ((b.group & a.mask) != 0) & (a.low[0] <= b.high[0]) & (b.low[0] <= a.high[0]) &
-         (a.low[1] <= b.high[1]) & (b.low[1] <= a.high[1]) & (a.low[2] <= b.high[2]) & (b.low[2] <= a.high[2]);
+// Whether two bounds that meet along the sweep's axis meet across it too, on the other two axes
+// `u` and `v`. Every test made, none skipped: the answer is a coin toss that a branch would guess
+// wrong half the time.
+bool meet_across(const Bound& a, const Bound& b, int u, int v) {
+  return ((a.group & b.mask) != 0) & ((b.group & a.mask) != 0) & (a.low[u] <= b.high[u]) & (b.low[u] <= a.high[u]) &
+         (a.low[v] <= b.high[v]) & (b.low[v] <= a.high[v]);
 }
 
 void copy_bound(Bound& b) {
@@ -103,13 +104,15 @@ void SweepBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   const size_t n = bounds_.size();
   hits_.resize(n);
   long tested = 0;
+  const int u = (axis_ + 1) % 3, v = (axis_ + 2) % 3;
   for (size_t i = 0; i < n; ++i) {
     const Bound& a = bounds_[i];
     const float end = a.high[axis_];
     size_t j = i + 1, hits = 0;
+    // In order along the axis, each bound after `a` that starts before `a` ends meets it there.
     for (; j < n && bounds_[j].low[axis_] <= end; ++j) {
       hits_[hits] = j;
-      hits += meet(a, bounds_[j]);
+      hits += meet_across(a, bounds_[j], u, v);
     }
     for (size_t h = 0; h < hits; ++h) {
       const Bound& b = bounds_[hits_[h]];
