@@ -16,10 +16,10 @@ bool before(const Bound& a, const Bound& b, int axis) {
   return a.low[axis] != b.low[axis] ? a.low[axis] < b.low[axis] : a.id < b.id;
 }
 
-bool pair_before(const std::pair<btBroadphaseProxy*, btBroadphaseProxy*>& p,
-                 const std::pair<btBroadphaseProxy*, btBroadphaseProxy*>& q) {
-  return p.first->m_uniqueId != q.first->m_uniqueId ? p.first->m_uniqueId < q.first->m_uniqueId
-                                                    : p.second->m_uniqueId < q.second->m_uniqueId;
+SweepBroadphase::Pair pair_of(const Bound& a, const Bound& b) {
+  const Bound& low = a.id < b.id ? a : b;
+  const Bound& high = a.id < b.id ? b : a;
+  return {static_cast<uint64_t>(low.id) << 32 | static_cast<uint32_t>(high.id), low.proxy, high.proxy};
 }
 
 // Whether two bounds that meet along the sweep's axis meet across it too, on the other two axes
@@ -119,21 +119,26 @@ void SweepBroadphase::lay_bands() {
   bands_ = 1;
   // Anything not finite, or nothing to split, leaves one band: the plain sweep.
   if (spread > 0 && std::isfinite(spread) && band_width_ > 0 && std::isfinite(band_width_)) bands_ = static_cast<int>(std::min(most, spread / band_width_)) + 1;
+  band_scale_ = 1 / band_width_;
   band_start_.assign(static_cast<size_t>(bands_) + 1, 0);
-  for (const Bound& b : bounds_)
-    for (int k = band_of(b.low[band_axis_]), last = band_of(b.high[band_axis_]); k <= last; ++k) ++band_start_[static_cast<size_t>(k) + 1];
+  band_span_.resize(bounds_.size());
+  for (size_t i = 0; i < bounds_.size(); ++i) {
+    auto& [first, last] = band_span_[i];
+    first = band_of(bounds_[i].low[band_axis_]);
+    last = band_of(bounds_[i].high[band_axis_]);
+    for (int k = first; k <= last; ++k) ++band_start_[static_cast<size_t>(k) + 1];
+  }
   for (int k = 0; k < bands_; ++k) band_start_[static_cast<size_t>(k) + 1] += band_start_[static_cast<size_t>(k)];
   banded_.resize(band_start_.back());
   fill_.assign(band_start_.begin(), band_start_.end() - 1);
   // In the sorted order, so each band's bounds are in order along the axis too.
   for (size_t i = 0; i < bounds_.size(); ++i)
-    for (int k = band_of(bounds_[i].low[band_axis_]), last = band_of(bounds_[i].high[band_axis_]); k <= last; ++k)
-      banded_[fill_[static_cast<size_t>(k)]++] = static_cast<uint32_t>(i);
+    for (int k = band_span_[i].first; k <= band_span_[i].second; ++k) banded_[fill_[static_cast<size_t>(k)]++] = static_cast<uint32_t>(i);
 }
 
 int SweepBroadphase::band_of(float x) const {
   if (bands_ == 1) return 0;
-  float f = (x - band_base_) / band_width_;
+  float f = (x - band_base_) * band_scale_;
   // Not above 0 takes in what is not a number: any rule serves that is the same for every call.
   return !(f > 0) ? 0 : f >= static_cast<float>(bands_ - 1) ? bands_ - 1 : static_cast<int>(f);
 }
@@ -161,18 +166,18 @@ void SweepBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
         const Bound& b = bounds_[hits_[h]];
         // A pair sharing several bands is kept in the one where their overlap across begins.
         if (band_of(std::max(a.low[band_axis_], b.low[band_axis_])) != k) continue;
-        found_.push_back(a.id < b.id ? Pair{a.proxy, b.proxy} : Pair{b.proxy, a.proxy});
+        found_.push_back(pair_of(a, b));
       }
       tested += static_cast<long>(j - i - 1);
     }
   }
   tested_[axis_] = tested;
-  std::sort(found_.begin(), found_.end(), pair_before);
+  std::sort(found_.begin(), found_.end(), [](const Pair& p, const Pair& q) { return p.key < q.key; });
   // Walk the old and the new pairs together: what only the old has ended, what only the new has began.
   auto old = pairs_.begin();
   for (const Pair& p : found_) {
-    for (; old != pairs_.end() && pair_before(*old, p); ++old) cache_->removeOverlappingPair(old->first, old->second, dispatcher);
-    if (old != pairs_.end() && *old == p) ++old;
+    for (; old != pairs_.end() && old->key < p.key; ++old) cache_->removeOverlappingPair(old->first, old->second, dispatcher);
+    if (old != pairs_.end() && old->key == p.key) ++old;
     else cache_->addOverlappingPair(p.first, p.second);
   }
   for (; old != pairs_.end(); ++old) cache_->removeOverlappingPair(old->first, old->second, dispatcher);

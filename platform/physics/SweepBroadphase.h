@@ -50,9 +50,14 @@ public:
     btBroadphaseProxy* proxy;
   };
 
-private:
-  using Pair = std::pair<btBroadphaseProxy*, btBroadphaseProxy*>;  // lower unique id first
+  // Two proxies, the lower unique id first; the key holds both ids, so pairs sort by it alone.
+  struct Pair {
+    uint64_t key;
+    btBroadphaseProxy* first;
+    btBroadphaseProxy* second;
+  };
 
+private:
   void refresh_bounds();
   void lay_bands();
   int band_of(float x) const;
@@ -72,8 +77,10 @@ private:
   float band_base_ = 0;
   float band_width_ = 1;
   int bands_ = 1;
+  float band_scale_ = 1;  // 1 / band_width_
   std::vector<size_t> band_start_;
   std::vector<size_t> fill_;
+  std::vector<std::pair<int, int>> band_span_;  // each bound's first and last band
   std::vector<uint32_t> banded_;
   int next_id_ = 1;
 };
