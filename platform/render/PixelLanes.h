@@ -37,24 +37,42 @@ inline uint32_t over(uint32_t src, uint32_t a, uint32_t dst) {
   return pixel(div255(lanes(src) * by + lanes(dst) * keep + 127));
 }
 
-// `tint_pixel` across a row, two pixels at a time; `bits` masks what is written.
-inline void tint_row(uint32_t* row, int n, PixelLanes by, uint32_t bits) {
-  using Wide = uint16_t __attribute__((vector_size(16)));
+// Two pixels' lanes side by side.
+using PairLanes = uint16_t __attribute__((vector_size(16)));
+
+inline PairLanes twice(PixelLanes x) { return PairLanes{x[0], x[1], x[2], x[3], x[0], x[1], x[2], x[3]}; }
+
+// Every pixel of a row made anew two at a time: `pair` takes their lanes to lanes that are then
+// divided by 255, `one` does the same for a last odd pixel; `bits` masks what is written.
+template <class Pair, class One>
+inline void each_pair(uint32_t* row, int n, uint32_t bits, Pair pair, One one) {
   using Bytes = uint8_t __attribute__((vector_size(8)));
-  const Wide wide = {by[0], by[1], by[2], by[3], by[0], by[1], by[2], by[3]};
   const uint64_t mask = static_cast<uint64_t>(bits) << 32 | bits;
   int i = 0;
   for (; i + 2 <= n; i += 2) {
     Bytes b;
     std::memcpy(&b, row + i, sizeof b);
-    Wide x = __builtin_convertvector(b, Wide) * wide + 127;
+    const PairLanes x = pair(__builtin_convertvector(b, PairLanes));
     b = __builtin_convertvector((x + 1 + (x >> 8)) >> 8, Bytes);
     uint64_t two;
     std::memcpy(&two, &b, sizeof two);
     two &= mask;
     std::memcpy(row + i, &two, sizeof two);
   }
-  for (; i < n; ++i) row[i] = tint_pixel(row[i], by) & bits;
+  for (; i < n; ++i) row[i] = one(row[i]) & bits;
+}
+
+// `tint_pixel` across a row.
+inline void tint_row(uint32_t* row, int n, PixelLanes by, uint32_t bits) {
+  const PairLanes wide = twice(by);
+  each_pair(row, n, bits, [&](PairLanes x) { return x * wide + 127; }, [&](uint32_t p) { return tint_pixel(p, by); });
+}
+
+// `over` for one colour across a row.
+inline void blend_row(uint32_t* row, int n, uint32_t src, uint32_t a, uint32_t bits) {
+  const auto keep = static_cast<uint16_t>(255 - a);
+  const PairLanes base = twice(lanes(src) * static_cast<uint16_t>(a) + 127);
+  each_pair(row, n, bits, [&](PairLanes x) { return base + x * keep; }, [&](uint32_t p) { return over(src, a, p); });
 }
 
 // A row of pixels set to one value, several at a time.
@@ -64,28 +82,6 @@ inline void fill_row(uint32_t* row, int n, uint32_t value) {
   int i = 0;
   for (; i + 4 <= n; i += 4) std::memcpy(row + i, &four, sizeof four);
   for (; i < n; ++i) row[i] = value;
-}
-
-// `over` for one colour across a row, two pixels at a time; `bits` masks what is written.
-inline void blend_row(uint32_t* row, int n, uint32_t src, uint32_t a, uint32_t bits) {
-  using Wide = uint16_t __attribute__((vector_size(16)));
-  using Bytes = uint8_t __attribute__((vector_size(8)));
-  const auto by = static_cast<uint16_t>(a), keep = static_cast<uint16_t>(255 - a);
-  const PixelLanes one = lanes(src) * by + 127;
-  const Wide base = {one[0], one[1], one[2], one[3], one[0], one[1], one[2], one[3]};
-  const uint64_t mask = static_cast<uint64_t>(bits) << 32 | bits;
-  int i = 0;
-  for (; i + 2 <= n; i += 2) {
-    Bytes b;
-    std::memcpy(&b, row + i, sizeof b);
-    Wide x = base + __builtin_convertvector(b, Wide) * keep;
-    b = __builtin_convertvector((x + 1 + (x >> 8)) >> 8, Bytes);
-    uint64_t two;
-    std::memcpy(&two, &b, sizeof two);
-    two &= mask;
-    std::memcpy(row + i, &two, sizeof two);
-  }
-  for (; i < n; ++i) row[i] = over(src, a, row[i]) & bits;
 }
 
 }  // namespace pv
