@@ -195,6 +195,19 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
         auto span = [&](auto one_row_k, auto clamped_k) {
           constexpr bool kOneRow = decltype(one_row_k)::value, kClamped = decltype(clamped_k)::value;
           const Uint32* texel_row = kOneRow ? texels + (std::clamp<int64_t>(fv, 0, top_v) >> 16) * pitch : texels;
+          if constexpr (kTextured && kOneRow && !kClamped && !kBlend) {
+            if (su > 0 && su <= 1 << 15) {  // a picture stretched twice or more: runs of one texel
+              for (int col = from; col < to;) {
+                const int64_t next = ((fu >> 16) + 1) << 16;
+                const Uint32 t = (texel_row[fu >> 16] & texel_bits) | texel_alpha, c = kWhite ? t & out_bits : t;
+                do {
+                  line[col++] = c;
+                  fu += su;
+                } while (col < to && fu < next);
+              }
+              return;
+            }
+          }
           for (int col = from; col < to; ++col, fu += su, fv += sv) {
             Uint32 c = colour;
             if constexpr (kTextured) {
@@ -220,7 +233,8 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
         using no = std::false_type;
         if constexpr (kTextured) {
           const int64_t last = fu + su * (to - 1 - from);
-          const bool clamped = std::min(fu, last) < 0 || std::max(fu, last) > top_u;
+          // Held or not, a u short of the texture's width falls on the same texel.
+          const bool clamped = std::min(fu, last) < 0 || std::max(fu, last) >= static_cast<int64_t>(tw) << 16;
           if (sv != 0) span(no{}, yes{});
           else if (clamped) span(yes{}, yes{});
           else span(yes{}, no{});

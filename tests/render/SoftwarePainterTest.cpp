@@ -176,6 +176,10 @@ struct PaintCase {
   SDL_Color corner[3];
   bool opaque = false, plain = false;
   int side = 8;
+  // An upright rectangle of two triangles instead (the texture's rows lie along its spans),
+  // its texture from u0 to u1 across.
+  bool upright = false;
+  float u0 = 0, u1 = 1;
 };
 
 SDL_Surface* painted(const PaintCase& c, Uint32 layout) {
@@ -186,14 +190,21 @@ SDL_Surface* painted(const PaintCase& c, Uint32 layout) {
   for (int i = 0; i < c.side * c.side; ++i)
     static_cast<Uint32*>(look->pixels)[i] =
         c.plain ? SDL_MapRGBA(look->format, 250, 240, 230, 200)
-                : SDL_MapRGBA(look->format, 32 * (i % 8), 32 * (i / 8 % 8), 200, i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : 4 * (i % 64));
+                : SDL_MapRGBA(look->format, 32 * (i % 8), 32 * (i / c.side % 8), 200 - i % 7, i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : 4 * (i % 64));
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
   SDL_Texture* texture = c.textured ? texture_from(sdl, look) : nullptr;
   {
     SoftwarePainter painter(target, {0, 0, kSize, kSize}, {0, 0});
     EXPECT_TRUE(painter.use(texture));
-    const SDL_Vertex v[3] = {vertex(3, 3, c.corner[0], 0, 0), vertex(60, 10, c.corner[1], 1, 0), vertex(12, 61, c.corner[2], 0, 1)};
-    painter.triangle(v[0], v[1], v[2], c.blend);
+    if (c.upright) {
+      const SDL_Vertex a = vertex(5, 7, c.corner[0], c.u0, 0), b = vertex(59, 7, c.corner[0], c.u1, 0);
+      const SDL_Vertex d = vertex(59, 58, c.corner[0], c.u1, 1), e = vertex(5, 58, c.corner[0], c.u0, 1);
+      painter.triangle(a, b, d, c.blend);
+      painter.triangle(a, d, e, c.blend);
+    } else {
+      const SDL_Vertex v[3] = {vertex(3, 3, c.corner[0], 0, 0), vertex(60, 10, c.corner[1], 1, 0), vertex(12, 61, c.corner[2], 0, 1)};
+      painter.triangle(v[0], v[1], v[2], c.blend);
+    }
   }
   if (texture) SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(sdl);
@@ -234,6 +245,16 @@ TEST(SoftwarePainter, EveryKindOfPieceComesOutTheSameInTheWindowsLayoutAsInAnyOt
       {"an opaque texture as it is, not blended", true, false, {kWhite, kWhite, kWhite}, true},
       {"a plain texture, tinted see-through", true, true, {kSeeThroughTint, kSeeThroughTint, kSeeThroughTint}, false, true},
       {"a plain opaque texture, tinted", true, false, {kTint, kTint, kTint}, true, true},
+      // Upright pictures, stretched (each texel over several pixels), squeezed, mirrored and
+      // reaching past the texture's edges.
+      {"an upright opaque picture, stretched", true, false, {kWhite}, true, false, 8, true},
+      {"an upright opaque picture, tinted", true, false, {kTint}, true, false, 8, true},
+      {"an upright picture, blended", true, true, {kWhite}, false, false, 8, true},
+      {"an upright picture, tinted see-through", true, true, {kSeeThroughTint}, false, false, 8, true},
+      {"an upright opaque picture, squeezed", true, false, {kWhite}, true, false, 128, true},
+      {"an upright opaque picture, mirrored", true, false, {kWhite}, true, false, 8, true, 1, 0},
+      {"an upright opaque picture, past its edges", true, false, {kWhite}, true, false, 8, true, -0.1f, 1.2f},
+      {"an upright picture, blended past its edges", true, true, {kWhite}, false, false, 8, true, -0.1f, 1.2f},
   };
   const std::pair<Uint32, Uint32> layouts[] = {{SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888},
                                                {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888}};
