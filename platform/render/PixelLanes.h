@@ -2,6 +2,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pv {
 
 // A pixel's four 8-bit channels widened to 16 bits each, in the pixel's own byte order, so
@@ -27,6 +31,13 @@ inline uint32_t pixel(PixelLanes x) {
 // x / 255 in every lane, exact for 0 ... 65534.
 inline PixelLanes div255(PixelLanes x) { return (x + 1 + (x >> 8)) >> 8; }
 
+#if defined(__SSE2__)
+// x / 255 in every 16-bit lane, as `div255`.
+inline __m128i div255_lanes(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+#endif
+
 // (c * by + 127) / 255 for each channel and its lane of `by`.
 inline uint32_t tint_pixel(uint32_t c, PixelLanes by) { return pixel(div255(lanes(c) * by + 127)); }
 
@@ -49,6 +60,19 @@ inline void each_pair(uint32_t* row, int n, uint32_t bits, Pair pair, One one) {
   using Bytes = uint8_t __attribute__((vector_size(8)));
   const uint64_t mask = static_cast<uint64_t>(bits) << 32 | bits;
   int i = 0;
+#if defined(__SSE2__)
+  // Four at a time: the same lanes, two pixels' in each register.
+  const __m128i zero = _mm_setzero_si128(), wide_mask = _mm_set1_epi32(static_cast<int>(bits));
+  const auto made = [&](__m128i x) {
+    return div255_lanes(reinterpret_cast<__m128i>(pair(reinterpret_cast<PairLanes>(x))));
+  };
+  for (; i + 4 <= n; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(row + i);
+    const __m128i four = _mm_loadu_si128(at);
+    const __m128i out = _mm_packus_epi16(made(_mm_unpacklo_epi8(four, zero)), made(_mm_unpackhi_epi8(four, zero)));
+    _mm_storeu_si128(at, _mm_and_si128(out, wide_mask));
+  }
+#endif
   for (; i + 2 <= n; i += 2) {
     Bytes b;
     std::memcpy(&b, row + i, sizeof b);
@@ -83,5 +107,65 @@ inline void fill_row(uint32_t* row, int n, uint32_t value) {
   for (; i + 4 <= n; i += 4) std::memcpy(row + i, &four, sizeof four);
   for (; i < n; ++i) row[i] = value;
 }
+
+// Texels over a row, each tinted by `by` first when `kTint`, then laid over its pixel by its own
+// alpha (0 leaves the pixel as it is, 255 replaces it); `bits` masks what is written. One pixel
+// at a time: the reference for the wider loop below.
+template <bool kTint>
+inline void texels_over_row_one_by_one(const uint32_t* texels, uint32_t* row, int n, PixelLanes by, uint32_t bits) {
+  for (int i = 0; i < n; ++i) {
+    uint32_t c = kTint ? tint_pixel(texels[i], by) : texels[i];
+    const uint32_t a = c >> 24;
+    if (a == 0) continue;
+    if (a < 255) c = over(c | 0xFF000000, a, row[i]);
+    row[i] = c & bits;
+  }
+}
+
+#if defined(__SSE2__)
+
+// `texels_over_row_one_by_one` four pixels at a time, two pixels' lanes in each register; four
+// clear texels leave their pixels without reading them, four solid ones are written as they are.
+template <bool kTint>
+inline void texels_over_row(const uint32_t* texels, uint32_t* row, int n, PixelLanes by, uint32_t bits) {
+  const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(127), full = _mm_set1_epi16(255);
+  const __m128i wide = _mm_set_epi16(by[3], by[2], by[1], by[0], by[3], by[2], by[1], by[0]);
+  const __m128i alpha_lanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0), mask = _mm_set1_epi32(static_cast<int>(bits));
+  const auto tinted = [&](__m128i x) { return div255_lanes(_mm_add_epi16(_mm_mullo_epi16(x, wide), round)); };
+  const auto over_lanes = [&](__m128i src, __m128i dst) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+    const __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(_mm_or_si128(src, alpha_lanes), a), _mm_mullo_epi16(dst, _mm_sub_epi16(full, a)));
+    return div255_lanes(_mm_add_epi16(mixed, round));
+  };
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+    if constexpr (kTint) c = _mm_packus_epi16(tinted(_mm_unpacklo_epi8(c, zero)), tinted(_mm_unpackhi_epi8(c, zero)));
+    const __m128i alpha = _mm_srli_epi32(c, 24), clear = _mm_cmpeq_epi32(alpha, zero);
+    const int clear_ones = _mm_movemask_ps(_mm_castsi128_ps(clear));
+    if (clear_ones == 0xF) continue;
+    auto* at = reinterpret_cast<__m128i*>(row + i);
+    const bool solid = clear_ones == 0 && _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255)))) == 0xF;
+    if (solid) {
+      _mm_storeu_si128(at, _mm_and_si128(c, mask));
+      continue;
+    }
+    const __m128i dst = _mm_loadu_si128(at);
+    const __m128i lo = over_lanes(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(dst, zero));
+    const __m128i hi = over_lanes(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(dst, zero));
+    const __m128i out = _mm_and_si128(_mm_packus_epi16(lo, hi), mask);
+    _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(clear, dst), _mm_andnot_si128(clear, out)));
+  }
+  texels_over_row_one_by_one<kTint>(texels + i, row + i, n - i, by, bits);
+}
+
+#else
+
+template <bool kTint>
+inline void texels_over_row(const uint32_t* texels, uint32_t* row, int n, PixelLanes by, uint32_t bits) {
+  texels_over_row_one_by_one<kTint>(texels, row, n, by, bits);
+}
+
+#endif
 
 }  // namespace pv

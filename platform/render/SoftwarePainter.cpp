@@ -195,6 +195,22 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
         auto span = [&](auto one_row_k, auto clamped_k) {
           constexpr bool kOneRow = decltype(one_row_k)::value, kClamped = decltype(clamped_k)::value;
           const Uint32* texel_row = kOneRow ? texels + (std::clamp<int64_t>(fv, 0, top_v) >> 16) * pitch : texels;
+          auto texel = [&] {
+            const auto tx = static_cast<int>((kClamped ? std::clamp<int64_t>(fu, 0, top_u) : fu) >> 16);
+            const Uint32 t = kOneRow ? texel_row[tx] : texels[(std::clamp<int64_t>(fv, 0, top_v) >> 16) * pitch + tx];
+            return (t & texel_bits) | texel_alpha;
+          };
+          if constexpr (kTextured && kBlend) {  // sampled a stretch at a time, then laid over four pixels at once
+            constexpr int kStretch = 64;
+            Uint32 sampled[kStretch];
+            for (int col = from; col < to;) {
+              const int n = std::min(kStretch, to - col);
+              for (int i = 0; i < n; ++i, fu += su, fv += sv) sampled[i] = texel();
+              texels_over_row<!kWhite>(sampled, line + col, n, by, out_bits);
+              col += n;
+            }
+            return;
+          }
           if constexpr (kTextured && kOneRow && !kClamped && !kBlend) {
             if (su > 0 && su <= 1 << 15) {  // a picture stretched twice or more: runs of one texel
               for (int col = from; col < to;) {
@@ -211,14 +227,11 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
           for (int col = from; col < to; ++col, fu += su, fv += sv) {
             Uint32 c = colour;
             if constexpr (kTextured) {
-              const auto tx = static_cast<int>((kClamped ? std::clamp<int64_t>(fu, 0, top_u) : fu) >> 16);
-              const Uint32 t = kOneRow ? texel_row[tx] : texels[(std::clamp<int64_t>(fv, 0, top_v) >> 16) * pitch + tx];
-              c = (t & texel_bits) | texel_alpha;
-              if constexpr (!kWhite && !kBlend) {  // tinted afterwards, the whole span at once
+              c = texel();
+              if constexpr (!kWhite) {  // tinted afterwards, the whole span at once
                 line[col] = c;
                 continue;
               }
-              if constexpr (!kWhite) c = tint_pixel(c, by);
             }
             Uint32& px = line[col];
             if constexpr (kBlend) {

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/render/PixelLanes.h"
+
+namespace pv::test {
+namespace {
+
+// How the texels' alphas are drawn: the wide loop takes its own ways for four clear or four solid.
+enum class Alphas { Any, Edges, Clear, Solid, ClearAndSolid };
+
+uint32_t alpha_for(Alphas kind, int i, std::mt19937& rng) {
+  const uint32_t edges[] = {0, 1, 127, 128, 254, 255};
+  switch (kind) {
+    case Alphas::Any: return rng() & 0xFF;
+    case Alphas::Edges: return edges[rng() % 6];
+    case Alphas::Clear: return 0;
+    case Alphas::Solid: return 255;
+    case Alphas::ClearAndSolid: return (i / 4 + i) % 2 ? 255 : 0;
+  }
+  return 0;
+}
+
+TEST(PixelLanes, TexelsOverARowFourAtATimeAreTheOneByOneLoopsToTheBit) {
+  std::mt19937 rng(33);
+  std::vector<uint32_t> tints = {0xFFFFFFFF, 0x00000000, 0xFF000000, 0x00FFFFFF, 0x80FF0001, 0xFE7F80FF, 0x01020304};
+  for (int i = 0; i < 6; ++i) tints.push_back(rng());
+  const Alphas kinds[] = {Alphas::Any, Alphas::Edges, Alphas::Clear, Alphas::Solid, Alphas::ClearAndSolid};
+  for (uint32_t by : tints)
+    for (Alphas kind : kinds)
+      for (uint32_t bits : {0xFFFFFFFFu, 0x00FFFFFFu})
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 64})
+          for (int start = 0; start < 4; ++start) {  // rows that begin off a 16-byte boundary
+            std::vector<uint32_t> texels(start + n), row(start + n);
+            for (int i = 0; i < n; ++i) texels[start + i] = alpha_for(kind, i, rng) << 24 | (rng() & 0xFFFFFF);
+            for (int i = 0; i < n; ++i) row[start + i] = i < 2 ? (i ? 0xFFFFFFFF : 0) : rng();  // with the channels' edges
+            for (bool tinted : {true, false}) {
+              auto wide = row, one = row;
+              if (tinted) {
+                texels_over_row<true>(texels.data() + start, wide.data() + start, n, lanes(by), bits);
+                texels_over_row_one_by_one<true>(texels.data() + start, one.data() + start, n, lanes(by), bits);
+              } else {
+                texels_over_row<false>(texels.data() + start, wide.data() + start, n, lanes(by), bits);
+                texels_over_row_one_by_one<false>(texels.data() + start, one.data() + start, n, lanes(by), bits);
+              }
+              ASSERT_EQ(wide, one) << std::hex << "tint " << by << " mask " << bits << std::dec << " tinted " << tinted
+                                   << " n " << n << " from " << start;
+            }
+          }
+}
+
+TEST(PixelLanes, RowsTintedAndBlendedSeveralAtATimeAreEachPixelsOwnToTheBit) {
+  std::mt19937 rng(34);
+  std::vector<uint32_t> colours = {0xFFFFFFFF, 0x00000000, 0xFF000000, 0x00FFFFFF, 0x80FF0001};
+  for (int i = 0; i < 6; ++i) colours.push_back(rng());
+  for (uint32_t colour : colours)
+    for (uint32_t bits : {0xFFFFFFFFu, 0x00FFFFFFu})
+      for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 64})
+        for (int start = 0; start < 4; ++start) {
+          std::vector<uint32_t> row(start + n);
+          for (int i = 0; i < n; ++i) row[start + i] = i < 2 ? (i ? 0xFFFFFFFF : 0) : rng();
+          auto tinted = row, blended = row;
+          tint_row(tinted.data() + start, n, lanes(colour), bits);
+          const uint32_t a = colour >> 24;
+          blend_row(blended.data() + start, n, colour | 0xFF000000, a, bits);
+          for (int i = start; i < start + n; ++i) {
+            ASSERT_EQ(tinted[i], tint_pixel(row[i], lanes(colour)) & bits) << std::hex << colour << std::dec << " n " << n << " at " << i;
+            ASSERT_EQ(blended[i], over(colour | 0xFF000000, a, row[i]) & bits) << std::hex << colour << std::dec << " n " << n << " at " << i;
+          }
+        }
+}
+
+TEST(PixelLanes, TexelsOverARowLeaveWhatTheyDoNotCover) {
+  // Clear texels, whatever their colour, leave the row's pixels as they were, alpha included.
+  const std::vector<uint32_t> texels = {0x00FFFFFF, 0x00123456, 0x00000000, 0x00ABCDEF, 0xFF102030};
+  std::vector<uint32_t> row = {0x11223344, 0x55667788, 0x99AABBCC, 0xDDEEFF00, 0x01020304};
+  texels_over_row<false>(texels.data(), row.data(), 5, lanes(0xFFFFFFFF), 0x00FFFFFF);
+  EXPECT_EQ(row, (std::vector<uint32_t>{0x11223344, 0x55667788, 0x99AABBCC, 0xDDEEFF00, 0x00102030}));
+}
+
+}  // namespace
+}  // namespace pv::test
