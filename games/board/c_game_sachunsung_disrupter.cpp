@@ -1,5 +1,7 @@
 #include "games/board/c_game_sachunsung_disrupter.h"
 
+#include <algorithm>
+
 #include "games/board/BoardEffects.h"
 #include "games/board/c_game_board.h"
 #include "platform/engine/Engine.h"
@@ -25,10 +27,15 @@ c_game_sachunsung_disrupter::c_game_sachunsung_disrupter() {
 void c_game_sachunsung_disrupter::start() {
   f_sound("s_appear");
   nametogo = prefs().get_text(keys::nametogo);
+  skipped_seen_ = engine().skipped_world_frames();
 }
 
 void c_game_sachunsung_disrupter::update() {
-  if (type == 2 && timer > 0 && --timer == 0) f_exp();
+  long behind = engine().skipped_world_frames() - skipped_seen_;
+  skipped_seen_ = engine().skipped_world_frames();
+  if (type != 2 || timer <= 0) return;
+  timer -= static_cast<int>(std::min<long>(behind, timer - 1));
+  if (--timer == 0) f_exp();
 }
 
 void c_game_sachunsung_disrupter::f_texture(int n) {

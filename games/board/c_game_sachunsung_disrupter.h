@@ -14,6 +14,8 @@ public:
   c_game_sachunsung_disrupter();
   void start() override;
   void update() override;
+  // Type 2 is next due when it goes off; the frames passed over before are made up for.
+  long due_in() const override { return type == 2 && timer > 0 ? timer : never; }
 
   void f_texture(int n);
   void f_damage();
@@ -26,6 +28,9 @@ public:
   int timer = 400;
   int p = 0;
   std::string nametogo;
+
+private:
+  long skipped_seen_ = 0;  // the engine's frames passed over, as of this one's last frame
 };
 
 }  // namespace pv

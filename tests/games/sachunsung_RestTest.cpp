@@ -136,6 +136,17 @@ TEST(RestingBoard, DisruptersArriveOnTheSameFrame) {
   EXPECT_GT(runs_alike([](Playing& q) { q.s.g(0).in_disrupter = 3, q.s.g(0).in_n = 90; }, 400), 60);
 }
 
+TEST(RestingBoard, ADisrupterThatGoesOffDoesSoOnTheSameFrame) {
+  Playing p;
+  p.s.g(0).in_disrupter = 2, p.s.g(0).in_n = 30;
+  p.s.app.frames(100);
+  ASSERT_NE(p.s.app.find("disrupter"), nullptr) << "one arrived";
+  for (int f = 0; f < 200 && p.engine().idle_frames() == 0; ++f) p.s.app.frames(1);
+  EXPECT_GT(p.engine().idle_frames(), 0) << "once it has arrived, its count to going off lets the board sleep";
+  EXPECT_GT(runs_alike([](Playing& q) { q.s.g(0).in_disrupter = 2, q.s.g(0).in_n = 30; }, 600), 300)
+      << "the frames before it goes off, a quarter of the time burnt, are passed over";
+}
+
 // A match left alone to its end in the window, which passes over every frame it may on its
 // real clock, plays again from its recording (and its file) to the state it ended in.
 TEST(RestingBoard, AMatchWhoseFramesWerePassedOverReplaysToItsEnd) {
