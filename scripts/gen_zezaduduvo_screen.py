@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the Zeza Duduvo game screen assets/screens/zezaduduvo_game.json.
 
-The match controller sits on "Main Camera" (looking down at 66 degrees from y = 2400). Two
+The match controller sits on "Main Camera" (looking down at 64.5 degrees). Two
 control groups: "g_12" (two players, each with a whole edge: pad, item bar of ten slots, fire
 button) and "g_34" (four players, each with half an edge: pad and fire; players 1 and 3 at the
 bottom, players 2 and 4, whose directions are reversed, at the top, turned half a turn).
@@ -61,10 +61,11 @@ g34 = {"name": "g_34", "active": False, "children": [
 sounds = [("as_appear_ladybug", "wav/appear_ladybug"), ("as_appear_aitank", "wav/appear_aitank"), ("as_fire0", "wav/fire0"),
           ("as_exp1", "wav/exp1"), ("as_exp2", "wav/exp2"), ("as_laser", "wav/laser"), ("as_item_gun", "wav/item_gun"),
           ("as_item_energyup", "wav/item_energyup")]
-# The camera stands 1170 behind the pair's midpoint (the match's rule) at its own height, looking
-# at the midpoint.
-CAM_Y = 2000
-CAM_PITCH = round(__import__("math").degrees(__import__("math").atan2(CAM_Y, 1170)), 1)
+# The camera stands 1170 behind the pair's midpoint (the match's rule); the match sets its height
+# and pitch by the number of tanks (fl_cam_y_two, fl_cam_pitch_two, ...), the lowest at which
+# every tank stands whole between the bands. The scene holds the two-tank ones.
+CAM_Y = 2250
+CAM_PITCH = 64.5
 cam_fields = {n: n for n in ["t_death", "t_score", "t_score_fx", "text_score", "s_zoom", "g_playtime", "g_12", "g_34"]}
 cam_fields["t_playtime"] = "g_playtime/t_playtime"
 objects = [

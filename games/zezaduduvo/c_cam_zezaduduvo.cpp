@@ -56,6 +56,10 @@ c_cam_zezaduduvo::c_cam_zezaduduvo() : handoff_(*this, games::zezaduduvo) {
   field("in_starttime", in_starttime);
   field("in_playtime", in_playtime);
   field("fl_camfov", fl_camfov);
+  field("fl_cam_y_two", fl_cam_y_two);
+  field("fl_cam_y_four", fl_cam_y_four);
+  field("fl_cam_pitch_two", fl_cam_pitch_two);
+  field("fl_cam_pitch_four", fl_cam_pitch_four);
   field("bo_camshake", bo_camshake);
   field("in_camshake_n", in_camshake_n);
   field("in_shakepower", in_shakepower);
@@ -102,6 +106,8 @@ void c_cam_zezaduduvo::start() {
   f_build_arena();
 
   bool four = in_tank_n == 4;
+  object().position.y = four ? fl_cam_y_four : fl_cam_y_two;
+  object().rotation.x = four ? fl_cam_pitch_four : fl_cam_pitch_two;
   show(g_34, four);
   show(g_12, !four);
   // Mode 0 plays one tank: player 2's controller never starts.

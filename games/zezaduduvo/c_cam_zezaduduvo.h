@@ -78,6 +78,11 @@ public:
   int score = 0;
   int in_starttime = 0, in_playtime = 0;
   float fl_camfov = 60;
+  // The camera's own height and downward pitch by the number of tanks (mode 0's height follows
+  // its tank by the rule): the lowest at which every tank stands whole between the control
+  // bands; with four, the whole floor too.
+  float fl_cam_y_two = 2250, fl_cam_pitch_two = 64.5f;
+  float fl_cam_y_four = 2400, fl_cam_pitch_four = 70;
   bool bo_camshake = false;
   int in_camshake_n = 80;
   int in_shakepower = 12;

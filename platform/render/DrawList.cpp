@@ -176,7 +176,7 @@ void DrawList::fan(SDL_Texture* texture, const SDL_Vertex* v, int count, uint64_
     SDL_Rect inner{static_cast<int>(minx), static_cast<int>(miny), static_cast<int>(maxx - minx), static_cast<int>(maxy - miny)};
     if (!SDL_IntersectRect(&inner, clip_ < 0 ? &screen : &clips_[clip_], &cover)) cover = {0, 0, 0, 0};
   }
-  pieces_.push_back({texture, opaque, texture && upright && !traits.uniform, clip_, first, count, bounds, h, cover, false});
+  pieces_.push_back({texture, opaque, texture && upright, clip_, first, count, bounds, h, cover, false});
 }
 
 void DrawList::fill(const SDL_Rect& r, SDL_Color c) {

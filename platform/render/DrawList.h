@@ -19,7 +19,9 @@ public:
     SDL_Texture* texture;
     bool opaque;       // an opaque texture (or none) and opaque corners: drawn without blending
     bool copied;       // a textured upright rectangle, which SDL's software renderer copies
-                       // scaled: cut by a clip, it samples a varied texture a little differently
+                       // scaled: cut by a clip, it samples a varied texture a little differently,
+                       // and the cut copy keeps whole texels, so even a plain one cut to a strip
+                       // under half a texel wide is not drawn there
     int clip;          // index into clips(), -1 for none
     int first, count;  // vertices
     SDL_Rect bounds;   // pixels it can touch, within its clip

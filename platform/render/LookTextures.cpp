@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
-
 #include "platform/render/Looks.h"
 
 namespace pv {
@@ -12,17 +10,11 @@ namespace {
 
 // Looks are RGBA32 surfaces (Looks converts every picture to it).
 TextureTraits traits_of(SDL_Surface* s) {
-  TextureTraits t{true, true};
+  TextureTraits t{true};
   if (s->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(s)) return {};
-  const Uint32 first = *static_cast<const Uint32*>(s->pixels);
   for (int y = 0; y < s->h; ++y) {
     const auto* row = reinterpret_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-    for (int x = 0; x < s->w; ++x) {
-      Uint32 px;
-      std::memcpy(&px, row + 4 * x, 4);
-      t.opaque &= row[4 * x + 3] == 255;
-      t.uniform &= px == first;
-    }
+    for (int x = 0; x < s->w; ++x) t.opaque &= row[4 * x + 3] == 255;
   }
   return t;
 }

@@ -14,8 +14,7 @@ class Looks;
 
 // What the drawing may assume of a texture's pixels.
 struct TextureTraits {
-  bool opaque = false;   // no pixel lets anything through: drawn without blending
-  bool uniform = false;  // every pixel alike: however it is sampled, it looks the same
+  bool opaque = false;  // no pixel lets anything through: drawn without blending
 };
 
 // The pixel format of what a renderer draws into: `given` when known (a memory surface's),

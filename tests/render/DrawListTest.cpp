@@ -1,8 +1,10 @@
 // What reaches SDL from a recorded frame: only geometry it can draw, however far off or broken the
 // scene's coordinates are.
 #include "platform/render/DrawList.h"
+#include "platform/render/DirtyRects.h"
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,43 @@ TEST_F(DrawListTest, GeometryOutsideTheTargetOrNotFiniteIsDropped) {
   batch.play(renderer_, {0, 0, 64, 64});
   for (int y = 0; y < 64; y += 9)
     for (int x = 0; x < 64; x += 9) EXPECT_EQ(red_at(x, y), 0) << x << "," << y;
+}
+
+// A plain band (an 8-texel texture stretched, as an image widget is drawn) over a floor whose
+// narrow edge changes under it: mended only where the frames differ, the band must still show
+// there. SDL's software copy of it cut to a place under half a texel wide draws nothing.
+TEST(DrawListBand, APlainStretchedBandMendedWhereTheFloorUnderItChangedShowsWhole) {
+  constexpr int w = 540, h = 128;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_Texture* plain = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 8, 8);
+  std::vector<Uint32> white(64, 0xffffffff);
+  SDL_UpdateTexture(plain, nullptr, white.data(), 8 * 4);
+  auto frame = [&](DrawList& list, SDL_Color floor) {
+    list.begin(w, h, true);
+    list.fill({0, 0, w, h}, {255, 0, 0, 255});
+    list.fill({0, 59, 28, 69}, floor);  // a narrow edge of the floor that changes, reaching under the band
+    SDL_Color band{0, 0, 255, 255};
+    const SDL_Vertex v[4] = {{{0, 0}, band, {0, 0}}, {{w, 0}, band, {1, 0}}, {{w, 114}, band, {1, 1}}, {{0, 114}, band, {0, 1}}};
+    list.quad(plain, v, 0, {true});
+    list.hide_covered();
+  };
+  DrawList before, after;
+  frame(before, {255, 0, 0, 255});
+  before.play(renderer, {0, 0, w, h});
+  frame(after, {255, 255, 0, 255});
+  DirtyRects dirty;
+  for (const SDL_Rect& r : dirty.between(before, after)) after.play(renderer, r);
+  SDL_RenderFlush(renderer);
+  for (int x : {0, 10, 27})
+    for (int y : {60, 100, 113}) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(static_cast<Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x], surface->format, &r, &g, &b, &a);
+      EXPECT_EQ(b, 255) << "the band is missing at " << x << "," << y;
+    }
+  SDL_DestroyTexture(plain);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace
