@@ -94,7 +94,7 @@ bool c_game_board::setup() {
   t_score = object().find("t_score");
   if (!i_time) log_line("\"" + object().name + "\": no time gauge i_time; the board's time is up at once");
   time_bar_ = object().find("i_time_bar");
-  skipped_seen_ = engine().skipped_world_frames();
+  passed_.start(engine());
   set_combo_gauge(0);
   panel_.find(object(), find("i_rect"));
   panel_.close_markers();
@@ -115,9 +115,8 @@ bool c_game_board::setup() {
 // --- per frame ----------------------------------------------------------------------------
 
 void c_game_board::f_frame_common() {
-  long skipped = engine().skipped_world_frames();
-  behind_ = phase == "play" ? skipped - skipped_seen_ : 0;
-  skipped_seen_ = skipped;
+  long passed = passed_.take(engine());
+  behind_ = phase == "play" ? passed : 0;
   message_.fade(fl_exp_speed);
   panel_.step(in_items_show, phase_items);
   if (in_itemtime > 0) --in_itemtime;

@@ -9,6 +9,7 @@
 #include "games/board/ItemPanel.h"
 #include "kit/handoff/c_game_base.h"
 #include "platform/engine/Finger.h"
+#include "platform/engine/FramesPassedOver.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace pv {
@@ -202,7 +203,7 @@ private:
   bool b_result = false;
   Finger finger_;
   ObjectRef time_bar_;       // the bar that shows the time gauge
-  long skipped_seen_ = 0;    // the engine's frames passed over, as of this board's last frame
+  FramesPassedOver passed_;
   long behind_ = 0;          // frames passed over before this one
 };
 

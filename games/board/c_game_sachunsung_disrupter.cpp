@@ -27,12 +27,11 @@ c_game_sachunsung_disrupter::c_game_sachunsung_disrupter() {
 void c_game_sachunsung_disrupter::start() {
   f_sound("s_appear");
   nametogo = prefs().get_text(keys::nametogo);
-  skipped_seen_ = engine().skipped_world_frames();
+  passed_.start(engine());
 }
 
 void c_game_sachunsung_disrupter::update() {
-  long behind = engine().skipped_world_frames() - skipped_seen_;
-  skipped_seen_ = engine().skipped_world_frames();
+  long behind = passed_.take(engine());
   if (type != 2 || timer <= 0) return;
   timer -= static_cast<int>(std::min<long>(behind, timer - 1));
   if (--timer == 0) f_exp();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FramesPassedOver.h"
 #include "platform/engine/Vec3.h"
 
 namespace pv {
@@ -30,7 +31,7 @@ public:
   std::string nametogo;
 
 private:
-  long skipped_seen_ = 0;  // the engine's frames passed over, as of this one's last frame
+  FramesPassedOver passed_;
 };
 
 }  // namespace pv

@@ -40,7 +40,7 @@ public:
   // World frames until this update must next run: 1 for the next frame, `never` when only
   // input or another object's change can give it work. A behaviour that says more than 1
   // promises that the frames before then change nothing it shows, and makes up for them
-  // when it next runs (Engine::skipped_world_frames): the window may pass them over.
+  // when it next runs (FramesPassedOver): the window may pass them over.
   static constexpr long never = 1L << 40;
   virtual long due_in() const { return wants_frames() ? 1 : never; }
 

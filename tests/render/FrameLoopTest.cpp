@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "RenderScene.h"
+#include "platform/engine/FramesPassedOver.h"
 #include "platform/engine/Registry.h"
 #include "platform/render/FrameLoop.h"
 
@@ -29,13 +30,13 @@ struct t_busy : Behaviour {
 // as a board's clock does: `ticks` counts its world frames, run or passed over.
 struct t_clock : Behaviour {
   void update() override {
-    ticks += 1 + engine().skipped_world_frames() - seen;
-    seen = engine().skipped_world_frames();
+    ticks += 1 + passed.take(engine());
     ++runs;
   }
   long due_in() const override { return every - ticks % every; }
-  long every = 10, ticks = 0, seen = 0;
+  long every = 10, ticks = 0;
   int runs = 0;
+  FramesPassedOver passed;
 };
 
 struct StillScreen : ::testing::Test {
