@@ -98,14 +98,16 @@ EOF2
 board "Parvello card board (stage 27)" 27
 board "Parvello card board (stage 36)" 36
 
-# The jewel board left alone after its opening (single player, stage 1).
+# The jewel board left alone after its opening: single player, stage 3 (stage 1's opening
+# cascade reaches its goal by itself, and the result would be measured instead).
 mkdir -p "$data/jewel"
 "$game" --headless --data-dir "$data/jewel" >/dev/null <<EOF2
 {"cmd": "pref_set", "key": "gametype", "int": 0}
+{"cmd": "pref_set", "key": "jewel_single_stage", "int": 2}
 {"cmd": "pref_set", "key": "nametogo", "text": "jewel"}
 {"cmd": "pref_set", "key": "lang", "text": "eng"}
 EOF2
-measure "Parvello jewel board (left alone)" $((settle + 9)) "$game" --data-dir "$data/jewel" --screen jewel_game
+measure "Parvello jewel board (stage 3)" $((settle + 12)) "$game" --data-dir "$data/jewel" --screen jewel_game
 
 # The other games, one after another.
 while [[ $# -gt 0 ]]; do

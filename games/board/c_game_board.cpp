@@ -180,13 +180,13 @@ bool c_game_board::copies_other_clock() const {
   return !i_time->widget || !o->i_time->widget || i_time->widget->color == o->i_time->widget->color;
 }
 
-// The frames of f_play_clock ahead, on copies of the clock: the first that shows a change.
 int c_game_board::bar_steps() const {
   const SceneObject* bar = time_bar_.get();
   const c_hud_gauge* gauge = bar ? bar->get<c_hud_gauge>() : nullptr;
   return gauge && gauge->g_source == i_time ? gauge->steps() : 0;
 }
 
+// The frames of f_play_clock ahead, on copies of the clock: the first that shows a change.
 long c_game_board::clock_due_in() const {
   float x = time_gauge();
   const int steps = bar_steps();
