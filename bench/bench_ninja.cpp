@@ -24,6 +24,15 @@ void keep_playing(pv::c_game_ninja& g, pv::c_game_ninja_main& m) {
   m.nn = 0;
 }
 
+// Fill the fields before measuring: an enemy lives 250 frames. Out of line, so that a profile
+// tells these frames from the measured ones by their caller.
+[[gnu::noinline]] void fill_fields(pv::test::TestApp& t, pv::c_game_ninja* g[2], pv::c_game_ninja_main* m[2]) {
+  for (int i = 0; i < 300; ++i) {
+    for (int p = 0; p < 2; ++p) keep_playing(*g[p], *m[p]);
+    t.engine().frame();
+  }
+}
+
 int bodies(pv::Screen& screen) {
   int n = 0;
   screen.each([&](pv::SceneObject& o) { n += o.body.has_value(); });
@@ -48,11 +57,7 @@ void BM_MatchFromStage8EnemyEveryFrameRapidFire(benchmark::State& state) {
   t.frames(1);
   t.cmd({{"cmd", "touch"}, {"id", 0}, {"phase", "moved"}, {"x", 380}, {"y", 300}});
   t.cmd({{"cmd", "touch"}, {"id", 1}, {"phase", "moved"}, {"x", 340}, {"y", 980}});
-  // Fill the fields before measuring: an enemy lives 250 frames.
-  for (int i = 0; i < 300; ++i) {
-    for (int p = 0; p < 2; ++p) keep_playing(*g[p], *m[p]);
-    t.engine().frame();
-  }
+  fill_fields(t, g, m);
   int peak = 0;
   long frames = 0;
   for (auto _ : state) {

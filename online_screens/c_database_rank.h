@@ -33,6 +33,8 @@ public:
   std::string f_date_today() const;
   bool f_checkinternet() const;
   bool complete() const { return phase == "COMPLETE"; }
+  // False when "nametogo" names no game: nothing is loaded, nothing will be.
+  bool serves_a_game() const { return active_; }
   // The writes of the list f_addrank changed last (none before it wrote one).
   const std::optional<WriteDone>& last_write() const { return last_write_; }
   // Whether this device is its own operator (the embedded database): it then moves the

@@ -86,10 +86,10 @@ void c_rank_start::update() {
   }
   if (entering_) return step_entry();
   if (!cc || !g_loading || !g_loading->active) return;
-  if (cc->complete()) {
+  if (list_ready()) {
     g_loading->set_active(false);
     f_press_list("b_rank");
-    if (prefs().get_int(keys::playtime) > 0) f_checkrank();
+    if (cc->serves_a_game() && prefs().get_int(keys::playtime) > 0) f_checkrank();
   } else if (!cc->bo_internet) {
     g_loading->set_active(false);
     f_change_ok("인터넷연결이 안되있습니다.", "No Network Connection");
@@ -157,8 +157,11 @@ void c_rank_start::f_scalecolor_button(const std::string& name, float scale, flo
   set_color(b, chosen ? Color{1, 0.8f, 0.6f, 1} : Color{grey, grey, grey, 1});
 }
 
+// No game to rank shows an empty list rather than a sign that would wait for ever.
+bool c_rank_start::list_ready() const { return cc && (cc->complete() || !cc->serves_a_game()); }
+
 void c_rank_start::f_press_list(const std::string& bname) {
-  if (!cc || !cc->complete()) return;
+  if (!list_ready()) return;
   f_scalecolor_button("b_rank", 0.8f, 0.55f, false);
   f_scalecolor_button("b_fame", 0.8f, 0.55f, false);
   f_scalecolor_button(bname, 1, 1, true);

@@ -59,6 +59,7 @@ public:
   std::string st_nick;
 
 private:
+  bool list_ready() const;
   SceneObject* row_part(int k, const std::string& child) const;
   void f_scalecolor_button(const std::string& name, float scale, float grey, bool chosen);
   bool by_score() const;

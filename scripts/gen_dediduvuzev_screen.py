@@ -25,7 +25,9 @@ INK = [0.1, 0.12, 0.16, 1]
 SKY = [0.55, 0.78, 0.95, 1]
 SLOTS = 10
 ITEM_PICTURES = ["item/dediduvuzev/item%d" % n for n in range(8)]
-MISSILE_GRAVITY = 33.5   # 9.81 x 33.5 = 329 units/s^2
+# mass and gravity suit the computer's fixed aiming rule (docs/dediduvuzev.md)
+MISSILE_MASS = 1.3
+MISSILE_GRAVITY = 21.5   # 9.81 x 21.5 = 211 units/s^2
 TANK_GRAVITY = 40
 
 # Kind: (colour, core colour, radius). Each kind reads apart in flight by its colour and its
@@ -134,7 +136,7 @@ def missile(name):
         "shape": {"kind": "sphere", "size": [3 * radius] * 3},  # drawn larger than it hits, to be seen
         "material": {"color": color},
         "collider": {"kind": "sphere", "radius": radius, "trigger": True},
-        "body": {"mass": 1, "drag": 0, "angular_drag": 1, "gravity_scale": MISSILE_GRAVITY, "ccd": True,
+        "body": {"mass": MISSILE_MASS, "drag": 0, "angular_drag": 1, "gravity_scale": MISSILE_GRAVITY, "ccd": True,
                  "max_angular_speed": 20},
         "behaviours": ["c_missile"],
         "children": [
@@ -165,10 +167,16 @@ def effects():
         # where a player's last shot came down: a diamond on a short post, in the shooter's colour
         "landing": {"children": [box("post", [0, 40, 0], [8, 80, 8], [0.15, 0.15, 0.18, 1]),
                                  box("mark", [0, 96, 0], [34, 34, 34], [1, 1, 1, 1], rotation=[45, 0, 0])]},
-        # the blast: a glow that swells past a tank's size and fades
-        "blast": {"particles": {"count": 1, "lifetime": 0.45, "speed": 0, "size": 70,
-                                "color": [1, 0.78, 0.35, 0.85], "style": "flash"},
-                  "behaviours": ["c_particle_burst"]},
+        # the blast: a glow past a tank's size, a burst of fire and a puff of smoke
+        "blast": {"particles": {"count": 1, "lifetime": 0.6, "speed": 0, "size": 150,
+                                "color": [1, 0.72, 0.28, 1], "style": "flash"},
+                  "behaviours": ["c_particle_burst"],
+                  "children": [{"name": "fire", "particles": {"count": 22, "lifetime": 0.7, "speed": 520,
+                                                              "size": 40, "color": [1, 0.4, 0.08, 1]},
+                                "behaviours": ["c_particle_burst"]},
+                               {"name": "smoke", "particles": {"count": 10, "lifetime": 1.1, "speed": 150,
+                                                               "size": 64, "color": [0.3, 0.28, 0.27, 0.75]},
+                                "behaviours": ["c_particle_burst"]}]},
     }
 
 
@@ -210,7 +218,9 @@ def half(p):
         text("Text_life", [-212, 292], [120, 26], "HP", 22, WHITE),
         image("i_time_frame", [-212, 262], [276, 16], "white", [0, 0, 0, 0.6]),
         image("i_time", [-346, 262], [268, 10], "gauge_time", [1, 1, 0.5, 1], pivot=[0, 0.5]),
-        image("i_wind_frame", [110, 284], [220, 34], "white", [0, 0, 0, 0.45]),
+        # the wind's and the zoom's plates hold their labels too: white letters over clouds are lost
+        image("i_wind_frame", [110, 271], [220, 62], "white", [0, 0, 0, 0.45]),
+        image("i_zoom_frame", [290, 271], [136, 62], "white", [0, 0, 0, 0.45]),
         image("i_wind", [110, 284], [100, 26], "dediduvuzev/wind_arrow", [0.7, 0.95, 1, 1], pivot=[0, 0.5],
               scale=[0, 1, 1]),
         text("Text_wind", [110, 254], [140, 26], "Wind", 22),

@@ -24,9 +24,10 @@ def panel(name, pos, size, picture, color, **extra):
     return widget(name, pos, "image", size, picture=picture, color=color, **extra)
 
 
-def button(name, pos, size, label, on_press, color=KEY, font_size=30, picture="ui/button", label_align="center"):
+def button(name, pos, size, label, on_press, color=KEY, font_size=30, picture="ui/button", label_align="center",
+           inset=8):
     return widget(name, pos, "button", size, picture=picture, color=color, on_press=on_press,
-                  children=[text("t_" + name, (0, 0), [size[0] - 16, size[1] - 8], label, font_size,
+                  children=[text("t_" + name, (0, 0), [size[0] - 2 * inset, size[1] - 8], label, font_size,
                                  INK, align=label_align)])
 
 
@@ -58,7 +59,7 @@ def keyboard(scope):
     children = [
         panel("i_key_back", (0, 0), [704, 290], "ui/popup", [0.86, 0.89, 0.96, 1]),
         widget("i_preview_back", (-35, 105), "image", [600, 56], picture="field", color=FIELD),
-        text("t_preview", (-35, 105), [580, 52], "", 30, INK, align="left"),
+        text("t_preview", (-35, 105), [548, 52], "", 30, INK, align="left"),  # clear of the frame
         button("i_x", (310, 105), [64, 56], "X", {"target": pad, "handler": "f_press_i_x"}, color=SPECIAL_KEY),
     ] + keys
     return {"name": "key0", "position": [0, 0, 0], "scale": [1, 0, 1],
@@ -66,7 +67,8 @@ def keyboard(scope):
 
 
 def field_button(name, pos, size, on_press):
-    return button(name, pos, size, "", on_press, color=FIELD, picture="field", label_align="left")
+    # the text starts clear of the field's frame
+    return button(name, pos, size, "", on_press, color=FIELD, picture="field", label_align="left", inset=26)
 
 
 def popup(target, size, font_size):
@@ -107,7 +109,8 @@ def login_screen():
         field_button("b_existpw", (420, 925), [500, 70], to_login("f_press_b_existpw")),
         toggle("to_exist", "label_exist", (190, 840)),
         button("b_login", (565, 840), [230, 76], "Log in", to_login("f_press_login"), color=GREEN),
-        image("i_new_panel", (360, 600), [700, 350], "ui/popup", [1, 1, 1, 0.85]),
+        # tall enough to hold the Create button and the toggle inside its frame
+        image("i_new_panel", (360, 595), [700, 370], "ui/popup", [1, 1, 1, 0.85]),
         text("t_newid", (360, 730), [600, 60], "New ID", 36, INK),
         text("t_text_newid", (95, 665), [130, 60], "ID", 30, INK, align="left"),
         field_button("b_newid", (420, 665), [500, 66], to_login("f_press_b_newid")),

@@ -210,7 +210,7 @@ void c_game_board::f_frame_end() {
     phase = win ? "result_win" : "result_fail";
   }
   if (phase.find("result") != std::string::npos && message_.opacity() <= 0)
-    f_result(phase == "result_win" ? p : 1 - p, phase == "result_win" ? win_reason() : ResultReason::time_up);
+    f_result(phase == "result_win" ? p : 1 - p, phase == "result_win" ? win_reason() : result_reasons::time_up);
 }
 
 // --- touches and play ---------------------------------------------------------------------
@@ -338,7 +338,7 @@ void c_game_board::f_heartplus(int n) {
 
 void c_game_board::f_passtime(int vtime) { set_text(t_playtime, PlayTime::text(vtime)); }
 
-void c_game_board::f_result(int winner, ResultReason reason) {
+void c_game_board::f_result(int winner, const ResultReason& reason) {
   c_game_board* o = other();
   // Only the first board to finish reports; a second one in the same frame would overwrite it.
   if (b_result || (o && o->b_result)) return;

@@ -28,7 +28,7 @@ namespace pv {
 //     void use_own_item(int item) override;  // the items of BoardItem::own()
 //     float disrupter_height() const override { return 15; }
 //     int result_measure() const override { return score * 4; }
-//     ResultReason win_reason() const override { return ResultReason::goal_reached; }
+//     const ResultReason& win_reason() const override { return result_reasons::goal_reached; }
 //   };
 //
 // and calls, from its update(), f_frame_common() (message, panel, touch lock), f_play_clock()
@@ -90,7 +90,7 @@ public:
   void f_heartplus(int n);
   void f_passtime(int vtime);
   void f_flash_clock(bool lit);
-  void f_result(int winner, ResultReason reason);
+  void f_result(int winner, const ResultReason& reason);
   // A copy of the particle template pname at pos, scaled by sc; a pos with y = -100 stands in front of the
   // camera that shows this board.
   void f_particle(const std::string& pname, Vec3 pos, float sc);
@@ -126,7 +126,7 @@ protected:
   virtual float disrupter_height() const = 0;
   virtual int result_measure() const { return score; }
   // Why a board that won did (a lost one ran out of time).
-  virtual ResultReason win_reason() const = 0;
+  virtual const ResultReason& win_reason() const = 0;
 
   // Per-frame pieces, in the order a game's update() calls them.
   void f_frame_common();

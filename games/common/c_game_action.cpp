@@ -243,7 +243,7 @@ void c_game_action::f_go_result() {
   engine().set_time_scale(1);
   int winner = gametype == modes::versus ? match_winner() : p;
   if (keys().tryrank) winner = 0;
-  handoff().finish_scored(winner, score, ResultReason::out_of_energy);
+  handoff().finish_scored(winner, score, result_reasons::out_of_energy);
 }
 
 // --- effects -------------------------------------------------------------------------

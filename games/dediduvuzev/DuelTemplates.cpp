@@ -13,11 +13,11 @@ int DuelTemplates::count(Engine& engine, const std::string& stem) {
 }
 
 Vec3 DuelTemplates::rotation_of(Engine& engine, const std::string& path) {
-  nlohmann::json data;
   std::string file;
-  if (!engine.assets().prefab(path, data, file)) return {};
+  const nlohmann::json* data = engine.assets().prefab(path, file);
+  if (!data) return {};
   Vec3 r;
-  if (data.is_object() && data.contains("rotation")) json_vec3(data["rotation"], r);
+  if (data->is_object() && data->contains("rotation")) json_vec3(data->at("rotation"), r);
   return r;
 }
 

@@ -1,5 +1,6 @@
 #include "games/dediduvuzev/DediDuvuzevMissions.h"
 #include "games/dediduvuzev/GameName.h"
+#include "games/dediduvuzev/DediduvuzevReasons.h"
 #include "games/dediduvuzev/c_cam_dediduvuzev.h"
 #include "games/dediduvuzev/c_game_dediduvuzev.h"
 #include "games/dediduvuzev/c_missile.h"
@@ -52,6 +53,7 @@ const GameProfile kRow = {
     .rank_attempt_through_shop = true,  // the attempt goes through the shop
     .controls = {{"drive, barrel", "이동·포신"}, {"hold: power, let go: fire", "누르기: 파워, 떼기: 발사"}, {"missiles", "미사일"}, {"next missile", "다음 미사일"}},
     .cover = "hud/cover_5",
+    .reasons = dediduvuzev_reasons::all,
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "games/common/PlayTime.h"
 #include "games/dediduvuzev/ComputerAim.h"
+#include "games/dediduvuzev/DediduvuzevReasons.h"
 #include "games/dediduvuzev/DuelTemplates.h"
 #include "games/dediduvuzev/MissileInfo.h"
 #include "games/dediduvuzev/MissileKind.h"
@@ -207,13 +208,13 @@ bool c_game_dediduvuzev::setup() {
 
 void c_game_dediduvuzev::hide_for_computer() {
   SceneObject& me = object();
-  for (const char* n : {"t_info", "Text_life", "Text_road", "s_zoom", "t_info_mis", "i_road"})
+  for (const char* n : {"t_info", "Text_life", "Text_road", "s_zoom", "Text_zoom", "i_zoom_frame", "t_info_mis", "i_road"})
     if (SceneObject* o = me.find(n)) o->rotation = {0, 0, 180};
   if (t_info_turn) t_info_turn->scale = {0, 0, 0};
   // Edge-on: the single player reads the wind on their own half (its frame and label too).
   for (const char* n : {"i_wind", "i_wind_frame", "Text_wind"})
     if (SceneObject* o = me.find(n)) o->rotation = {0, 90, 0};
-  for (const char* n : {"g_buy", "i_right", "i_left", "i_ru", "i_rd", "i_fire", "Text_zoom"})
+  for (const char* n : {"g_buy", "i_right", "i_left", "i_ru", "i_rd", "i_fire"})
     if (SceneObject* o = me.find(n)) o->set_active(false);
 }
 
@@ -468,7 +469,7 @@ void c_game_dediduvuzev::f_showturn() {
   if (keys().gametype == modes::single_mission && p == 0 && !keys().tryrank) {
     int limit = prefs().get_int(keys::single_turn(games::dediduvuzev));
     if (limit > 0 && in_turn == limit) {
-      f_result(ResultReason::out_of_turns);
+      f_result(&dediduvuzev_reasons::out_of_turns);
       return;
     }
   }
@@ -577,14 +578,18 @@ void c_game_dediduvuzev::f_gameover() {
   in_over = over_delay;
 }
 
-void c_game_dediduvuzev::f_result(ResultReason reason) {
+void c_game_dediduvuzev::f_result(const ResultReason* reason) {
   // Both tanks out by one blast: the player who fired it loses, whichever controller ends.
   int loser = p;
   c_game_dediduvuzev* rival = other();
   if (over() && rival && rival->over() && last_shooter_ >= 0) loser = last_shooter_;
   c_game_dediduvuzev* first = controller(0);
   int playtime = first ? first->in_playtime : in_playtime;
-  handoff().finish(1 - loser, in_turn, playtime, reason);
+  if (!reason) {
+    bool computer_out = keys().gametype == modes::single_mission && loser == 1;
+    reason = computer_out ? &dediduvuzev_reasons::enemy_destroyed : &dediduvuzev_reasons::tank_destroyed;
+  }
+  handoff().finish(1 - loser, in_turn, playtime, *reason);
 }
 
 // --- item slots -----------------------------------------------------------------------------

@@ -46,8 +46,8 @@ public:
   void f_rotate_head(float a);
   void f_stop_tank();
   void f_gameover();
-  // Ends the game: the reason is a tank destroyed, or the turn limit used up.
-  void f_result(ResultReason reason = ResultReason::tank_destroyed);
+  // Ends the game: the reason is the turn limit used up, or (none given) a tank destroyed.
+  void f_result(const ResultReason* reason = nullptr);
 
   // Item slots.
   void f_start();

@@ -1,5 +1,6 @@
 #include "games/dediduvuzev/c_missile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -21,6 +22,9 @@ constexpr char kFolder[] = "prefab/dediduvuzev/";
 constexpr float kLaserSky = 1000;
 constexpr int kTrailEvery = 2;         // frames between two pieces of a path
 constexpr float kTrailMinLength = 4;   // a piece shorter than this waits for the next
+// The blast's glow is drawn for this reach and grows with larger ones; a smaller reach (the
+// double-power shot's) still glows a tank across.
+constexpr float kGlowReach = 105;
 // Each player's shots and their marks: player 1 blue, player 2 orange.
 constexpr Color kShooterColours[2] = {{0.3f, 0.62f, 1, 0.9f}, {1, 0.5f, 0.2f, 0.9f}};
 
@@ -115,7 +119,7 @@ void c_missile::lay_trail() {
 }
 
 void c_missile::show_landing(const Vec3& at) {
-  if (SceneObject* glow = engine().instantiate(std::string(kFolder) + "blast", at, {})) glow->scale *= range / 105;  // swells to about the blast's reach
+  if (SceneObject* glow = engine().instantiate(std::string(kFolder) + "blast", at, {})) glow->scale *= std::max(range, kGlowReach) / kGlowReach;
   if (in_shooter < 0 || in_shooter > 1 || p < 0) return;  // a split's pieces leave no mark of their own
   std::string name = "landing" + std::to_string(in_shooter);
   if (SceneObject* old = find(name)) engine().destroy(old);

@@ -77,7 +77,7 @@ protected:
   void use_own_item(int item) override;
   float disrupter_height() const override { return 15; }
   int result_measure() const override { return score * 4; }
-  ResultReason win_reason() const override { return ResultReason::goal_reached; }
+  const ResultReason& win_reason() const override { return result_reasons::goal_reached; }
 
 private:
   void f_input();

@@ -177,14 +177,14 @@ SceneObject* c_game_ninja_main::f_make_enermy(const std::string& path, const Vec
 
 void c_game_ninja_main::f_make_boss() {
   std::string path = "prefab/ninja/ninja/ninja" + std::to_string(in_temp_stage);
-  nlohmann::json data;
   std::string file;
   SceneObject* o = nullptr;
-  if (template_exists(path) && engine().assets().prefab(path, data, file)) {
+  const nlohmann::json* data = template_exists(path) ? engine().assets().prefab(path, file) : nullptr;
+  if (data) {
     // The boss stands where its template puts it.
     Vec3 at, turn;
-    if (data.contains("position")) json_vec3(data["position"], at);
-    if (data.contains("rotation")) json_vec3(data["rotation"], turn);
+    if (data->contains("position")) json_vec3(data->at("position"), at);
+    if (data->contains("rotation")) json_vec3(data->at("rotation"), turn);
     o = engine().instantiate(path, at, turn);
   }
   c_game_ninja_boss* b = o ? o->get<c_game_ninja_boss>() : nullptr;

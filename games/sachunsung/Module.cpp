@@ -1,5 +1,6 @@
 #include "games/board/ScoreMissions.h"
 #include "games/sachunsung/GameName.h"
+#include "games/sachunsung/SachunsungReasons.h"
 #include "games/sachunsung/c_cam_sachunsung.h"
 #include "games/sachunsung/c_game_sachunsung.h"
 #include "games/sachunsung/c_game_sachunsung_card.h"
@@ -49,6 +50,7 @@ const GameProfile kRow = {
     .rank_title = {"Ru-Dide-Daze", "사천성"},
     .controls = {{"cursor", "커서"}, {"choose the card", "카드 선택"}, {"items", "아이템"}, {"next item", "다음 아이템"}},
     .cover = "hud/cover_0",
+    .reasons = sachunsung_reasons::all,
 };
 
 }  // namespace

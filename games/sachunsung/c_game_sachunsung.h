@@ -4,6 +4,7 @@
 
 #include "games/board/c_game_board.h"
 #include "games/sachunsung/CardSpot.h"
+#include "games/sachunsung/SachunsungReasons.h"
 
 namespace pv {
 
@@ -56,7 +57,7 @@ protected:
   const BoardItems& item_effects() const override;
   void use_own_item(int item) override;
   float disrupter_height() const override { return 5; }
-  ResultReason win_reason() const override { return ResultReason::board_cleared; }
+  const ResultReason& win_reason() const override { return sachunsung_reasons::board_cleared; }
 
 private:
   void f_touch_input();

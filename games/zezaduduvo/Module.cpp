@@ -1,4 +1,5 @@
 #include "games/zezaduduvo/GameName.h"
+#include "games/zezaduduvo/ZezaduduvoReasons.h"
 #include "games/zezaduduvo/ZezaDuduvoMissions.h"
 #include "games/zezaduduvo/c_bullet.h"
 #include "games/zezaduduvo/c_cam_zezaduduvo.h"
@@ -45,6 +46,7 @@ const GameProfile kRow = {
     .rank_title = {"Zezaduduvo", "탱크배틀"},
     .controls = {{"drive", "이동"}, {"fire (hold)", "발사(누르기)"}, {"items", "아이템"}, {"next item", "다음 아이템"}},
     .cover = "hud/cover_4",
+    .reasons = zezaduduvo_reasons::all,
 };
 
 }  // namespace

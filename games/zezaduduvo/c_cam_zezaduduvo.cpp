@@ -7,6 +7,7 @@
 #include "games/zezaduduvo/ArenaPlan.h"
 #include "games/zezaduduvo/CameraFrame.h"
 #include "games/zezaduduvo/MatchEnd.h"
+#include "games/zezaduduvo/ZezaduduvoReasons.h"
 #include "games/zezaduduvo/c_game_zezaduduvo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -239,7 +240,7 @@ void c_cam_zezaduduvo::f_wait_tanks() {
 void c_cam_zezaduduvo::update() {
   if (ended_) return;
   if (engine().services().settings.dev_keys && input().key_down("a")) {
-    f_result(0, ResultReason::none);
+    f_result(0, result_reasons::none);
     return;
   }
   if (!bo_start) f_wait_tanks();
@@ -345,7 +346,7 @@ void c_cam_zezaduduvo::f_unit_out(SceneObject& unit) {
     if (it == list.end()) return;
     list.erase(it);
     count_up(deaths);
-    if (goal > 0 && deaths >= goal) f_result(0, ResultReason::goal_reached);
+    if (goal > 0 && deaths >= goal) f_result(0, result_reasons::goal_reached);
   };
   if (unit.name.find("ladybug") != std::string::npos) leave(l_ladybugs, in_ladybug_death_n, in_ladybug_goal);
   if (unit.name.find("tank") != std::string::npos) leave(l_aitanks, in_aitank_death_n, in_aitank_goal);
@@ -356,11 +357,11 @@ void c_cam_zezaduduvo::f_end_tests() {
   std::array<bool, 4> out{};
   for (int i = 0; i < std::min(tank_count(), 4); ++i)
     if (c_game_zezaduduvo* g = controller(i)) out[i] = g->bo_gameover;
-  ResultReason why = gametype >= modes::team ? ResultReason::last_standing : ResultReason::tank_destroyed;
+  const ResultReason& why = gametype >= modes::team ? zezaduduvo_reasons::last_standing : zezaduduvo_reasons::tank_destroyed;
   for (int w : MatchEnd::winners(gametype, out)) f_result(w, why);
 }
 
-void c_cam_zezaduduvo::f_result(int winner, ResultReason reason) {
+void c_cam_zezaduduvo::f_result(int winner, const ResultReason& reason) {
   ended_ = true;
   handoff_.finish(winner, score, in_playtime, reason);
 }

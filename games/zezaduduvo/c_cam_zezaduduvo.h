@@ -38,7 +38,7 @@ public:
   // A free spawn cell's position, or none when no cell is left.
   std::optional<Vec3> f_findpos();
   void f_makeai(const std::string& type);
-  void f_result(int winner, ResultReason reason);
+  void f_result(int winner, const ResultReason& reason);
   void f_score(int g);
   void f_text_death();
   void f_shake() { f_shake(4, 50); }

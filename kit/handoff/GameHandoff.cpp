@@ -45,10 +45,10 @@ void GameHandoff::change_hearts(int delta) {
   GameData::save(file, record);
 }
 
-void GameHandoff::finish(int winner, int measure, std::optional<int> playtime, ResultReason reason) {
+void GameHandoff::finish(int winner, int measure, std::optional<int> playtime, const ResultReason& reason) {
   PreferenceStore& prefs = owner_.prefs();
   prefs.set_int(keys::winner, winner);
-  prefs.set_text(keys::result_reason, result_reason::name(reason));
+  prefs.set_text(keys::result_reason, reason.name);
   prefs.set_int(keys::single_turn_last(game_), measure);
   if (playtime) prefs.set_int(keys::playtime, *playtime);
   record_for_result();
@@ -69,7 +69,7 @@ void GameHandoff::record_for_result() {
   prefs.set_int(keys::result_time, seconds > 0 ? static_cast<int>(std::lround(seconds * 100)) : 0);
 }
 
-void GameHandoff::finish_scored(int winner, int score, ResultReason reason) {
+void GameHandoff::finish_scored(int winner, int score, const ResultReason& reason) {
   PreferenceStore& prefs = owner_.prefs();
   prefs.set_float(keys::single_reward_coin(game_), 1.0f);
   prefs.set_int(keys::single_reward_heart(game_), 0);

@@ -17,8 +17,8 @@ class c_game_base;
 //
 //   GameHandoff handoff{*this, games::mygame};
 //   handoff.grant_heart();                       // the fifth heart letter was collected
-//   handoff.finish(winner, score * 4, time, ResultReason::time_up);  // writes the keys, opens "result"
-//   handoff.finish_scored(winner, score, ResultReason::out_of_energy);  // the games ranked by score
+//   handoff.finish(winner, score * 4, time, result_reasons::time_up);  // writes the keys, opens "result"
+//   handoff.finish_scored(winner, score, result_reasons::out_of_energy);  // the games ranked by score
 //
 // finish() writes "winner", GAME + "_single_turn_last" (the measure) and, when given,
 // "playtime", and why the match ended ("result_reason"), then asks for the screen "result" at
@@ -42,8 +42,8 @@ public:
   // One more heart in the game data file (load, change, save at once).
   void grant_heart();
 
-  void finish(int winner, int measure, std::optional<int> playtime, ResultReason reason);
-  void finish_scored(int winner, int score, ResultReason reason);
+  void finish(int winner, int measure, std::optional<int> playtime, const ResultReason& reason);
+  void finish_scored(int winner, int score, const ResultReason& reason);
 
 private:
   friend class c_game_base;

@@ -1,39 +1,23 @@
 #include "kit/handoff/ResultReason.h"
 
-#include <array>
-#include <utility>
-
-namespace pv::result_reason {
+namespace pv::result_reasons {
 
 namespace {
 
-constexpr std::array<std::pair<ResultReason, const char*>, 8> kNames{{
-    {ResultReason::none, ""},
-    {ResultReason::out_of_energy, "out_of_energy"},
-    {ResultReason::time_up, "time_up"},
-    {ResultReason::tank_destroyed, "tank_destroyed"},
-    {ResultReason::out_of_turns, "out_of_turns"},
-    {ResultReason::goal_reached, "goal_reached"},
-    {ResultReason::board_cleared, "board_cleared"},
-    {ResultReason::last_standing, "last_standing"},
-}};
+constexpr const ResultReason* kShared[] = {&out_of_energy, &time_up, &goal_reached};
+
+const ResultReason* named(std::span<const ResultReason* const> list, const std::string& name) {
+  for (const ResultReason* r : list)
+    if (r && name == r->name) return r;
+  return nullptr;
+}
 
 }  // namespace
 
-std::string name(ResultReason r) {
-  for (const auto& [reason, text] : kNames)
-    if (reason == r) return text;
-  return "";
+const ResultReason* find(std::span<const ResultReason* const> own, const std::string& name) {
+  if (name.empty()) return nullptr;
+  const ResultReason* r = named(own, name);
+  return r ? r : named(kShared, name);
 }
 
-ResultReason parse(const std::string& text) {
-  for (const auto& [reason, name] : kNames)
-    if (text == name) return reason;
-  return ResultReason::none;
-}
-
-bool happens_to_winner(ResultReason r) {
-  return r == ResultReason::goal_reached || r == ResultReason::board_cleared || r == ResultReason::last_standing;
-}
-
-}  // namespace pv::result_reason
+}  // namespace pv::result_reasons

@@ -1,20 +1,46 @@
 #pragma once
+#include <span>
 #include <string>
+
+#include "kit/language/Bilingual.h"
 
 namespace pv {
 
 // Why a match ended, written beside "winner" so the result screen can say it under WIN/LOSE.
-// Each reason happens to one side: `loser` reasons to the side that lost (its energy, its
-// clock, its tank), `winner` reasons to the side that won (it reached the goal).
-enum class ResultReason { none, out_of_energy, time_up, tank_destroyed, out_of_turns, goal_reached, board_cleared, last_standing };
+// A reason happens to one side: to the side that lost (its energy, its clock) or, with
+// `to_winner`, to the side that won (it reached the goal). The shared ones are below; a game
+// with reasons of its own lists them in its row (GameProfile::reasons).
+struct ResultReason {
+  const char* name = "";  // the text kept in "result_reason"; empty: no reason
+  bool to_winner = false;
+  Bilingual own{};    // on the panel of the side it happened to
+  Bilingual first{};  // the same, in a race against another player; empty: `own`
+  Bilingual other{};  // on the other side's panel
+};
 
-namespace result_reason {
+namespace result_reasons {
 
-// The text kept in the preference key, and back; an unknown text reads as none.
-std::string name(ResultReason r);
-ResultReason parse(const std::string& text);
-// True when the reason happened to the side that won.
-bool happens_to_winner(ResultReason r);
+inline constexpr ResultReason none{};
+inline constexpr ResultReason out_of_energy{
+    .name = "out_of_energy",
+    .own = {"Out of energy", "에너지가 바닥났어요"},
+    .other = {"Opponent out of energy", "상대의 에너지가 바닥났어요"},
+};
+inline constexpr ResultReason time_up{
+    .name = "time_up",
+    .own = {"Time up", "시간 초과"},
+    .other = {"Opponent's time is up", "상대의 시간이 끝났어요"},
+};
+inline constexpr ResultReason goal_reached{
+    .name = "goal_reached",
+    .to_winner = true,
+    .own = {"Goal reached", "목표 달성"},
+    .first = {"Reached the goal first", "먼저 목표 달성"},
+    .other = {"Opponent reached the goal first", "상대가 먼저 목표 달성"},
+};
 
-}  // namespace result_reason
+// The reason named `name` among a game's own and then the shared ones; null when none is.
+const ResultReason* find(std::span<const ResultReason* const> own, const std::string& name);
+
+}  // namespace result_reasons
 }  // namespace pv

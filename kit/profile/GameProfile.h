@@ -4,18 +4,13 @@
 #include <span>
 #include <string>
 
+#include "kit/handoff/ResultReason.h"
+#include "kit/language/Bilingual.h"
 #include "kit/profile/MissionTexts.h"
 
 namespace pv {
 
 class PreferenceStore;
-
-// A text in both languages.
-struct Bilingual {
-  const char* eng = "";
-  const char* kor = "";
-  const char* in(bool korean) const { return korean ? kor : eng; }
-};
 
 // One of the eight things a game's shop sells; its item number is its place in the catalogue.
 struct ShopItem {
@@ -86,6 +81,9 @@ struct GameProfile {
   GameControls controls{};
   // The backdrop ("hud/cover_N") of the shop's unused panel in a one-player game.
   const char* cover = "hud/cover_1";
+  // Why a match of this game can end, beyond the shared reasons (ResultReason.h), with the
+  // texts the result screen shows.
+  std::span<const ResultReason* const> reasons{};
 
   // The flag of each mode, combined with | for `modes`.
   static constexpr unsigned mode(int gametype) { return 1u << gametype; }

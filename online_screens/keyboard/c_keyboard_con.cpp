@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "online_screens/account/AccountRules.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "kit/language/Label.h"
@@ -44,12 +46,28 @@ void c_keyboard_con::start() {
 }
 
 void c_keyboard_con::update() {
+  take_typing();
   float& height = object().scale.y;
   if (b_keyshow && height < 1) height += kStep;
   if (!b_keyshow && height > 0) height -= kStep;
   // Five steps of 0.2 end a hair off the ends in floats; they end at the ends.
   if (height > 1 - kStep / 2) height = 1;
   if (height < kStep / 2) height = 0;
+}
+
+// On a desktop the real keyboard types too, the letters and digits the keys on screen have.
+void c_keyboard_con::take_typing() {
+  bool typing = b_keyshow && t_input;
+  // Another keyboard of the screen (the shop has one a player) may hold the typing.
+  if (typing != took_typing_) engine().widgets().key_focus().set_typing(typing);
+  took_typing_ = typing;
+  if (!typing) return;
+  std::string letters;
+  for (char c : input().typed())
+    if (std::isalnum(static_cast<unsigned char>(c))) letters += c;
+  if (!letters.empty()) f_filltext(letters);
+  if (input().key_down("backspace")) f_deletetext();
+  if (input().key_down("return")) f_press_i_x();
 }
 
 void c_keyboard_con::open(SceneObject* field, std::string* secret) {

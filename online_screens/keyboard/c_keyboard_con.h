@@ -10,7 +10,9 @@ class SceneObject;
 
 // The on-screen keyboard panel ("key0"): opens and closes over five frames by its height,
 // types into the field it was opened on, shows what it types in "t_preview", and switches
-// its letters between cases and its top row between letters and digits.
+// its letters between cases and its top row between letters and digits. While it is open the
+// real keyboard types into the field too (letters, digits, Backspace; Enter closes it), and the
+// keys' focus waits.
 //
 // A password field is opened with its text held by the opener: the keyboard edits that text
 // and the field and preview show one asterisk per character.
@@ -37,6 +39,7 @@ public:
   bool b_shift = false;
 
 private:
+  void take_typing();
   std::string text() const;
   void set_text(const std::string& text);
   bool digits_shown();
@@ -46,6 +49,7 @@ private:
   static constexpr Color kMarked{1, 0.9f, 0.55f, 1};
   std::string* secret_ = nullptr;
   bool marked_ = false;
+  bool took_typing_ = false;
   Color unmarked_{1, 1, 1, 1};
 };
 

@@ -44,21 +44,18 @@ bool Assets::screen(const std::string& name, nlohmann::json& out, std::string& f
   return read_json(file, out);
 }
 
-bool Assets::prefab(const std::string& path_in, nlohmann::json& out, std::string& file) {
+const nlohmann::json* Assets::prefab(const std::string& path_in, std::string& file) {
   // Effects are named "particle/NAME" by the logic and kept with the other templates.
   const std::string path = path_in.rfind("particle/", 0) == 0 ? "prefab/" + path_in : path_in;
   file = root_ + "/" + path + ".json";
-  if (auto it = prefab_cache_.find(path); it != prefab_cache_.end()) {
-    out = it->second;
-    return true;
-  }
+  if (auto it = prefab_cache_.find(path); it != prefab_cache_.end()) return &it->second;
   if (!safe(path)) {
     log_line("bad template path: " + path);
-    return false;
+    return nullptr;
   }
-  if (!read_json(file, out)) return false;
-  prefab_cache_[path] = out;
-  return true;
+  nlohmann::json data;
+  if (!read_json(file, data)) return nullptr;
+  return &(prefab_cache_[path] = std::move(data));
 }
 
 bool Assets::text(const std::string& path, std::string& out) {

@@ -16,8 +16,9 @@ public:
   // Parsed screen "assets/screens/NAME.json"; false (with a log line) when missing or malformed.
   bool screen(const std::string& name, nlohmann::json& out, std::string& file);
   // Parsed template "assets/PATH.json" (e.g. "prefab/heart"; "particle/NAME" is
-  // "prefab/particle/NAME"), cached.
-  bool prefab(const std::string& path, nlohmann::json& out, std::string& file);
+  // "prefab/particle/NAME"), cached; null when it cannot be read. The cache holds it for as long
+  // as the assets live (an object is placed from it without a copy).
+  const nlohmann::json* prefab(const std::string& path, std::string& file);
   // Text assets (stage files) are small; anything larger is refused.
   static constexpr size_t max_text_bytes = 4u << 20;
 

@@ -257,14 +257,14 @@ SceneObject* Engine::create(const std::string& name, SceneObject* parent) {
 }
 
 SceneObject* Engine::instantiate(const std::string& path, const Vec3& position, const Vec3& rotation, SceneObject* parent) {
-  nlohmann::json data;
   std::string file;
-  if (!assets_.prefab(path, data, file)) {
+  const nlohmann::json* data = assets_.prefab(path, file);
+  if (!data) {
     log_line("template \"" + path + "\" could not be placed");
     return nullptr;
   }
   SceneLoader loader(*this, file);
-  auto built = loader.build(data);
+  auto built = loader.build(*data);
   if (!built) return nullptr;
   auto slash = path.rfind('/');
   built->name = path.substr(slash == std::string::npos ? 0 : slash + 1);

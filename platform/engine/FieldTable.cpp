@@ -120,7 +120,8 @@ void FieldTable::copy_from(const FieldTable& other, const std::function<SceneObj
 }
 
 void FieldTable::remap_objects(const std::function<SceneObject*(SceneObject*)>& remap) {
-  for (const auto& e : entries_) {
+  for (size_t i : references_) {
+    const Entry& e = entries_[i];
     if (e.kind == Kind::object) {
       auto& ref = *static_cast<SceneObject**>(e.ptr);
       if (ref) ref = remap(ref);

@@ -27,13 +27,13 @@ public:
   void add(const std::string& name, float& v) { entries_.push_back({name, Kind::float_, &v}); }
   void add(const std::string& name, bool& v) { entries_.push_back({name, Kind::bool_, &v}); }
   void add(const std::string& name, std::string& v) { entries_.push_back({name, Kind::text, &v}); }
-  void add(const std::string& name, SceneObject*& v) { entries_.push_back({name, Kind::object, &v}); }
+  void add(const std::string& name, SceneObject*& v) { add_reference({name, Kind::object, &v}); }
   void add(const std::string& name, Vec3& v) { entries_.push_back({name, Kind::vec3, &v}); }
   void add(const std::string& name, Color& v) { entries_.push_back({name, Kind::color, &v}); }
   void add(const std::string& name, std::vector<int>& v) { entries_.push_back({name, Kind::int_list, &v}); }
   void add(const std::string& name, std::vector<float>& v) { entries_.push_back({name, Kind::float_list, &v}); }
   void add(const std::string& name, std::vector<std::string>& v) { entries_.push_back({name, Kind::text_list, &v}); }
-  void add(const std::string& name, std::vector<SceneObject*>& v) { entries_.push_back({name, Kind::object_list, &v}); }
+  void add(const std::string& name, std::vector<SceneObject*>& v) { add_reference({name, Kind::object_list, &v}); }
   void add(const std::string& name, std::vector<Vec3>& v) { entries_.push_back({name, Kind::vec3_list, &v}); }
 
   const Entry* find(const std::string& name) const;
@@ -54,7 +54,14 @@ public:
 
 private:
   bool set_plain(const Entry& e, const nlohmann::json& value);
+  void add_reference(Entry e) {
+    references_.push_back(entries_.size());
+    entries_.push_back(std::move(e));
+  }
   std::vector<Entry> entries_;
+  // Where the object references are among the entries: removals remap them on every behaviour
+  // of the screen, and most fields are none.
+  std::vector<size_t> references_;
 };
 
 nlohmann::json object_ref_json(const SceneObject* o);

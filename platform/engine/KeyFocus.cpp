@@ -103,6 +103,11 @@ void KeyFocus::move(int slot, SceneObject* to, int player) {
 }
 
 void KeyFocus::step() {
+  if (typing_) {
+    for (int slot = 0; slot < players; ++slot)
+      if (focus_[slot]) move(slot, nullptr, slot);
+    return;
+  }
   PlayerControls controls(engine_.input(), players);
   bool asked = false;
   for (int p = 0; p < players; ++p)
@@ -144,6 +149,7 @@ void KeyFocus::set_part(int player, SceneObject* part) {
 void KeyFocus::reset() {
   for (int p = 0; p < players; ++p) focus_[p] = marker_[p] = part_[p] = nullptr;
   game_keys_ = false;
+  typing_ = false;
 }
 
 }  // namespace pv

@@ -30,6 +30,9 @@ public:
   void set_part(int player, SceneObject* part);
   // A game reads the keys itself while it is played.
   void set_game_keys(bool on) { game_keys_ = on; }
+  // A keyboard of the screen's own takes the typing: the focus hides and waits (letters are
+  // players' directions too).
+  void set_typing(bool on) { typing_ = on; }
   // Forgets everything (the screen unloads).
   void reset();
 
@@ -43,6 +46,7 @@ private:
   Engine& engine_;
   ObjectRef focus_[players], marker_[players], part_[players];
   bool game_keys_ = false;
+  bool typing_ = false;
 };
 
 }  // namespace pv

@@ -53,11 +53,10 @@ std::unique_ptr<SceneObject> SceneLoader::build(const nlohmann::json& d, int dep
   }
   std::unique_ptr<SceneObject> o;
   if (auto t = d.find("template"); t != d.end() && t->is_string()) {
-    nlohmann::json tdata;
     std::string tfile;
-    if (engine_.assets().prefab(t->get<std::string>(), tdata, tfile)) {
+    if (const nlohmann::json* tdata = engine_.assets().prefab(t->get<std::string>(), tfile)) {
       SceneLoader inner(engine_, tfile);
-      o = inner.build(tdata, depth + 1);
+      o = inner.build(*tdata, depth + 1);
       if (o) {
         auto slash = t->get<std::string>().rfind('/');
         o->name = t->get<std::string>().substr(slash == std::string::npos ? 0 : slash + 1);

@@ -102,7 +102,10 @@ void BulletPhysics::step(Screen& screen, float dt, std::vector<TriggerContact>& 
   }
   sync(screen);
   if (dt > 0 && std::isfinite(dt)) {
-    for (PhysicsProxy* b : bodies_) b->before_step(dt);
+    for (PhysicsProxy* b : bodies_) {
+      b->before_step(dt);
+      b->step_alone(dt);
+    }
     dispatcher_->set_pass(PairDispatcher::Pass::solids);
     // One step of exactly dt: no substeps, no interpolation.
     world_->stepSimulation(dt, 0);
@@ -169,9 +172,11 @@ void BulletPhysics::sync(Screen& screen) {
 }
 
 bool BulletPhysics::placeable(SceneObject& o, const Pose& pose) {
-  bool ok = std::isfinite(pose.position.x) && std::isfinite(pose.position.y) && std::isfinite(pose.position.z);
+  // A value times zero is zero only when the value is finite; one sum then tells them all.
+  float zero = pose.position.x * 0 + pose.position.y * 0 + pose.position.z * 0;
   for (const auto& row : pose.rotation.m)
-    for (float v : row) ok = ok && std::isfinite(v);
+    for (float v : row) zero += v * 0;
+  bool ok = zero == 0;
   if (!ok && warned_.insert(&o).second) log_line("object \"" + o.name + "\" has no finite transform; it takes no part in physics");
   return ok;
 }
@@ -210,7 +215,7 @@ void BulletPhysics::visit(SceneObject& o, const Frame& parent, Carrier carrier) 
   std::vector<ColliderPart> body_parts;
   if (o.body && takes_part) {
     body = &proxy(slots_[&o].body, o, Role::body);
-    body->set_parent_frame(parent.world, parent.turn);
+    body->set_parent_frame(parent.world, parent.turn, parent.root);
     carrier = Carrier{body, &body_parts, frame.scale, Affine{}, Mat3{}};
   } else if (carrier.body) {
     carrier.chain = carrier.chain * local;

@@ -8,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/FreeFlight.h"
 
 namespace pv {
 
@@ -118,9 +119,10 @@ void PhysicsProxy::note_sweep(const Pose& from, const Pose& to, bool ccd) {
   if (ccd && !shape_->placeholder() && Vec3::distance(from.position, to.position) > shape_->inner_radius()) sweep_ = {from, to};
 }
 
-void PhysicsProxy::set_parent_frame(const Affine& world, const Mat3& rotation) {
+void PhysicsProxy::set_parent_frame(const Affine& world, const Mat3& rotation, bool root) {
   parent_world_ = world;
   parent_rotation_ = rotation;
+  parent_root_ = root;
 }
 
 void PhysicsProxy::rebuild(const std::vector<ColliderPart>& parts) {
@@ -199,6 +201,9 @@ void PhysicsProxy::enter_world() {
     int mask = shape_->placeholder() ? 0 : mode_.kinematic ? (kMoving | kTrigger | kRay) : kAll;
     world_.addRigidBody(body_, kMoving, mask);
     body_->forceActivationState(DISABLE_DEACTIVATION);
+    // Marked static once in the world, it keeps its place in the world's lists (whose order
+    // the solver's order follows) while every pass of the step passes it by.
+    if (alone()) body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
   }
   in_world_ = true;
 }
@@ -255,6 +260,12 @@ void PhysicsProxy::before_step(float dt) {
   body_->setAngularVelocity(capped(spin, spin_cap()));
 }
 
+bool PhysicsProxy::alone() const { return dynamic() && shape_->placeholder(); }
+
+void PhysicsProxy::step_alone(float dt) {
+  if (in_world_ && alone()) fly(*body_, dt);
+}
+
 void PhysicsProxy::after_step() {
   if (!dynamic() || !object_.body) return;
   const btTransform& t = body_->getWorldTransform();
@@ -263,8 +274,9 @@ void PhysicsProxy::after_step() {
   if (!same(now.rotation, bullet_.rotation)) object_.set_world_rotation(now.rotation);
   note_sweep(bullet_, now, mode_.ccd);
   bullet_ = now;
-  // The pose the next sync will compute for the object as it now stands.
-  placed_ = {parent_world_.apply(object_.position), parent_rotation_ * turn_of(object_)};
+  // The pose the next sync will compute for the object as it now stands (under the root, its own).
+  placed_ = parent_root_ ? Pose{object_.position, turn_of(object_)}
+                         : Pose{parent_world_.apply(object_.position), parent_rotation_ * turn_of(object_)};
   // Contacts may have spun it past the cap within the step.
   body_->setAngularVelocity(capped(body_->getAngularVelocity(), spin_cap()));
   RigidBody& rb = *object_.body;

@@ -57,10 +57,13 @@ public:
   // Moves the Bullet object to the object's pose if that changed.
   void follow(const Pose& now);
 
-  // Bodies: the parent's world frame (for writing results back), and around one physics step
+  // Bodies: the parent's world frame (for writing results back; `root` when the parent is the
+  // screen's root, whose frame is no transform at all), and around one physics step
   // the drag and this frame's pushes, then the results written back.
-  void set_parent_frame(const Affine& world, const Mat3& rotation);
+  void set_parent_frame(const Affine& world, const Mat3& rotation, bool root);
   void before_step(float dt);
+  // A body without a solid collider steps here, outside the world's passes (see FreeFlight).
+  void step_alone(float dt);
   void after_step();
 
   // Triggers under a body: where they sit on it, so they can follow it after the step.
@@ -96,6 +99,7 @@ private:
   void leave_world();
   void push_velocities();
   bool dynamic() const { return body_ && !mode_.kinematic; }
+  bool alone() const;
 
   btDiscreteDynamicsWorld& world_;
   SceneObject& object_;
@@ -116,6 +120,7 @@ private:
   Pose bullet_;
   Affine parent_world_;
   Mat3 parent_rotation_;
+  bool parent_root_ = false;
   Vec3 written_velocity_;
   Vec3 written_angular_;
   bool velocities_pushed_ = false;

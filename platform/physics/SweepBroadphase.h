@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -12,7 +13,9 @@ namespace pv {
 // A broadphase for many bodies that move a little every step (the throwing game's hundreds of
 // enemies): a new bound costs only its storing, and each pass sorts the bounds along the axis
 // where they overlap least (almost in order already, so an insertion sort is nearly linear), sweeps
-// them for overlaps and tells the pair cache what began and ended. Bullet's tree moved every
+// them for overlaps and tells the pair cache what began and ended. The sweep runs band by band
+// across the axis (bands as wide as the widest bound), so a bound is tested only against those
+// near it both ways, not against everything level with it along the axis. Bullet's tree moved every
 // mover's leaf and searched the tree for it, twice a step. Pairs, rays and box queries see
 // exactly the bounds' overlaps, in an order fixed by the bounds and the proxies' creation, so
 // runs repeat. Proxies that meet nothing (an empty mask) are kept out of the sweep.
@@ -47,10 +50,17 @@ public:
     btBroadphaseProxy* proxy;
   };
 
-private:
-  using Pair = std::pair<btBroadphaseProxy*, btBroadphaseProxy*>;  // lower unique id first
+  // Two proxies, the lower unique id first; the key holds both ids, so pairs sort by it alone.
+  struct Pair {
+    uint64_t key;
+    btBroadphaseProxy* first;
+    btBroadphaseProxy* second;
+  };
 
+private:
   void refresh_bounds();
+  void lay_bands();
+  int band_of(float x) const;
 
   std::unique_ptr<btHashedOverlappingPairCache> cache_;
   static constexpr long kTryEvery = 32;   // passes between tries of another axis
@@ -62,6 +72,16 @@ private:
   std::vector<Pair> pairs_;               // overlapping at the last pass, in order
   std::vector<Pair> found_;               // this pass's, room kept between passes
   std::vector<size_t> hits_;              // the bounds one bound meets, room kept between passes
+  // This pass's bands across the axis: bound indices band by band, each band in sorted order.
+  int band_axis_ = 1;
+  float band_base_ = 0;
+  float band_width_ = 1;
+  int bands_ = 1;
+  float band_scale_ = 1;  // 1 / band_width_
+  std::vector<size_t> band_start_;
+  std::vector<size_t> fill_;
+  std::vector<std::pair<int, int>> band_span_;  // each bound's first and last band
+  std::vector<uint32_t> banded_;
   int next_id_ = 1;
 };
 

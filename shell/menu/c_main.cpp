@@ -21,7 +21,9 @@ namespace pv {
 namespace {
 
 constexpr int kCoinStep = 10;
-constexpr float kLinkInfoFade = 0.008f;  // the "cannot be opened" line fades in two seconds
+// The "cannot be opened" line stands long enough to be read, then fades in a second.
+constexpr int kLinkInfoHold = 150;
+constexpr float kLinkInfoFade = 1.0f / 60;
 
 const char* setting_label(const std::string& lang) { return lang == keys::english ? "English" : "한  글"; }
 
@@ -188,10 +190,15 @@ void c_main::open_link(const std::string& url) {
   Label::set(info, Language::korean(prefs()) ? "이 링크를 열 수 없습니다" : "This link cannot be opened here");
   if (info && info->widget) info->widget->color.a = 1;
   link_info_fading_ = true;
+  link_info_hold_ = kLinkInfoHold;
 }
 
 void c_main::fade_link_info() {
   if (!link_info_fading_) return;
+  if (link_info_hold_ > 0) {
+    --link_info_hold_;
+    return;
+  }
   SceneObject* info = find("t_link_info");
   if (info && info->widget && info->widget->color.a > 0)
     info->widget->color.a = std::max(0.0f, info->widget->color.a - kLinkInfoFade);

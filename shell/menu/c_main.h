@@ -26,7 +26,8 @@ public:
   void f_lang(const std::string& st);
   void changescene();
   void f_touch();
-  bool link_info_fading_ = false;  // the "cannot be opened" line is fading
+  bool link_info_fading_ = false;  // the "cannot be opened" line is shown, then fading
+  int link_info_hold_ = 0;         // frames it stands before it fades
   HeartCounter& counter() { return hearts_; }
 
   bool answering() const override { return bo_setting; }

@@ -17,6 +17,8 @@ namespace pv {
 namespace {
 
 constexpr float kControlsWidth = 680, kControlsFont = 22;
+// Where the game's picture goes on a desktop: a small one at the title's left.
+constexpr float kBesideTitleX = -290, kBesideTitleSize = 84;
 constexpr Color kControlsBackdrop{0.05f, 0.1f, 0.25f, 0.75f};
 
 struct ModeButton {
@@ -92,8 +94,17 @@ void c_game_ready::f_settext() {
 }
 
 void c_game_ready::f_show_controls(const GameProfile& game) {
-  // On a desktop the table of keys stands where the picture was.
+  // On a desktop the table of keys stands where the picture was; the picture moves beside the title.
   if (!i_image || !i_image->widget) return;
+  if (t_title && !i_image->widget->picture.empty()) {
+    SceneObject* icon = engine().create("i_title_picture", t_title);
+    icon->position = {kBesideTitleX, 0, 0};
+    icon->widget = std::make_unique<Widget>();
+    icon->widget->kind = WidgetKind::image;
+    icon->widget->width = icon->widget->height = kBesideTitleSize;
+    icon->widget->picture = i_image->widget->picture;
+    icon->widget->raycast = false;
+  }
   i_image->widget->picture.clear();
   i_image->widget->color = kControlsBackdrop;
   SceneObject* table = engine().create("t_controls", i_image);

@@ -244,9 +244,9 @@ void c_result::f_result() {
     title = texts.lose;
   }
   Label::set(t_title, title);
-  ResultReason reason = result_reason::parse(prefs().get_text(keys::result_reason));
   bool korean = &texts == &kKorean;  // this screen reads Korean unless "lang" is "eng"
-  Label::set(t_reason, ReasonText::for_panel(reason, won, modes::is_mission(gametype), korean));
+  Label::set(t_reason, ReasonText::for_panel(GameProfile::of(nametogo), prefs().get_text(keys::result_reason), won,
+                                             modes::is_mission(gametype), korean));
   if (i_face && i_face->widget) i_face->widget->picture = face;
 
   // Only a won mission shows hearts: a loss pays none.

@@ -108,3 +108,51 @@ TEST_F(Keyboard, TheTopRowOfDigitsFollowsOneToNineThenZero) {
 
 }  // namespace
 }  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+class DesktopKeyboard : public AccountFixture {
+protected:
+  void SetUp() override {
+    t.engine().input().set_phone(false);
+    open("login");
+  }
+  void key(const char* name) {
+    t.cmd({{"cmd", "key"}, {"key", name}});
+    frames(1);
+  }
+  void typed(const char* letters) {
+    t.cmd({{"cmd", "type"}, {"text", letters}});
+    frames(1);
+  }
+  SceneObject* focus() { return t.engine().widgets().key_focus().focused(0); }
+};
+
+TEST_F(DesktopKeyboard, TheRealKeyboardTypesIntoTheOpenFieldWhileTheKeysFocusWaits) {
+  press("b_newid");
+  frames(1);
+  typed("was d");  // letters that are also player 1's directions, a space that is their fire key
+  for (const char* k : {"w", "a", "s", "d", "space"}) key(k);
+  EXPECT_EQ(text("b_newid"), "wasd") << "only what the keys on screen can type";
+  EXPECT_EQ(text("key0/t_preview"), "wasd");
+  EXPECT_EQ(focus(), nullptr) << "the letters moved no focus";
+  key("backspace");
+  EXPECT_EQ(text("b_newid"), "was");
+  key("return");
+  frames(5);
+  EXPECT_FLOAT_EQ(t.find("key0")->scale.y, 0) << "Enter closes the keyboard";
+  key("s");
+  EXPECT_NE(focus(), nullptr) << "closed, the keys work the buttons again";
+  EXPECT_EQ(text("b_newid"), "was");
+}
+
+TEST_F(DesktopKeyboard, APasswordTypedOnTheRealKeyboardShowsMasked) {
+  press("b_newpw0");
+  frames(1);
+  typed("pw12");
+  EXPECT_EQ(text("b_newpw0"), "****");
+}
+
+}  // namespace
+}  // namespace pv::test

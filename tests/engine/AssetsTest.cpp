@@ -36,7 +36,7 @@ TEST_F(FifoAssetsTest, AFifoInPlaceOfAnAssetIsRefusedAtOnce) {
   std::string file, text;
   Log::get().drain();
   EXPECT_FALSE(assets.screen("pipe", out, file));
-  EXPECT_FALSE(assets.prefab("prefab/things/pipe", out, file));
+  EXPECT_EQ(assets.prefab("prefab/things/pipe", file), nullptr);
   EXPECT_FALSE(assets.text("prefab/things/stage1", text));
   EXPECT_FALSE(Log::get().drain().empty());
 }

@@ -34,8 +34,13 @@ TEST(DuelStart, TheComputerTurnsItsTextsToPlayerOneAndHidesItsControls) {
   c_game_dediduvuzev& ai = s.g(1);
   EXPECT_TRUE(ai.ai);
   EXPECT_FALSE(s.g(0).ai);
-  for (const char* n : {"g_buy", "i_right", "i_left", "i_ru", "i_rd", "i_fire", "Text_zoom"})
+  for (const char* n : {"g_buy", "i_right", "i_left", "i_ru", "i_rd", "i_fire"})
     EXPECT_FALSE(s.app.find(std::string("g_1/") + n)->active) << n;
+  // Player 1 may zoom the computer's view: the slider keeps its plate and label, turned to them.
+  for (const char* n : {"s_zoom", "Text_zoom", "i_zoom_frame"}) {
+    EXPECT_TRUE(s.app.find(std::string("g_1/") + n)->active) << n;
+    EXPECT_EQ(s.app.find(std::string("g_1/") + n)->rotation, (Vec3{0, 0, 180})) << n;
+  }
   EXPECT_EQ(s.app.find("g_1/t_info")->rotation, (Vec3{0, 0, 180}));
   EXPECT_EQ(s.app.find("g_1/i_road")->rotation, (Vec3{0, 0, 180}));
   EXPECT_EQ(s.app.find("g_1/i_wind")->rotation, (Vec3{0, 90, 0}));

@@ -1,6 +1,10 @@
 // Dedi Duvuzev's missiles: explosions and damage, the special kinds (splits, laser), the
 // computer's second press, and the turn a missile hands over.
+#include <algorithm>
+#include <vector>
+
 #include "dediduvuzev_screen.h"
+#include "platform/render/ParticleLook.h"
 
 namespace pv::test {
 namespace {
@@ -46,6 +50,41 @@ TEST(DuelMissile, AShotLeavesAPathInItsShootersColourAndOneMarkWhereItLastCameDo
   Color piece = s.app.find("trail_piece")->material->color;
   EXPECT_EQ(mark, piece) << "the mark and the path are the shooter's";
   EXPECT_GT(s.app.find("landing0")->position.z, -900 + 300) << "where the second shot came down";
+}
+
+// How far across the blast's bright part (particles at half their strength or more) reaches.
+float bright_width(SceneObject& blast) {
+  float from = 1e9f, to = -1e9f;
+  std::vector<ParticleLook::Particle> out;
+  std::vector<SceneObject*> parts{&blast};
+  for (const auto& c : blast.children()) parts.push_back(c.get());
+  for (SceneObject* o : parts) {
+    if (!o->particles) continue;
+    ParticleLook::at_age(*o->particles, o->world_position(), blast.scale.x, 7, out);
+    for (const auto& p : out) {
+      if (p.color.a < 0.5f) continue;
+      from = std::min(from, p.position.z - p.size / 2);
+      to = std::max(to, p.position.z + p.size / 2);
+    }
+  }
+  return to - from;
+}
+
+TEST(DuelMissile, TheBlastShinesAtLeastATankAcrossForAFewFrames) {
+  // The normal shot, the widest blast and the narrowest (double power).
+  for (const char* missile : {"missile_r", "missile0", "missile7"}) {
+    DuelScreen s({});
+    s.begin();
+    float tank = s.tank(0)->find("track")->shape->size.z;
+    shot(s, missile, {0, 10, 0}, 0);
+    s.app.frames(1);
+    SceneObject* blast = s.app.find("blast");
+    ASSERT_NE(blast, nullptr) << missile;
+    for (int frame = 0; frame < 6; ++frame) {
+      EXPECT_GE(bright_width(*blast), tank) << missile << ", frame " << frame;
+      s.app.frames(1);
+    }
+  }
 }
 
 TEST(DuelCamera, TheViewNeverReachesPastTheEndsOfTheField) {

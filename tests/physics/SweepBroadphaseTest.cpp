@@ -107,6 +107,25 @@ TEST_F(SweepBroadphaseTest, PairsAreTheOverlapsTheGroupsAllowThroughMovesJumpsAn
   }
 }
 
+TEST_F(SweepBroadphaseTest, PairsInBandsAreThePairsOfTheWholeSpreadAWideBoundAmongThem) {
+  // As in the throwing game: two crowded fields side by side on one level, the bounds crossing
+  // band edges as they fly; now and then a bound as wide as a field, which widens every band.
+  for (int i = 0; i < 300; ++i) {
+    float field = i % 2 ? 1500.0f : 0.0f;
+    add({field + uniform(-300, 300), 10, uniform(-200, 1200)}, 16, 2, i % 3 ? 3 : 2);
+  }
+  for (int pass = 0; pass < 40; ++pass) {
+    for (Box& b : boxes) move(b, btVector3(uniform(-3, 3), 0, uniform(-8, -4)));
+    if (pass == 10) add({700, 10, 500}, 900, 1, 2);
+    if (pass == 25) {
+      bp.destroyProxy(boxes.back().proxy, &dispatcher);
+      boxes.pop_back();
+    }
+    bp.calculateOverlappingPairs(&dispatcher);
+    ASSERT_EQ(cached(bp), expected(boxes)) << "pass " << pass;
+  }
+}
+
 TEST_F(SweepBroadphaseTest, BoxQueriesAndRaysSeeEveryBoundTheyTouch) {
   for (int i = 0; i < 80; ++i) add({uniform(-300, 300), uniform(-50, 50), uniform(-300, 300)}, uniform(5, 30), 2, 3);
   bp.calculateOverlappingPairs(&dispatcher);

@@ -258,6 +258,13 @@ TEST_F(ScreenTest, ComingBackWithTheSameResultFindsTheBetterRecord) {
   EXPECT_FALSE(shown("g_inputnick")) << "O.K closes the message";
 }
 
+TEST_F(ScreenTest, ANameThatIsNoGameShowsAnEmptyListRatherThanLoadingForEver) {
+  open("ranking", "chess");
+  t.frames(2);
+  EXPECT_FALSE(shown("i_loading"));
+  EXPECT_EQ(label("t_empty"), "No one in the ranking yet");
+}
+
 TEST_F(ScreenTest, WithoutANetworkTheLoadingSignGivesWayToAMessage) {
   t.cmd({{"cmd", "db_offline"}, {"value", true}});
   open("ranking", "jewel");

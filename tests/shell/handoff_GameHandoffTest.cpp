@@ -153,7 +153,7 @@ TEST_F(GameHandoffTest, TheFourPlayerModesIgnoreTheItemsOfAnOlderShopVisit) {
 TEST_F(GameHandoffTest, FinishWritesTheKeysBeforeTheResultScreenOpens) {
   prefs().set_int("playtime", 77);
   start_game();
-  game("g_0").handoff().finish(1, 480, 6512, ResultReason::time_up);
+  game("g_0").handoff().finish(1, 480, 6512, result_reasons::time_up);
   EXPECT_EQ(app().engine().screen().name(), "jewel_game") << "the result screen opens at the end of the frame";
   app().frames(1);
   ASSERT_EQ(app().engine().screen().name(), "result");
@@ -169,7 +169,7 @@ TEST_F(GameHandoffTest, FinishWithoutAPlaytimeLeavesTheOldOne) {
   prefs().set_int("playtime", 77);
   prefs().set_text("result_reason", "time_up");
   start_game();
-  game("g_1").handoff().finish(0, 12, std::nullopt, ResultReason::none);
+  game("g_1").handoff().finish(0, 12, std::nullopt, result_reasons::none);
   app().frames(1);
   auto* probe = app().find("probe")->get<t_result_probe>();
   EXPECT_EQ(probe->winner, 0);
@@ -182,7 +182,7 @@ TEST_F(GameHandoffTest, AScoredFinishSubmitsTheScoreAndTheFlatReward) {
   prefs().set_float("jewel_single_reward_coin", 2);
   prefs().set_int("jewel_single_reward_heart", 2);
   start_game();
-  game("g_0").handoff().finish_scored(0, 930, ResultReason::out_of_energy);
+  game("g_0").handoff().finish_scored(0, 930, result_reasons::out_of_energy);
   EXPECT_EQ(prefs().get_int("winner"), 0);
   EXPECT_EQ(prefs().get_int("jewel_single_turn_last"), 930);
   EXPECT_EQ(prefs().get_int("playtime"), 930);
@@ -197,7 +197,7 @@ TEST_F(GameHandoffTest, FinishLeavesEachPlayersScoreAndHowLongTheGameRan) {
   game("g_0").score = 120;
   game("g_1").score = 340;
   app().frames(30);
-  game("g_1").handoff().finish(0, 12, std::nullopt, ResultReason::none);
+  game("g_1").handoff().finish(0, 12, std::nullopt, result_reasons::none);
   EXPECT_EQ(prefs().get_text("result_score0"), "120");
   EXPECT_EQ(prefs().get_text("result_score1"), "340");
   EXPECT_NEAR(prefs().get_int("result_time"), 50, 2) << "30 frames at 60 a second, in hundredths";
@@ -208,7 +208,7 @@ TEST_F(GameHandoffTest, APlayerWithoutAScoreLeavesNoneNotAnOldOne) {
   prefs().set_text("result_score1", "999");
   start_game();
   game("g_0").score = 7;
-  game("g_0").handoff().finish_scored(0, 7, ResultReason::out_of_energy);
+  game("g_0").handoff().finish_scored(0, 7, result_reasons::out_of_energy);
   EXPECT_EQ(prefs().get_text("result_score0"), "7");
   EXPECT_EQ(prefs().get_text("result_score1"), "");
 }
@@ -221,7 +221,7 @@ TEST_F(GameHandoffTest, AGameWithOneScoreShowsItForAMissionOnly) {
     prefs().set_int("gametype", mode);
     start_game();
     game("cam").score = 15;
-    game("cam").handoff().finish(0, 15, 900, ResultReason::goal_reached);
+    game("cam").handoff().finish(0, 15, 900, result_reasons::goal_reached);
     EXPECT_EQ(prefs().get_text("result_score0"), mode == 0 ? "15" : "") << "mode " << mode;
     EXPECT_EQ(prefs().get_text("result_score1"), "");
   }

@@ -297,7 +297,9 @@ TEST_F(MainMenuTest, ALinkThatCannotBeOpenedSaysSoAndTheLineFades) {
   press("b_est");
   EXPECT_EQ(shown_text(app, "t_link_info"), "This link cannot be opened here");
   EXPECT_EQ(app.find("t_link_info")->widget->color.a, 1);
-  app.frames(200);
+  app.frames(120);
+  EXPECT_EQ(app.find("t_link_info")->widget->color.a, 1) << "it stands two seconds, to be read";
+  app.frames(100);
   EXPECT_EQ(app.find("t_link_info")->widget->color.a, 0);
 }
 

@@ -140,7 +140,7 @@ TEST_F(GameReadyTest, UnknownGameKeepsTheDesignedTextsAndSaysSo) {
 namespace pv::test {
 namespace {
 
-TEST_F(GameReadyTest, OnADesktopTheTableOfKeysStandsWhereThePictureWasWithALinePerPlayer) {
+TEST_F(GameReadyTest, OnADesktopTheTableOfKeysStandsWhereThePictureWasWithALinePerPlayerAndThePictureMovesBesideTheTitle) {
   for (const GameProfile& game : GameProfile::all()) {
     t.engine().input().set_phone(true);
     open(game.name);
@@ -156,6 +156,9 @@ TEST_F(GameReadyTest, OnADesktopTheTableOfKeysStandsWhereThePictureWasWithALineP
     EXPECT_EQ(text.find("Keys: · "), std::string::npos) << text;
     EXPECT_EQ(text.find("\n4P  Num 8 4 5 6 · Num 0") != std::string::npos, four) << text;
     EXPECT_TRUE(t.find("i_image")->widget->picture.empty());
+    SceneObject* beside = t.find("t_title/i_title_picture");
+    ASSERT_NE(beside, nullptr) << "the game's picture still shows, beside the title: " << game.name;
+    EXPECT_FALSE(beside->widget->picture.empty()) << game.name;
   }
 }
 

@@ -67,6 +67,8 @@ TEST_F(ResultTitleTest, EachPanelSaysWhyFromItsOwnSide) {
       {"dediduvuzev", 0, 1, "out_of_turns", "eng", "Out of turns", ""},
       {"jewel", 2, 0, "", "eng", "", ""},
       {"jewel", 2, 0, "no such reason", "eng", "", ""},
+      {"sachunsung", 2, 0, "tank_destroyed", "eng", "", ""},  // another game's own reason
+      {"dediduvuzev", 0, 0, "enemy_destroyed", "Korean", "상대 탱크를 폭파했어요", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.game) + " mode " + std::to_string(c.mode) + " " + c.reason);
