@@ -1,6 +1,7 @@
 // A jewel board left alone once its jewels have settled: the window may pass over the frames
 // between its clock's steps, and the board plays on as if every frame had run.
 #include "jewel_screen.h"
+#include "side_by_side.h"
 
 namespace pv::test {
 namespace {
@@ -25,19 +26,9 @@ TEST(JewelBoardAtRest, SleepsBetweenTheClocksStepsOnceEveryJewelHasSettled) {
 
 TEST(JewelBoardAtRest, PassingOverTheFramesItDidNotNeedPlaysTheSameAsRunningThem) {
   LeftAlone every, skipping;
-  int passed = 0;
-  for (int f = 0; f < 900; ++f) {
-    long idle = std::min<long>(skipping.engine().idle_frames(), 899 - f);
-    if (idle > 0) {
-      skipping.engine().skip_frames(idle);
-      every.s.app.frames(static_cast<int>(idle));
-      f += static_cast<int>(idle);
-      passed += static_cast<int>(idle);
-    }
-    every.s.app.frames(1);
-    skipping.s.app.frames(1);
-    ASSERT_EQ(skipping.engine().recorder().hash_now(), every.engine().recorder().hash_now()) << "frame " << f;
-  }
+  int passed = run_side_by_side(every.s.app, skipping.s.app, 900, [&](int f) {
+    EXPECT_EQ(skipping.engine().recorder().hash_now(), every.engine().recorder().hash_now()) << "frame " << f;
+  });
   EXPECT_GT(passed, 600);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/ReplayPlayer.h"
 #include "platform/engine/StateHash.h"
 #include "sachunsung_screen.h"
+#include "side_by_side.h"
 
 namespace pv::test {
 namespace {
@@ -90,26 +91,13 @@ int runs_alike(const std::function<void(Playing&)>& setup, int frames) {
   Playing every, skipping;
   setup(every);
   setup(skipping);
-  int passed = 0;
-  for (int f = 0; f < frames;) {
-    long idle = std::min<long>(skipping.engine().idle_frames(), frames - f - 1);
-    if (idle > 0) {
-      skipping.engine().skip_frames(idle);
-      every.s.app.frames(static_cast<int>(idle));
-      f += static_cast<int>(idle);
-      passed += static_cast<int>(idle);
-    }
-    every.s.app.frames(1);
-    skipping.s.app.frames(1);
-    ++f;
+  return run_side_by_side(every.s.app, skipping.s.app, frames, [&](int f) {
     EXPECT_EQ(skipping.s.gauge(), every.s.gauge()) << "frame " << f;
     EXPECT_EQ(skipping.s.g(0).in_n, every.s.g(0).in_n) << "frame " << f;
     EXPECT_EQ(skipping.s.g(0).phase, every.s.g(0).phase) << "frame " << f;
     EXPECT_EQ(look(skipping), look(every)) << "frame " << f;
     EXPECT_EQ(skipping.engine().recorder().hash_now(), every.engine().recorder().hash_now()) << "frame " << f;
-    if (::testing::Test::HasFailure()) break;
-  }
-  return passed;
+  });
 }
 
 TEST(RestingBoard, PassingOverTheFramesItDidNotNeedPlaysTheSameAsRunningThem) {
