@@ -2,7 +2,7 @@
 // surface with the software renderer, as the window does: still, with a small change per
 // frame, and with the camera moving so that all of it is drawn again; and what a frame of
 // the still card board costs the window, logic included (warm, and cold as the window finds
-// it after sleeping between frames).
+// it after sleeping between frames); and a frame of an action game in play as the window runs it.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -144,6 +144,47 @@ void BM_StillCardBoardFrameAfterASleep(benchmark::State& state) { still_card_boa
 // Arguments: the stage, and 1 to paint straight into the surface or 0 to draw through SDL.
 BENCHMARK(BM_StillCardBoardFrame)->Args({27, 1})->Args({36, 1})->Args({36, 0})->Unit(benchmark::kMicrosecond)->Iterations(600);  // ten seconds of play
 BENCHMARK(BM_StillCardBoardFrameAfterASleep)->Args({27, 1})->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// An action game in play as the window runs it (540 × 960, painted): the duck game, single
+// player, stage 1, tapped every quarter second (argument 0); the four-player tank battle with
+// player 1 driving right and left a second each way (argument 1). Time per iteration is one
+// frame's logic, fingerprint and drawing.
+void BM_GameInPlayFrame(benchmark::State& state) {
+  const bool tanks = state.range(0) == 1;
+  pv::test::TestApp app;
+  pv::PreferenceStore& prefs = *app.engine().services().prefs;
+  prefs.set_int("gametype", tanks ? 4 : 0);
+  prefs.set_text("nametogo", tanks ? "zezaduduvo" : "duck");
+  prefs.set_text("lang", "eng");
+  app.engine().open_screen_now(tanks ? "zezaduduvo_game" : "duck_game");
+  app.frames(240);  // the stage text gone, the field under way
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);  // a window's format under X
+  SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+  {
+    pv::Renderer renderer(target, surface->format->format);
+    renderer.paint_into(surface);
+    renderer.draw(app.engine());
+    pv::Input& input = app.engine().input();
+    long frame = 0, pixels = 0;
+    for (auto _ : state) {
+      ++frame;
+      if (tanks && frame % 60 == 1) {
+        const bool right = frame / 60 % 2 == 0;
+        input.queue_key(right ? "left" : "right", false);
+        input.queue_key(right ? "right" : "left", true);
+      } else if (!tanks && frame % 15 == 1) {
+        input.queue_touch(0, pv::TouchPhase::began, 360, 930);
+      } else if (!tanks && frame % 15 == 3) {
+        input.queue_touch(0, pv::TouchPhase::ended, 360, 930);
+      }
+      if (window_frame(app.engine(), renderer)) pixels += renderer.drawn_pixels();
+    }
+    state.counters["drawn_pixels"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+  }
+  SDL_DestroyRenderer(target);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_GameInPlayFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(600);  // ten seconds of play
 
 // Time per iteration is the time per frame; argument 1 paints, 0 draws through SDL.
 BENCHMARK(BM_RenderBusyScreen)->Arg(1)->Unit(benchmark::kMillisecond);

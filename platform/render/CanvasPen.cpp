@@ -65,8 +65,8 @@ CanvasPen::Placed CanvasPen::text(const CanvasXform& x, const std::string& utf8,
   // Rendered near the size it shows at, in steps, so a pulsing widget keeps its cached text.
   float shown = x.area_scale();
   if (shown <= 1e-4f) return out;
-  float step = std::exp2(std::round(std::log2(shown / canvas_.scale()) * 2) / 2) * canvas_.scale();
-  int pixels = static_cast<int>(std::lround(font_size * step));
+  float step = std::exp2(static_cast<float>(whole_number(std::log2(shown / canvas_.scale()) * 2)) / 2) * canvas_.scale();
+  int pixels = static_cast<int>(whole_number(font_size * step));
   int wrap = box_w > 0 ? static_cast<int>((box_w - 2 * pad) * step) : 0;
   const TextBlock* block = kit_.texts.get(utf8, pixels, std::max(1, wrap), align, bold);
   if (!block) return out;

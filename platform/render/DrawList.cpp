@@ -147,7 +147,7 @@ void DrawList::fan(SDL_Texture* texture, const SDL_Vertex* v, int count, uint64_
   for (int i = 0; i < count; ++i) {
     opaque &= v[i].color.a == 255;
     SDL_Vertex out = v[i];
-    if (snap_) out.position = {std::round(out.position.x), std::round(out.position.y)};
+    if (snap_) out.position = {static_cast<float>(whole_number(out.position.x)), static_cast<float>(whole_number(out.position.y))};
     minx = std::min(minx, out.position.x), maxx = std::max(maxx, out.position.x);
     miny = std::min(miny, out.position.y), maxy = std::max(maxy, out.position.y);
     uint32_t colour;

@@ -292,7 +292,7 @@ void SceneDrawer::add_patch(const Vec3 (&c)[4], float a0, float a1, float tu0, f
   }
   int tiles = kMaxTiles;
   if (in_front) tiles = std::clamp(static_cast<int>(std::ceil(std::hypot(maxx - minx, maxy - miny) / kTilePixels)), 1, kMaxTiles);
-  int across = std::max(1, static_cast<int>(std::lround(tiles * (a1 - a0))));
+  int across = std::max(1, static_cast<int>(whole_number(static_cast<float>(tiles) * (a1 - a0))));
   Color color = shade(s.color, light);
   color.a = s.color.a;
   auto at = [&](float a, float b) { return lerp(lerp(c[0], c[1], a), lerp(c[3], c[2], a), b); };

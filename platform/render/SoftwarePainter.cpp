@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/render/PixelLanes.h"
 #include "platform/render/WholeNumber.h"
 
 namespace pv {
@@ -65,7 +66,13 @@ bool SoftwarePainter::use(SDL_Texture* texture) {
     return false;
   }
   in_ = {f->Rshift, f->Gshift, f->Bshift, f->Ashift, f->Amask != 0};
+  // Small textures are looked over once: one whose texels are all alike tints to one colour.
+  const Uint32 used = f->Rmask | f->Gmask | f->Bmask | f->Amask;
   SDL_FreeFormat(f);
+  constexpr int kLookedOver = 16 * 16;
+  uniform_ = tex_w_ * tex_h_ <= kLookedOver;
+  for (int y = 0; y < tex_h_ && uniform_; ++y)
+    for (int x = 0; x < tex_w_ && uniform_; ++x) uniform_ = ((texels_[y * tex_pitch_ + x] ^ texels_[0]) & used) == 0;
   return true;
 }
 
@@ -104,14 +111,23 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
   const SDL_FPoint& pc = v[2]->position;
   float det = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
   auto plane = [&](auto get) { return Plane(pa, pb, pc, get(*v[0]), get(*v[1]), get(*v[2]), det); };
-  const bool textured = texels_ != nullptr;
+  auto same = [](const SDL_Color& p, const SDL_Color& q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
+  const bool flat = same(v[0]->color, v[1]->color) && same(v[0]->color, v[2]->color);
+  SDL_Color k = v[0]->color;
+  bool textured = texels_ != nullptr;
+  if (textured && uniform_ && flat) {
+    // Every texel tints to the same colour: the triangle is painted as that colour.
+    const Uint32 t = texels_[0];
+    k = {tint(t >> in_.r & 0xFF, k.r), tint(t >> in_.g & 0xFF, k.g), tint(t >> in_.b & 0xFF, k.b),
+         in_.alpha ? tint(t >> in_.a & 0xFF, k.a) : k.a};
+    textured = false;
+  }
+  if (!textured && flat && blend && k.a == 0) return;  // clear: nothing shows
   Plane u, w;
   if (textured) {
     u = plane([](const SDL_Vertex& p) { return p.tex_coord.x; });
     w = plane([](const SDL_Vertex& p) { return p.tex_coord.y; });
   }
-  auto same = [](const SDL_Color& p, const SDL_Color& q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
-  const bool flat = same(v[0]->color, v[1]->color) && same(v[0]->color, v[2]->color);
   Plane cr, cg, cb, ca;
   if (!flat) {
     cr = plane([](const SDL_Vertex& p) { return static_cast<float>(p.color.r); });
@@ -119,12 +135,12 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
     cb = plane([](const SDL_Vertex& p) { return static_cast<float>(p.color.b); });
     ca = plane([](const SDL_Vertex& p) { return static_cast<float>(p.color.a); });
   }
-  const SDL_Color k = v[0]->color;
   auto usual_layout = [](const Channels& c) { return c.r == 16 && c.g == 8 && c.b == 0 && (!c.alpha || c.a == 24); };
   const bool usual = usual_layout(out_) && (!textured || usual_layout(in_));
   auto pack = [this](Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
     return r << out_.r | g << out_.g | b << out_.b | (out_.alpha ? a << out_.a : 0);
   };
+  const Uint32 pack_usual = static_cast<Uint32>(k.r) << 16 | k.g << 8 | k.b;
   auto channel = [](float f) { return static_cast<Uint32>(std::clamp(static_cast<int>(f + 0.5f), 0, 255)); };
 
   for (int row = y0; row < y1; ++row) {
@@ -142,7 +158,11 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
     int from = static_cast<int>(left), to = static_cast<int>(right) + 1;
     auto* line = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + (row + offset_.y) * target_->pitch) + offset_.x;
     if (!textured && flat && (!blend || k.a == 255)) {
-      std::fill(line + from, line + to, pack(k.r, k.g, k.b, k.a));
+      fill_row(line + from, to - from, pack(k.r, k.g, k.b, k.a));
+      continue;
+    }
+    if (!textured && flat && usual) {  // one see-through colour (the flat, blended case)
+      blend_row(line + from, to - from, pack_usual | 0xFF000000, k.a, out_.alpha ? 0xFFFFFFFF : 0x00FFFFFF);
       continue;
     }
     float u0 = textured ? u.row(row) : 0, w0 = textured ? w.row(row) : 0;
@@ -164,6 +184,66 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
       const int64_t su = whole_number(u.dx * fw), sv = whole_number(w.dx * fh);
       int64_t fu = whole_number(u0 * fw) + su * from, fv = whole_number(w0 * fh) + sv * from;
       const int64_t top_u = static_cast<int64_t>(tw - 1) << 16, top_v = static_cast<int64_t>(th - 1) << 16;
+      // One colour in the usual layout: its four channels are tinted and blended at once.
+      const Uint32 colour = static_cast<Uint32>(k.a) << 24 | k.r << 16 | k.g << 8 | k.b;
+      const PixelLanes by = lanes(colour);
+      const Uint32 texel_bits = in.alpha ? 0xFFFFFFFF : 0x00FFFFFF, texel_alpha = in.alpha ? 0 : 0xFF000000;
+      const Uint32 out_bits = out.alpha ? 0xFFFFFFFF : 0x00FFFFFF;
+      if constexpr (kUsual && kFlat) {
+        // Where v stays the same along the span (upright pictures) the texel row is found once,
+        // and u is held to the texture only where the span reaches past its edge.
+        auto span = [&](auto one_row_k, auto clamped_k) {
+          constexpr bool kOneRow = decltype(one_row_k)::value, kClamped = decltype(clamped_k)::value;
+          const Uint32* texel_row = kOneRow ? texels + (std::clamp<int64_t>(fv, 0, top_v) >> 16) * pitch : texels;
+          if constexpr (kTextured && kOneRow && !kClamped && !kBlend) {
+            if (su > 0 && su <= 1 << 15) {  // a picture stretched twice or more: runs of one texel
+              for (int col = from; col < to;) {
+                const int64_t next = ((fu >> 16) + 1) << 16;
+                const Uint32 t = (texel_row[fu >> 16] & texel_bits) | texel_alpha, c = kWhite ? t & out_bits : t;
+                do {
+                  line[col++] = c;
+                  fu += su;
+                } while (col < to && fu < next);
+              }
+              return;
+            }
+          }
+          for (int col = from; col < to; ++col, fu += su, fv += sv) {
+            Uint32 c = colour;
+            if constexpr (kTextured) {
+              const auto tx = static_cast<int>((kClamped ? std::clamp<int64_t>(fu, 0, top_u) : fu) >> 16);
+              const Uint32 t = kOneRow ? texel_row[tx] : texels[(std::clamp<int64_t>(fv, 0, top_v) >> 16) * pitch + tx];
+              c = (t & texel_bits) | texel_alpha;
+              if constexpr (!kWhite && !kBlend) {  // tinted afterwards, the whole span at once
+                line[col] = c;
+                continue;
+              }
+              if constexpr (!kWhite) c = tint_pixel(c, by);
+            }
+            Uint32& px = line[col];
+            if constexpr (kBlend) {
+              const Uint32 a = c >> 24;
+              if (a == 0) continue;
+              if (a < 255) c = over(c | 0xFF000000, a, px);
+            }
+            px = c & out_bits;
+          }
+        };
+        using yes = std::true_type;
+        using no = std::false_type;
+        if constexpr (kTextured) {
+          const int64_t last = fu + su * (to - 1 - from);
+          // Held or not, a u short of the texture's width falls on the same texel.
+          const bool clamped = std::min(fu, last) < 0 || std::max(fu, last) >= static_cast<int64_t>(tw) << 16;
+          if (sv != 0) span(no{}, yes{});
+          else if (clamped) span(yes{}, yes{});
+          else span(yes{}, no{});
+          if constexpr (!kWhite && !kBlend) tint_row(line + from, to - from, by, out_bits);
+        } else {
+          span(no{}, no{});
+        }
+        return;
+      }
       for (int col = from; col < to; ++col, fu += su, fv += sv) {
         float fx = static_cast<float>(col);
         Uint32 r = k.r, g = k.g, b = k.b, a = k.a;

@@ -19,11 +19,12 @@ float landing_offset(float wind) {
   ai.fl_wind = wind;
   for (int f = 0; f < 900 && !ai.bo_fire; ++f) s.app.frames(1);
   EXPECT_TRUE(ai.bo_fire);
-  SceneObject* shell = ai.g_mis_current;
+  // Held as a reference: the shell is freed at the end of the frame it lands in.
+  ObjectRef shell = ai.g_mis_current;
   if (!shell) return 1e9f;
   float target = s.tank(0)->world_position().z;
   float last = shell->world_position().z;
-  for (int f = 0; f < 1200 && !shell->removed(); ++f) {
+  for (int f = 0; f < 1200 && shell && !shell->removed(); ++f) {
     last = shell->world_position().z;
     s.app.frames(1);
   }

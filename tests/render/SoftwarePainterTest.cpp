@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -165,57 +167,125 @@ TEST(SoftwarePainter, EachKindOfPieceLooksAsSdlDrawsIt) {
   SDL_FreeSurface(look);
 }
 
+// Paints one triangle of the case over a background of many colours into a target of
+// `layout`, its texture (when it has one) made as the window makes them: in the target's own
+// layout, with alpha unless `opaque`; `side` texels a side, all alike when `plain`.
+struct PaintCase {
+  const char* what;
+  bool textured, blend;
+  SDL_Color corner[3];
+  bool opaque = false, plain = false;
+  int side = 8;
+  // An upright rectangle of two triangles instead (the texture's rows lie along its spans),
+  // its texture from u0 to u1 across.
+  bool upright = false;
+  float u0 = 0, u1 = 1;
+};
+
+SDL_Surface* painted(const PaintCase& c, Uint32 layout) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, layout);
+  for (int i = 0; i < kSize * kSize; ++i)  // a background of many colours to blend over
+    static_cast<Uint32*>(target->pixels)[i] = SDL_MapRGBA(target->format, i % 251, i * 7 % 253, i * 13 % 255, 255);
+  SDL_Surface* look = SDL_CreateRGBSurfaceWithFormat(0, c.side, c.side, 32, texture_format(layout, c.opaque));
+  for (int i = 0; i < c.side * c.side; ++i)
+    static_cast<Uint32*>(look->pixels)[i] =
+        c.plain ? SDL_MapRGBA(look->format, 250, 240, 230, 200)
+                : SDL_MapRGBA(look->format, 32 * (i % 8), 32 * (i / c.side % 8), 200 - i % 7, i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : 4 * (i % 64));
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+  SDL_Texture* texture = c.textured ? texture_from(sdl, look) : nullptr;
+  {
+    SoftwarePainter painter(target, {0, 0, kSize, kSize}, {0, 0});
+    EXPECT_TRUE(painter.use(texture));
+    if (c.upright) {
+      const SDL_Vertex a = vertex(5, 7, c.corner[0], c.u0, 0), b = vertex(59, 7, c.corner[0], c.u1, 0);
+      const SDL_Vertex d = vertex(59, 58, c.corner[0], c.u1, 1), e = vertex(5, 58, c.corner[0], c.u0, 1);
+      painter.triangle(a, b, d, c.blend);
+      painter.triangle(a, d, e, c.blend);
+    } else {
+      const SDL_Vertex v[3] = {vertex(3, 3, c.corner[0], 0, 0), vertex(60, 10, c.corner[1], 1, 0), vertex(12, 61, c.corner[2], 0, 1)};
+      painter.triangle(v[0], v[1], v[2], c.blend);
+    }
+  }
+  if (texture) SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(look);
+  return target;
+}
+
+long pixels_apart(SDL_Surface* a, SDL_Surface* b) {
+  long differ = 0;
+  for (int i = 0; i < kSize * kSize; ++i) {
+    Uint8 p[4], q[4];
+    SDL_GetRGBA(static_cast<const Uint32*>(a->pixels)[i], a->format, &p[0], &p[1], &p[2], &p[3]);
+    SDL_GetRGBA(static_cast<const Uint32*>(b->pixels)[i], b->format, &q[0], &q[1], &q[2], &q[3]);
+    differ += p[0] != q[0] || p[1] != q[1] || p[2] != q[2] || p[3] != q[3];
+  }
+  return differ;
+}
+
+const SDL_Color kWhite{255, 255, 255, 255};
+const SDL_Color kTint{255, 200, 120, 255};
+const SDL_Color kSeeThroughTint{255, 200, 120, 170};
+
 TEST(SoftwarePainter, EveryKindOfPieceComesOutTheSameInTheWindowsLayoutAsInAnyOther) {
-  // The window's layout (red, green, blue at 16, 8, 0) has loops of its own; each pixel must
-  // be what another layout gets, to the last bit.
-  struct Case {
-    const char* what;
-    bool textured, blend;
-    SDL_Color corner[3];
-  };
-  const Case cases[] = {
+  // The window's layout (red, green, blue at 16, 8, 0) has loops of its own that work on all
+  // four channels at once; each pixel must be what another layout gets, to the last bit,
+  // with and without alpha in the target.
+  const PaintCase cases[] = {
       {"one colour", false, false, {{200, 120, 40, 255}, {200, 120, 40, 255}, {200, 120, 40, 255}}},
       {"one colour, see-through", false, true, {{200, 120, 40, 120}, {200, 120, 40, 120}, {200, 120, 40, 120}}},
+      {"one colour, nearly clear", false, true, {{9, 250, 130, 1}, {9, 250, 130, 1}, {9, 250, 130, 1}}},
       {"shaded, see-through", false, true, {{255, 0, 0, 255}, {0, 255, 0, 90}, {0, 0, 255, 255}}},
-      {"a tinted see-through texture", true, true, {{255, 200, 120, 170}, {255, 200, 120, 170}, {255, 200, 120, 170}}},
-      {"a shaded texture", true, true, {{255, 60, 120, 255}, {30, 200, 120, 200}, {255, 255, 255, 255}}},
-      {"a texture as it is", true, true, {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}}},
-      {"a texture as it is, not blended", true, false, {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}}},
+      {"a tinted see-through texture", true, true, {kSeeThroughTint, kSeeThroughTint, kSeeThroughTint}},
+      {"a tinted texture", true, true, {kTint, kTint, kTint}},
+      {"a tinted opaque texture, not blended", true, false, {kTint, kTint, kTint}, true},
+      {"a shaded texture", true, true, {{255, 60, 120, 255}, {30, 200, 120, 200}, kWhite}},
+      {"a texture as it is", true, true, {kWhite, kWhite, kWhite}},
+      {"a texture as it is, not blended", true, false, {kWhite, kWhite, kWhite}},
+      {"an opaque texture as it is, not blended", true, false, {kWhite, kWhite, kWhite}, true},
+      {"a plain texture, tinted see-through", true, true, {kSeeThroughTint, kSeeThroughTint, kSeeThroughTint}, false, true},
+      {"a plain opaque texture, tinted", true, false, {kTint, kTint, kTint}, true, true},
+      // Upright pictures, stretched (each texel over several pixels), squeezed, mirrored and
+      // reaching past the texture's edges.
+      {"an upright opaque picture, stretched", true, false, {kWhite}, true, false, 8, true},
+      {"an upright opaque picture, tinted", true, false, {kTint}, true, false, 8, true},
+      {"an upright picture, blended", true, true, {kWhite}, false, false, 8, true},
+      {"an upright picture, tinted see-through", true, true, {kSeeThroughTint}, false, false, 8, true},
+      {"an upright opaque picture, squeezed", true, false, {kWhite}, true, false, 128, true},
+      {"an upright opaque picture, mirrored", true, false, {kWhite}, true, false, 8, true, 1, 0},
+      {"an upright opaque picture, past its edges", true, false, {kWhite}, true, false, 8, true, -0.1f, 1.2f},
+      {"an upright picture, blended past its edges", true, true, {kWhite}, false, false, 8, true, -0.1f, 1.2f},
   };
-  const Uint32 layouts[2] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SDL_Surface* painted[2];
-    for (int l = 0; l < 2; ++l) {
-      SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, layouts[l]);
-      for (int i = 0; i < kSize * kSize; ++i)  // a background of many colours to blend over
-        static_cast<Uint32*>(target->pixels)[i] = SDL_MapRGBA(target->format, i % 251, i * 7 % 253, i * 13 % 255, 255);
-      SDL_Surface* look = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, layouts[l]);
-      for (int i = 0; i < 64; ++i)
-        static_cast<Uint32*>(look->pixels)[i] = SDL_MapRGBA(look->format, 32 * (i % 8), 32 * (i / 8), 200, 4 * i);
-      SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
-      SDL_Texture* texture = c.textured ? texture_from(sdl, look) : nullptr;
-      {
-        SoftwarePainter painter(target, {0, 0, kSize, kSize}, {0, 0});
-        ASSERT_TRUE(painter.use(texture));
-        const SDL_Vertex v[3] = {vertex(3, 3, c.corner[0], 0, 0), vertex(60, 10, c.corner[1], 1, 0), vertex(12, 61, c.corner[2], 0, 1)};
-        painter.triangle(v[0], v[1], v[2], c.blend);
+  const std::pair<Uint32, Uint32> layouts[] = {{SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888},
+                                               {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888}};
+  for (const auto& [usual, other] : layouts)
+    for (const PaintCase& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " into " + SDL_GetPixelFormatName(usual));
+      SDL_Surface* ours = painted(c, usual);
+      SDL_Surface* theirs = painted(c, other);
+      EXPECT_EQ(pixels_apart(ours, theirs), 0);
+      SDL_FreeSurface(ours);
+      SDL_FreeSurface(theirs);
+    }
+}
+
+TEST(SoftwarePainter, APlainTextureIsPaintedAsTheTextureItself) {
+  // A small texture whose texels are all alike is painted as its tinted colour; a large one
+  // is sampled texel by texel. Both must give the same pixels.
+  for (Uint32 layout : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ABGR8888})
+    for (bool opaque : {false, true})
+      for (SDL_Color tint : {kWhite, kTint, kSeeThroughTint, SDL_Color{90, 10, 0, 0}}) {
+        SCOPED_TRACE(std::string(SDL_GetPixelFormatName(layout)) + (opaque ? " opaque" : " see-through") + " alpha " +
+                     std::to_string(tint.a));
+        PaintCase small{"small", true, !opaque || tint.a < 255, {tint, tint, tint}, opaque, true, 8};
+        PaintCase large = small;
+        large.side = 32;
+        SDL_Surface* a = painted(small, layout);
+        SDL_Surface* b = painted(large, layout);
+        EXPECT_EQ(pixels_apart(a, b), 0);
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(b);
       }
-      if (texture) SDL_DestroyTexture(texture);
-      SDL_DestroyRenderer(sdl);
-      SDL_FreeSurface(look);
-      painted[l] = target;
-    }
-    long differ = 0;
-    for (int i = 0; i < kSize * kSize; ++i) {
-      Uint8 a[4], b[4];
-      SDL_GetRGBA(static_cast<const Uint32*>(painted[0]->pixels)[i], painted[0]->format, &a[0], &a[1], &a[2], &a[3]);
-      SDL_GetRGBA(static_cast<const Uint32*>(painted[1]->pixels)[i], painted[1]->format, &b[0], &b[1], &b[2], &b[3]);
-      differ += a[0] != b[0] || a[1] != b[1] || a[2] != b[2] || a[3] != b[3];
-    }
-    EXPECT_EQ(differ, 0);
-    for (SDL_Surface* p : painted) SDL_FreeSurface(p);
-  }
 }
 
 }  // namespace
