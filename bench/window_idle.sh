@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # What a still window costs: starts Parvello under a virtual display (xvfb-run), lets it
-# reach the main menu, then two large Ru-Dide-Daze boards, and for each reports the CPU it
-# used over a quiet spell (% of one core, from /proc/PID/stat) and its peak resident memory
-# (VmHWM from /proc/PID/status). Any command given after `--` is measured the same way under
-# its own virtual display, so another game can be compared side by side on the same machine.
+# reach the main menu, then two large Ru-Dide-Daze boards and a Zeriv Ivavavur board left
+# alone, and for each reports the CPU it used over a quiet spell (% of one core, from
+# /proc/PID/stat) and its peak resident memory (VmHWM from /proc/PID/status). Each command
+# given after `--` (several are parted by further `--`) is measured the same way under its own
+# virtual display, so other games can be compared side by side on the same machine.
 #
-#   bench/window_idle.sh [--build DIR] [--seconds N] [--settle N] [-- COMMAND ARGS...]
+#   bench/window_idle.sh [--build DIR] [--seconds N] [--settle N] [-- COMMAND ARGS... [-- COMMAND ARGS...]]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -43,7 +44,10 @@ if [[ "${1:-}" == --measure ]]; then
   t1=$(ticks)
   end=$(date +%s.%N)
   hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+  # Some games ignore a plain kill: they get two seconds, then the hard one.
   kill "$pid" 2>/dev/null || true
+  for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   hz=$(getconf CLK_TCK)
   awk -v l="$label" -v d=$((t1 - t0)) -v hz="$hz" -v s="$start" -v e="$end" -v m="$hwm" \
@@ -94,6 +98,24 @@ EOF2
 board "Parvello card board (stage 27)" 27
 board "Parvello card board (stage 36)" 36
 
-if [[ $# -gt 0 ]]; then
-  measure "$(basename "$1")" "$settle" "$@"
-fi
+# The jewel board left alone after its opening: single player, stage 3 (stage 1's opening
+# cascade reaches its goal by itself, and the result would be measured instead).
+mkdir -p "$data/jewel"
+"$game" --headless --data-dir "$data/jewel" >/dev/null <<EOF2
+{"cmd": "pref_set", "key": "gametype", "int": 0}
+{"cmd": "pref_set", "key": "jewel_single_stage", "int": 2}
+{"cmd": "pref_set", "key": "nametogo", "text": "jewel"}
+{"cmd": "pref_set", "key": "lang", "text": "eng"}
+EOF2
+measure "Parvello jewel board (stage 3)" $((settle + 12)) "$game" --data-dir "$data/jewel" --screen jewel_game
+
+# The other games, one after another.
+while [[ $# -gt 0 ]]; do
+  peer=()
+  while [[ $# -gt 0 && "$1" != -- ]]; do peer+=("$1"); shift; done
+  [[ $# -gt 0 ]] && shift
+  [[ ${#peer[@]} -gt 0 ]] || continue
+  name=${peer[0]}
+  [[ "$name" == env ]] && for word in "${peer[@]:1}"; do [[ "$word" == *=* ]] || { name=$word; break; }; done
+  measure "$(basename "$name")" "$settle" "${peer[@]}" || true
+done

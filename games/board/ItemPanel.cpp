@@ -72,6 +72,13 @@ void ItemPanel::step(int& in_items_show, std::string& phase_items) {
   }
 }
 
+bool ItemPanel::settled(int in_items_show, const std::string& phase_items) const {
+  if (!g_buy_ || !i_items_) return true;
+  bool folding = g_buy_->scale.y > 0 && phase_items == "show";
+  bool opening = in_items_show > 0 && phase_items == "hide";
+  return !folding && !opening;
+}
+
 int ItemPanel::take(int slot, bool shown_only) {
   if (slot < 0 || slot >= slots || !pictures_[slot] || !pictures_[slot]->widget) return -1;
   std::string name = pictures_[slot]->widget->picture;

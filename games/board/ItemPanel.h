@@ -26,6 +26,8 @@ public:
   void f_showitem(const std::string& items, const std::vector<std::string>& pictures);
   // One frame of folding or unfolding.
   void step(int& in_items_show, std::string& phase_items);
+  // Whether step() would change nothing: the panel stands open or folded, with no count left.
+  bool settled(int in_items_show, const std::string& phase_items) const;
   // Spends the item in a slot: its marker shows, its picture becomes the empty one, and its
   // item number is returned; -1 when the slot is empty, missing or (for a tap, `shown_only`)
   // folded away.

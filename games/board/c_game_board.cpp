@@ -8,6 +8,7 @@
 #include "games/common/PlayTime.h"
 #include "games/board/RandomPick.h"
 #include "games/board/c_game_sachunsung_disrupter.h"
+#include "games/common/c_hud_gauge.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerControls.h"
 #include "platform/engine/Log.h"
@@ -92,6 +93,8 @@ bool c_game_board::setup() {
   i_timecombo = object().find("i_timecombo");
   t_score = object().find("t_score");
   if (!i_time) log_line("\"" + object().name + "\": no time gauge i_time; the board's time is up at once");
+  time_bar_ = object().find("i_time_bar");
+  passed_.start(engine());
   set_combo_gauge(0);
   panel_.find(object(), find("i_rect"));
   panel_.close_markers();
@@ -112,6 +115,8 @@ bool c_game_board::setup() {
 // --- per frame ----------------------------------------------------------------------------
 
 void c_game_board::f_frame_common() {
+  long passed = passed_.take(engine());
+  behind_ = phase == "play" ? passed : 0;
   message_.fade(fl_exp_speed);
   panel_.step(in_items_show, phase_items);
   if (in_itemtime > 0) --in_itemtime;
@@ -127,11 +132,16 @@ void c_game_board::f_play_clock() {
       set_combo_gauge(o->combo_gauge());
     }
   } else {
+    catch_up_clock();
     float x = time_gauge();
     if (x > 0) {
       float s = BoardClock::step(fl_time_speed, in_slowtime, in_stoptime);
       set_time_gauge(x - s);
-      if (i_time && i_time->widget) i_time->widget->color = {1 - x, x, 0.5f, i_time->widget->color.a};
+      // A bar drawn in steps takes its colour from the step it shows, so that it changes
+      // only with the step.
+      int steps = bar_steps();
+      float hue = steps > 0 ? c_hud_gauge::stepped(time_gauge(), steps) : x;
+      if (i_time && i_time->widget) i_time->widget->color = {1 - hue, hue, 0.5f, i_time->widget->color.a};
       f_flash_clock(BoardClock::flash_lit(x, fl_time_speed, engine().frame_rate()));
     } else {
       phase = "over_fail";
@@ -144,6 +154,53 @@ void c_game_board::f_play_clock() {
     in_playtime = saturated_add(now_hundredths(), -static_cast<long long>(in_starttime));
     f_passtime(in_playtime);
   }
+}
+
+void c_game_board::catch_up_clock() {
+  for (; behind_ > 0; --behind_) {
+    set_time_gauge(time_gauge() - BoardClock::step(fl_time_speed, in_slowtime, in_stoptime));
+    if (in_disrupter != 0) --in_n;
+  }
+}
+
+long c_game_board::board_due_in() const {
+  bool still = phase == "play" && message_.opacity() <= 0 && panel_.settled(in_items_show, phase_items) &&
+               in_itemtime == 0 && combo_gauge() <= 0 && !(g_playtime && g_playtime->active_in_hierarchy());
+  if (!still) return 1;
+  if (user1) return copies_other_clock() ? never : 1;
+  return clock_due_in();
+}
+
+bool c_game_board::copies_other_clock() const {
+  const c_game_board* o = other();
+  if (!o) return true;
+  if (combo_gauge() != o->combo_gauge()) return false;
+  if (!i_time || !o->i_time) return true;
+  if (!(i_time->scale == o->i_time->scale)) return false;
+  return !i_time->widget || !o->i_time->widget || i_time->widget->color == o->i_time->widget->color;
+}
+
+int c_game_board::bar_steps() const {
+  const SceneObject* bar = time_bar_.get();
+  const c_hud_gauge* gauge = bar ? bar->get<c_hud_gauge>() : nullptr;
+  return gauge && gauge->g_source == i_time ? gauge->steps() : 0;
+}
+
+// The frames of f_play_clock ahead, on copies of the clock: the first that shows a change.
+long c_game_board::clock_due_in() const {
+  float x = time_gauge();
+  const int steps = bar_steps();
+  if (steps <= 0 || x <= 0 || fl_time_speed <= 0) return 1;
+  const float shown = c_hud_gauge::stepped(x, steps);
+  const float flashing = BoardClock::flash_seconds * static_cast<float>(engine().frame_rate());
+  int slow = in_slowtime, stop = in_stoptime;
+  const long longest = std::max(1, engine().frame_rate());
+  for (long k = 1; k < longest; ++k) {
+    if (x <= 0 || x / fl_time_speed <= flashing) return k;
+    x = std::clamp(x - BoardClock::step(fl_time_speed, slow, stop), 0.0f, 1.0f);
+    if (c_hud_gauge::stepped(x, steps) != shown || (in_disrupter != 0 && in_n - k <= 0)) return k;
+  }
+  return longest;
 }
 
 void c_game_board::f_frame_end() {

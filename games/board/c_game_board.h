@@ -9,6 +9,8 @@
 #include "games/board/ItemPanel.h"
 #include "kit/handoff/c_game_base.h"
 #include "platform/engine/Finger.h"
+#include "platform/engine/FramesPassedOver.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace pv {
 
@@ -130,6 +132,12 @@ protected:
   void f_frame_common();
   void f_play_clock();
   void f_frame_end();
+  // In play, the world frames until this board next changes anything without input: the
+  // next step of its clock's bar (a bar drawn in steps, c_hud_gauge's in_steps), the time
+  // running out, the last seconds' flashing, a disrupter's arrival; 1 while a message,
+  // the item panel, the touch lock, the combo gauge or the play time moves. The frames passed
+  // over meanwhile are made up for by f_play_clock.
+  long board_due_in() const;
 
   // The checks every touch passes: the player's half and the touch lock after an item (a tap
   // that lands on a widget never gets here: the widget holds it). For user1 the point is
@@ -180,6 +188,12 @@ protected:
 private:
   void set_time_gauge(float x);
   void set_combo_gauge(float x);
+  // The clock's steps in the frames the window passed over: nothing else was due in them.
+  void catch_up_clock();
+  long clock_due_in() const;
+  // The steps the time gauge's bar is drawn in (c_hud_gauge::steps); 0: every frame shows.
+  int bar_steps() const;
+  bool copies_other_clock() const;
 
   BoardMessage message_;
   BoardCursor cursor_;
@@ -188,6 +202,9 @@ private:
   std::vector<SceneObject*>* board_ = &g_cards;
   bool b_result = false;
   Finger finger_;
+  ObjectRef time_bar_;       // the bar that shows the time gauge
+  FramesPassedOver passed_;
+  long behind_ = 0;          // frames passed over before this one
 };
 
 }  // namespace pv

@@ -1,5 +1,7 @@
 #include "games/board/c_game_sachunsung_disrupter.h"
 
+#include <algorithm>
+
 #include "games/board/BoardEffects.h"
 #include "games/board/c_game_board.h"
 #include "platform/engine/Engine.h"
@@ -25,10 +27,14 @@ c_game_sachunsung_disrupter::c_game_sachunsung_disrupter() {
 void c_game_sachunsung_disrupter::start() {
   f_sound("s_appear");
   nametogo = prefs().get_text(keys::nametogo);
+  passed_.start(engine());
 }
 
 void c_game_sachunsung_disrupter::update() {
-  if (type == 2 && timer > 0 && --timer == 0) f_exp();
+  long behind = passed_.take(engine());
+  if (type != 2 || timer <= 0) return;
+  timer -= static_cast<int>(std::min<long>(behind, timer - 1));
+  if (--timer == 0) f_exp();
 }
 
 void c_game_sachunsung_disrupter::f_texture(int n) {

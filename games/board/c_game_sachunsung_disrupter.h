@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FramesPassedOver.h"
 #include "platform/engine/Vec3.h"
 
 namespace pv {
@@ -14,6 +15,8 @@ public:
   c_game_sachunsung_disrupter();
   void start() override;
   void update() override;
+  // Type 2 is next due when it goes off; the frames passed over before are made up for.
+  long due_in() const override { return type == 2 && timer > 0 ? timer : never; }
 
   void f_texture(int n);
   void f_damage();
@@ -26,6 +29,9 @@ public:
   int timer = 400;
   int p = 0;
   std::string nametogo;
+
+private:
+  FramesPassedOver passed_;
 };
 
 }  // namespace pv

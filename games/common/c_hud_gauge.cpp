@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pv {
@@ -20,6 +22,36 @@ c_hud_gauge::c_hud_gauge() {
   field("bo_vertical", bo_vertical);
   field("bo_color", bo_color);
   field("fl_ease", fl_ease);
+  field("bo_pixel_steps", bo_pixel_steps);
+}
+
+float c_hud_gauge::stepped(float value, int steps) {
+  if (steps <= 0) return value;
+  return std::ceil(value * static_cast<float>(steps)) / static_cast<float>(steps);
+}
+
+int c_hud_gauge::steps() const {
+  const SceneObject& me = object();
+  if (!bo_pixel_steps || !me.widget) return 0;
+  float length = bo_vertical ? me.widget->height : me.widget->width;
+  float scale = Canvas(input().screen_width(), input().screen_height()).scale();
+  return std::max(1, static_cast<int>(std::lround(length * scale)));
+}
+
+float c_hud_gauge::target() const {
+  float value = bo_vertical ? g_source->scale.y : g_source->scale.x;
+  return stepped(std::clamp(value, 0.0f, 1.0f), steps());
+}
+
+bool c_hud_gauge::wants_frames() const {
+  if (first_) return true;
+  if (!g_source || g_source->removed()) return false;
+  const SceneObject& me = object();
+  if ((bo_vertical ? me.scale.y : me.scale.x) != target()) return true;
+  if (!bo_color || !me.widget || !g_source->widget) return false;
+  Color c = g_source->widget->color;
+  c.a = me.widget->color.a;
+  return !(me.widget->color == c);
 }
 
 float c_hud_gauge::follow(float shown, float target, float ease) {
@@ -31,7 +63,7 @@ float c_hud_gauge::follow(float shown, float target, float ease) {
 void c_hud_gauge::update() {
   if (!g_source || g_source->removed()) return;
   SceneObject& me = object();
-  float target = std::clamp(bo_vertical ? g_source->scale.y : g_source->scale.x, 0.0f, 1.0f);
+  float target = this->target();
   float& shown = bo_vertical ? me.scale.y : me.scale.x;
   // The first frame takes the value as laid out: nothing fills at the screen's start.
   float before = shown;

@@ -27,6 +27,13 @@ float c_hud_tokens::pop_scale(int left, int frames) {
   return 1 + kPopGrowth * std::sin(t * 3.14159265f) * (1 - t * 0.5f);
 }
 
+bool c_hud_tokens::wants_frames() const {
+  if (!found_) return true;
+  for (const Token& t : tokens_)
+    if (t.letter && t.letter->widget && (t.pop > 0 || lit(t.letter->widget->color) != t.lit)) return true;
+  return false;
+}
+
 void c_hud_tokens::update() {
   SceneObject& me = object();
   bool first = !found_;

@@ -17,6 +17,8 @@ class c_hud_tokens : public Behaviour {
 public:
   c_hud_tokens();
   void update() override;
+  // Only while a pop plays or a letter's colour changed since the last update.
+  bool wants_frames() const override;
 
   int in_pop_frames = 24;
 

@@ -27,10 +27,14 @@ void c_solo_panel::start() {
   stage_ = me.find("t_solo_stage");
 }
 
-void c_solo_panel::update() {
-  if (!g_stage || g_stage->removed() || !g_stage->widget || !stage_ || !stage_->widget) return;
+bool c_solo_panel::wants_frames() const {
+  if (!g_stage || g_stage->removed() || !g_stage->widget || !stage_ || !stage_->widget) return false;
   const std::string& now = g_stage->widget->text;
-  if (!now.empty() && now != stage_->widget->text) Label::set(stage_, now);
+  return !now.empty() && now != stage_->widget->text;
+}
+
+void c_solo_panel::update() {
+  if (wants_frames()) Label::set(stage_, g_stage->widget->text);
 }
 
 }  // namespace pv

@@ -17,6 +17,8 @@ public:
   c_solo_panel();
   void start() override;
   void update() override;
+  // Only while the stage message reads otherwise than the panel.
+  bool wants_frames() const override;
 
   std::string st_game;
   std::string st_title_english;

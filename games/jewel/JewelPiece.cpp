@@ -22,6 +22,14 @@ void JewelPiece::f_step() {
     f_fall();
 }
 
+bool JewelPiece::still() const {
+  if (anchor() || gone || !cj) return true;
+  if (sliding() || falling()) return false;
+  if (phase != "ready") return true;
+  const JewelGrid& grid = cj->g_cardsxy;
+  return z < 0 || z >= grid.height() - 1 || grid.at(x, z + 1);
+}
+
 Vec3 JewelPiece::f_direction(int v) {
   switch (v) {
     case 1: return {1, 0, 0};

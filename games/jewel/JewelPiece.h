@@ -56,6 +56,9 @@ public:
   void f_join(JewelBoard& board);
   // One frame: the slide under way, else the fall.
   void f_step();
+  // Whether f_step() would change nothing: not sliding, not falling, and resting on the row
+  // below (or the last row).
+  bool still() const;
 
   void f_ani(int v, JewelPiece* target);
   void f_ani_return();

@@ -113,6 +113,11 @@ void c_game_jewel::update() {
   f_mirror();
 }
 
+long c_game_jewel::due_in() const {
+  if (in_blocktime > 0 || key_swipe_ || g_touch) return 1;
+  return board_due_in();
+}
+
 void c_game_jewel::f_input() {
   Finger::Change c = step_finger();
   if (c == Finger::Change::began) f_touchstart(finger().at());

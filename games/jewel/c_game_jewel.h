@@ -24,6 +24,8 @@ public:
 
   c_game_jewel();
   void update() override;
+  // In play with every jewel still, no block waiting and no jewel taken: the shared board's.
+  long due_in() const override;
 
   // The board this controller plays on (board 0's for user1); null before it is built.
   JewelBoard* board() const { return board_; }

@@ -13,6 +13,7 @@ public:
 
   c_game_jewel_card();
   void update() override;
+  bool wants_frames() const override { return !still(); }
 
   Vec3 position() const override;
   void set_position(const Vec3& v) override;

@@ -19,6 +19,7 @@ class c_game_sachunsung : public c_game_board {
 public:
   c_game_sachunsung();
   void update() override;
+  long due_in() const override { return board_due_in(); }
 
   bool f_readystage();
   bool f_readycard();

@@ -12,6 +12,8 @@ public:
   c_game_sachunsung_card();
   void start() override;
   void update() override;
+  // A line piece fades and a selected card pulses; a card at rest does nothing.
+  bool wants_frames() const override { return line || ani; }
 
   void f_ani(bool b);
   // The face, or for a hidden card a back picture drawn anew each time.

@@ -37,6 +37,12 @@ public:
   // behaviours all say no (and where nothing else is due, see Engine::resting) lets the
   // window sleep until input comes. Says yes unless the behaviour knows better.
   virtual bool wants_frames() const { return !plain_update_; }
+  // World frames until this update must next run: 1 for the next frame, `never` when only
+  // input or another object's change can give it work. A behaviour that says more than 1
+  // promises that the frames before then change nothing it shows, and makes up for them
+  // when it next runs (FramesPassedOver): the window may pass them over.
+  static constexpr long never = 1L << 40;
+  virtual long due_in() const { return wants_frames() ? 1 : never; }
 
   SceneObject& object() const { return *object_; }
   Engine& engine() const;

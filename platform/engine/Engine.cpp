@@ -132,25 +132,42 @@ void Engine::frame() {
 
 namespace {
 
-// Whether anything shown at or below `o` needs the next frame (a body may move, a caret blinks).
-bool due(const SceneObject& o) {
-  if (!o.active || o.removed()) return false;
-  for (const auto& b : o.behaviours())
-    if (b->enabled && (!b->started || b->wants_frames())) return true;
-  if (o.body || (o.widget && o.widget->focused)) return true;
-  if (o.sound && o.sound->play_on_start && !o.sound->playing) return true;
-  for (const auto& c : o.children())
-    if (due(*c)) return true;
-  return false;
+// World frames until anything shown at or below `o` needs a frame (a body may move, a caret
+// blinks): 1 for the next, Behaviour::never for none. `scaled` is false while the world
+// stands still, so that only unscaled behaviours count.
+long due_in(const SceneObject& o, bool scaled) {
+  if (!o.active || o.removed()) return Behaviour::never;
+  if (o.body || (o.widget && o.widget->focused)) return 1;
+  if (o.sound && o.sound->play_on_start && !o.sound->playing) return 1;
+  long due = Behaviour::never;
+  for (const auto& b : o.behaviours()) {
+    if (!b->enabled || (!scaled && !b->unscaled && b->started)) continue;
+    due = std::min(due, b->started ? b->due_in() : 1L);
+    if (due <= 1) return 1;
+  }
+  for (const auto& c : o.children()) {
+    due = std::min(due, due_in(*c, scaled));
+    if (due <= 1) return 1;
+  }
+  return due;
 }
 
 }  // namespace
 
-bool Engine::resting() {
-  if (quit_ || !requested_screen_.empty() || !input_.still()) return false;
-  if (services_.physics && !services_.physics->at_rest()) return false;
-  if ((services_.ads && !services_.ads->idle()) || (services_.db && !services_.db->idle())) return false;
-  return !due(screen_->root());
+long Engine::idle_frames() {
+  if (quit_ || !requested_screen_.empty() || !input_.still()) return 0;
+  if (services_.physics && !services_.physics->at_rest()) return 0;
+  if ((services_.ads && !services_.ads->idle()) || (services_.db && !services_.db->idle())) return 0;
+  long due = due_in(screen_->root(), time_scale_ > 0);
+  if (due == Behaviour::never) return due;
+  return time_scale_ == 0 || time_scale_ == 1 ? due - 1 : 0;
+}
+
+void Engine::skip_frames(long n) {
+  if (n <= 0) return;
+  frames_ += n;
+  if (time_scale_ > 0) skipped_world_frames_ += n;
+  recorder_.skipped(n);
 }
 
 void Engine::awake_all(SceneObject& subtree) {

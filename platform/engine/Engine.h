@@ -51,7 +51,18 @@ public:
   // body is shown, no focused field blinks its caret, no sound waits to start, no screen change is asked for,
   // physics has nothing to move and the advert and database clients have nothing in hand.
   // The window then sleeps until input comes instead of running frames that change nothing.
-  bool resting();
+  bool resting() { return idle_frames() > 0; }
+  // How many of the coming frames would do nothing unless input came: 0 when the next may,
+  // Behaviour::never when none would, else the frames before the first behaviour is due
+  // (Behaviour::due_in). Only a world that runs at the full rate or stands still passes
+  // frames over; at any other time scale a due behaviour keeps every frame.
+  long idle_frames();
+  // The window passed over the next n frames (idle_frames said they would do nothing):
+  // they count as run, and the behaviours due later make up for them.
+  void skip_frames(long n);
+  // World frames passed over since the engine began, which behaviours that said they were not
+  // due make up for when they next run.
+  long skipped_world_frames() const { return skipped_world_frames_; }
 
   // Work that services do at the frame's edges, registered by whoever builds them (the app):
   // `start` hooks run first in a frame (advert results arrive), `end` hooks last, after any
@@ -154,6 +165,7 @@ private:
   bool time_sampled_ = false;
   bool changing_screen_ = false;
   long frames_ = 0;
+  long skipped_world_frames_ = 0;
   float time_scale_ = 1;
   float world_credit_ = 0;
   bool quit_ = false;

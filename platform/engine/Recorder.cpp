@@ -69,6 +69,12 @@ void Recorder::frame_started() {
   }
 }
 
+void Recorder::skipped(long n) {
+  if (!recording()) return;
+  entry_.skipped = n;
+  add(TapeEntry::skip);
+}
+
 std::vector<SceneObject*> Recorder::addressable() {
   auto order = engine_.screen().objects();
   std::erase_if(order, [](const SceneObject* o) { return o->tag == overlay_tag; });
@@ -205,6 +211,7 @@ void Recorder::play_input(Input& input) {
         input.set_screen_size(entry_.width, entry_.height);
         input.set_phone(entry_.phone);
         break;
+      case TapeEntry::skip: engine_.skip_frames(entry_.skipped); break;
       case TapeEntry::widget: break;  // a call comes before its frame's input; none is left here
     }
   }

@@ -38,6 +38,8 @@ public:
   void screen_opening(const std::string& screen, bool at_frame_end);
   void frame_started();
   bool frame_done(bool leaving);
+  // The window passed over n frames before the next (played again as they were).
+  void skipped(long n);
   long frame() const { return frame_; }
 
   // What the logic tells it.

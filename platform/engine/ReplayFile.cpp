@@ -373,6 +373,7 @@ json frame_json(long frame, const std::vector<TapeEntry>& entries) {
       case TapeEntry::input: line["in"].push_back(event_json(e.event)); break;
       case TapeEntry::clock: line["t"] = e.time; break;
       case TapeEntry::screen: line["size"] = {e.width, e.height, e.phone}; break;
+      case TapeEntry::skip: line["skip"] = e.skipped; break;
     }
   }
   return line;
@@ -402,6 +403,13 @@ void add_frame(const json& j, long frame, ReplayTape& tape) {
     e.width = size_of(at(*size, 0));
     e.height = size_of(at(*size, 1));
     e.phone = flag(at(*size, 2));
+    tape.add(e);
+  }
+  if (auto skip = j.find("skip"); skip != j.end()) {
+    if (!skip->is_number_integer() || skip->get<long long>() < 1 || skip->get<long long>() > kMostFrames)
+      throw Bad("\"skip\" must be a whole number of frames from 1 to " + std::to_string(kMostFrames));
+    e.kind = TapeEntry::skip;
+    e.skipped = skip->get<long>();
     tape.add(e);
   }
 }

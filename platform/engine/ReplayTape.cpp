@@ -98,6 +98,7 @@ void ReplayTape::add(const TapeEntry& e) {
       put_varint(static_cast<uint64_t>(e.height));
       bytes_.push_back(e.phone);
       break;
+    case TapeEntry::skip: put_varint(static_cast<uint64_t>(e.skipped)); break;
   }
   ++count_;
 }
@@ -143,6 +144,7 @@ bool ReplayTape::Reader::next(TapeEntry& e) {
       e.height = static_cast<int>(c.varint());
       e.phone = c.byte() != 0;
       break;
+    case TapeEntry::skip: e.skipped = static_cast<long>(c.varint()); break;
   }
   return true;
 }

@@ -22,15 +22,17 @@ struct DirectCall {
 };
 
 // One thing a recorded frame took: a direct call made before it, an input change it made
-// visible, its clock reading (where that is not the frame count's) or a new screen size.
+// visible, its clock reading (where that is not the frame count's), a new screen size or the
+// frames the window passed over before it (Engine::skip_frames).
 struct TapeEntry {
-  enum Kind { widget, input, clock, screen } kind = input;
+  enum Kind { widget, input, clock, screen, skip } kind = input;
   long frame = 0;
   DirectCall call;
   InputEvent event;
   double time = 0;
   int width = 0, height = 0;
   bool phone = true;
+  long skipped = 0;
 };
 
 // A match's frames packed into one growing buffer of bytes, holding only the frames in which

@@ -1,7 +1,9 @@
 #include "platform/render/FrameLoop.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 
 namespace pv {
@@ -18,6 +20,13 @@ void FrameLoop::wake() {
 }
 
 bool FrameLoop::step() {
+  if (may_skip_ > 0) {
+    // The frames whose time went by while asleep, to the nearest: the timer wakes a
+    // millisecond early as often as late.
+    double gone = std::round((clock_() - slept_from_) / frame_seconds_);
+    engine_.skip_frames(static_cast<long>(std::clamp(gone, 0.0, static_cast<double>(may_skip_))));
+    may_skip_ = 0;
+  }
   engine_.frame();
   // Aim at a fixed grid of frame times; after a long stall start afresh rather than racing
   // to catch up.
@@ -39,9 +48,17 @@ bool FrameLoop::step() {
   redraw_ = false;
   if (draw) ++drawn_;
   // Nothing to show and nothing due (a replay shown always is): the next frame waits for
-  // input, or the longest sleep.
-  asleep_ = !draw && &shown == &engine_ && engine_.resting();
-  if (asleep_) next_ = now + kLongestSleep;
+  // input, or the longest sleep. A behaviour due later lets the loop sleep until its frame.
+  long idle = &shown == &engine_ ? engine_.idle_frames() : 0;
+  asleep_ = idle == Behaviour::never ? !draw : idle > 0;
+  if (!asleep_) return draw;
+  if (idle == Behaviour::never) {
+    next_ = now + kLongestSleep;
+  } else {
+    slept_from_ = next_;
+    may_skip_ = idle;
+    next_ = std::min(next_ + static_cast<double>(idle) * frame_seconds_, now + kLongestSleep);
+  }
   return draw;
 }
 

@@ -12,7 +12,9 @@ class Engine;
 // the renderer then finds the pixels that changed, if any. Between frames the window waits
 // for input with a timeout of wait_seconds(). After a frame that drew nothing on a screen at
 // rest (Engine::resting) it sleeps: no frame is due until input wakes it (wake()), or the
-// longest sleep passed, whichever comes first.
+// longest sleep passed, whichever comes first. Where a behaviour is due some frames on (a
+// board's clock, Engine::idle_frames) it sleeps, drawn or not, until that frame's time or
+// input, and the engine passes over the frames whose time went by meanwhile.
 class FrameLoop {
 public:
   using Clock = std::function<double()>;  // monotonic seconds
@@ -44,6 +46,8 @@ private:
   long drawn_ = 0;
   const Engine* shown_ = nullptr;
   bool asleep_ = false;
+  double slept_from_ = 0;  // the time the first frame passed over was due
+  long may_skip_ = 0;      // how many frames the engine said would do nothing
 };
 
 }  // namespace pv

@@ -19,4 +19,9 @@ void c_animation::update() {
   if (std::fabs(animator->time) > 3600) animator->time = std::fmod(animator->time, 60.0f);
 }
 
+bool c_animation::wants_frames() const {
+  const auto& animator = object().animator;
+  return animator && animator->playing;
+}
+
 }  // namespace pv

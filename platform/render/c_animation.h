@@ -9,6 +9,8 @@ namespace pv {
 class c_animation : public Behaviour {
 public:
   void update() override;
+  // A stopped animator does nothing.
+  bool wants_frames() const override;
 };
 
 }  // namespace pv

@@ -41,7 +41,7 @@ TEST_F(RecordedScreen, AThreeMinuteMatchOfFourFingersMovingEveryFrameOnARealCloc
 
 TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
   ReplayTape tape;
-  std::vector<TapeEntry> written(8);
+  std::vector<TapeEntry> written(9);
   written[0].kind = TapeEntry::widget;
   written[0].call = {DirectCall::input, 7, 0, false, "이름"};
   written[1].kind = TapeEntry::input;
@@ -66,6 +66,9 @@ TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
   written[7].kind = TapeEntry::input;
   written[7].frame = 70001;
   written[7].event = {InputEvent::pad_stick, 3, TouchPhase::began, false, -0.25f, 1, "", false, 1};
+  written[8].kind = TapeEntry::skip;
+  written[8].frame = 70002;
+  written[8].skipped = 599;
   for (const auto& e : written) tape.add(e);
   ReplayTape::Reader reader(tape);
   TapeEntry e;
@@ -90,6 +93,9 @@ TEST_F(RecordedScreen, TheTapeGivesBackEveryKindOfEntryAsItWasWritten) {
     }
     if (w.kind == TapeEntry::screen) {
       EXPECT_EQ(std::tie(e.width, e.height, e.phone), std::tie(w.width, w.height, w.phone));
+    }
+    if (w.kind == TapeEntry::skip) {
+      EXPECT_EQ(e.skipped, w.skipped) << "the frames the window passed over";
     }
   }
   EXPECT_EQ(reader.next_frame(), -1);
@@ -162,6 +168,8 @@ TEST_F(RecordedScreen, ADamagedFileIsRefusedNamingItsLineAndWhatIsWrong) {
   bad_button[1] = R"({"f":0,"in":[{"button":[0,"z",true,false]}]})";
   std::vector<std::string> far_stick = lines;
   far_stick[1] = R"({"f":0,"in":[{"stick":[0,"left",2.0,0.0]}]})";
+  std::vector<std::string> no_skip = lines;
+  no_skip[1] = R"({"f":0,"skip":0})";
   std::vector<std::string> pad_twice = lines;
   json header = json::parse(lines[0]);
   header["input"]["pads"] = json::parse(R"([{"id":1,"held":[],"tapped":[],"left":[0,0],"right":[0,0]},
@@ -185,6 +193,7 @@ TEST_F(RecordedScreen, ADamagedFileIsRefusedNamingItsLineAndWhatIsWrong) {
       {join(bad_button), "line 2: no pad button is named \"z\""},
       {join(far_stick), "line 2: a stick's axis must be from -1 to 1"},
       {join(pad_twice), "line 1: pad 1 is plugged in twice"},
+      {join(no_skip), "line 2: \"skip\" must be a whole number of frames from 1"},
       {join(late_frame), "the end comes before the last frame"},
       {"{\"replay\":2}\n", "version 1"},
       {join(endless), "no match"},

@@ -28,6 +28,15 @@ public:
 
 class t_plain : public Behaviour {};
 
+// Due a number of world frames on.
+class t_later : public Behaviour {
+public:
+  void update() override { ++frames; }
+  long due_in() const override { return due; }
+  long due = 5;
+  int frames = 0;
+};
+
 // A screen with a waiting behaviour and one with the base's update, two frames on.
 struct Board {
   Board() {
@@ -88,6 +97,44 @@ TEST_F(Resting, HiddenOrDisabledBehavioursDoNotCount) {
   counter->enabled = true;
   app.find("g_counter")->active = false;
   EXPECT_TRUE(app.engine().resting());
+}
+
+TEST_F(Resting, FramesBeforeTheFirstDueBehaviourAreIdleAtTheFullRateOrWithTheWorldStill) {
+  auto* later = static_cast<t_later*>(app.engine().create("g_later")->add_behaviour(std::make_unique<t_later>()));
+  app.frames(1);
+  EXPECT_EQ(app.engine().idle_frames(), 4) << "due five frames on: the four before do nothing";
+  later->due = 1;
+  EXPECT_EQ(app.engine().idle_frames(), 0);
+  later->due = 5;
+  struct Case {
+    float time_scale;
+    bool unscaled;
+    long idle;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0.5f, false, 0, "a thinned world runs its frames: which are world frames is not known ahead"},
+      {0, false, Behaviour::never, "a world standing still: a scaled behaviour is never due"},
+      {0, true, 4, "an unscaled behaviour is due while the world stands still"},
+      {2, false, 0, "a world faster than the frames"},
+  };
+  for (const Case& c : cases) {
+    app.engine().set_time_scale(c.time_scale);
+    later->unscaled = c.unscaled;
+    EXPECT_EQ(app.engine().idle_frames(), c.idle) << c.why;
+  }
+}
+
+TEST_F(Resting, FramesPassedOverCountAsWorldFramesOnlyWhileTheWorldRuns) {
+  long frames = app.engine().frame_count();
+  app.engine().skip_frames(7);
+  EXPECT_EQ(app.engine().frame_count(), frames + 7);
+  EXPECT_EQ(app.engine().skipped_world_frames(), 7);
+  EXPECT_DOUBLE_EQ(app.engine().time_since_load(), static_cast<double>(app.engine().frame_count() - frames + 2) / 60)
+      << "headless time counts the frames passed over";
+  app.engine().set_time_scale(0);
+  app.engine().skip_frames(3);
+  EXPECT_EQ(app.engine().skipped_world_frames(), 7);
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ protected:
     json goal = {{"g_stage", "g_0/t_stage"}, {"st_goal_english", "Beat the boss"}, {"st_goal_korean", "보스를 물리치세요"}};
     json player = {{"name", "g_0"}, {"children", {text("t_stage", "1 STAGE")}}};
     folder.write("screens/hud_action.json", json{{"objects", {player, cover(goal)}}}.dump());
+    json stepped = image("i_time_bar", {{"behaviours", {{{"class", "c_hud_gauge"},
+                                                         {"fields", {{"g_source", "g_0/i_time"}, {"bo_pixel_steps", true}}}}}}});
+    folder.write("screens/hud_steps.json", json{{"objects", {{{"name", "g_0"}, {"children", {image("i_time"), stepped}}}}}}.dump());
   }
   void open(const std::string& lang = "", int stage = 0, const std::string& mission = "",
             const std::string& screen = "hud") {
@@ -121,6 +124,33 @@ TEST_F(Hud, ABarRunsUpToAJumpOfItsGaugeLighterWhileItFillsThenRestsOnItInItsColo
   changed();
   app->frames(3);
   EXPECT_FALSE(changed()) << "a settled bar changes nothing";
+}
+
+TEST_F(Hud, ABarInPixelStepsMovesOnlyWhenItsEdgeReachesTheNextPixelOfTheScreen) {
+  open("", 0, "", "hud_steps");
+  auto& gauge = *find("g_0/i_time_bar").get<c_hud_gauge>();
+  struct Case {
+    int screen_width;
+    float value;
+    float shown;
+  };
+  // 100 reference pixels long: 100 screen pixels on a 720-wide screen, 75 on a 540-wide one.
+  const Case cases[] = {
+      {720, 0.5f, 0.5f}, {720, 0.4999f, 0.5f}, {720, 0.4901f, 0.5f}, {720, 0.4899f, 0.49f},
+      {540, 0.5f, 38.0f / 75}, {540, 0.0001f, 1.0f / 75}, {540, 0, 0},
+  };
+  for (const Case& c : cases) {
+    app->engine().input().set_screen_size(c.screen_width, c.screen_width * 16 / 9);
+    find("i_time").scale.x = c.value;
+    app->frames(60);  // a jump is run up to
+    EXPECT_FLOAT_EQ(find("i_time_bar").scale.x, c.shown) << c.value << " on " << c.screen_width;
+    EXPECT_FALSE(gauge.wants_frames()) << "caught up";
+    find("i_time").scale.x = c.value - 1e-6f;
+    EXPECT_EQ(gauge.wants_frames(), c_hud_gauge::stepped(c.value - 1e-6f, gauge.steps()) != c.shown);
+  }
+  EXPECT_FALSE(gauge.wants_frames()) << "a value a millionth less shows in the same step";
+  find("i_time").widget->color = {1, 0, 0, 0};
+  EXPECT_TRUE(gauge.wants_frames()) << "a new colour is due";
 }
 
 TEST_F(Hud, AnUprightBarFollowsItsGaugesHeight) {

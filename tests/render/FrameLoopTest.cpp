@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "RenderScene.h"
+#include "platform/engine/FramesPassedOver.h"
 #include "platform/engine/Registry.h"
 #include "platform/render/FrameLoop.h"
 
@@ -23,6 +24,19 @@ constexpr const char* kStill = R"({"objects":[
 struct t_busy : Behaviour {
   void update() override { ++frames; }
   int frames = 0;
+};
+
+// A clock that is next due every `every` world frames, and makes up for frames passed over
+// as a board's clock does: `ticks` counts its world frames, run or passed over.
+struct t_clock : Behaviour {
+  void update() override {
+    ticks += 1 + passed.take(engine());
+    ++runs;
+  }
+  long due_in() const override { return every - ticks % every; }
+  long every = 10, ticks = 0;
+  int runs = 0;
+  FramesPassedOver passed;
 };
 
 struct StillScreen : ::testing::Test {
@@ -67,6 +81,47 @@ TEST_F(StillScreen, ABehaviourThatWantsFramesKeepsItTicking) {
     EXPECT_FALSE(loop->asleep());
   }
   EXPECT_EQ(busy->frames, 10);
+}
+
+TEST_F(StillScreen, ABehaviourDueLaterLetsItSleepUntilThenDrawnOrNot) {
+  auto* clock = static_cast<t_clock*>(scene.engine().create("g_clock")->add_behaviour(std::make_unique<t_clock>()));
+  now += 1.0 / 60;
+  loop->step();  // the clock starts and runs its first frame
+  ASSERT_EQ(clock->ticks, 1);
+  ASSERT_TRUE(loop->asleep()) << "the clock is due 9 frames on";
+  EXPECT_NEAR(loop->wait_seconds(), 9.0 / 60, 1e-9);
+  long frames = scene.engine().frame_count();
+  now += 9.0 / 60;
+  find("t_score").widget->text = "10";
+  EXPECT_TRUE(loop->step()) << "the frame at the clock's time draws what changed";
+  EXPECT_EQ(clock->ticks, 10) << "the 8 frames before it were passed over and made up for";
+  EXPECT_EQ(clock->runs, 2);
+  EXPECT_EQ(scene.engine().frame_count(), frames + 9);
+  EXPECT_TRUE(loop->asleep()) << "drawn, and still nothing is due before the clock's next step";
+
+  // Input three frames into the sleep: the frame runs then, and only the frames gone by are passed over.
+  now += 3.0 / 60 + 0.001;
+  loop->wake();
+  loop->step();
+  EXPECT_EQ(clock->ticks, 13);
+  EXPECT_EQ(clock->runs, 3);
+  // The timer wakes a little early or late: the frame due is the one run.
+  EXPECT_NEAR(loop->wait_seconds(), 7.0 / 60, 1e-9);
+  now += 7.0 / 60 - 0.002;
+  loop->step();
+  EXPECT_EQ(clock->ticks, 20);
+}
+
+TEST_F(StillScreen, AClockDueLaterSleepsAtMostTheLongestSleep) {
+  auto* clock = static_cast<t_clock*>(scene.engine().create("g_clock")->add_behaviour(std::make_unique<t_clock>()));
+  clock->every = 600;
+  now += 1.0 / 60;
+  loop->step();
+  ASSERT_TRUE(loop->asleep());
+  EXPECT_NEAR(loop->wait_seconds(), FrameLoop::kLongestSleep, 1e-9);
+  now += FrameLoop::kLongestSleep;
+  loop->step();
+  EXPECT_EQ(clock->ticks, 61) << "the frames of the second slept are passed over";
 }
 
 TEST_F(StillScreen, PresentsNoNewFrameOverSixtyFramesAndOneChangePresentsExactlyOne) {
