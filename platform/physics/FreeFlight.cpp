@@ -9,7 +9,8 @@ void fly(btRigidBody& body, float dt) {
   body.applyCentralForce(body.getGravity() * (btScalar(1.0) / body.getInvMass()));
   body.applyDamping(dt);
   // The solver: with no contact the change of speed is what the forces give, plus the turning
-  // term of the body's inertia.
+  // term of the body's inertia. The solver adds its (zero) correction to each speed; adding
+  // zero here too turns a -0 into +0 as it does, so the bits stay Bullet's.
   btVector3 linear = body.getLinearVelocity() + btVector3(0, 0, 0);
   btVector3 angular = body.getAngularVelocity() + btVector3(0, 0, 0);
   btVector3 force_impulse = body.getTotalForce() * body.getInvMass() * dt;

@@ -40,7 +40,6 @@ private:
   int tex_w_ = 0, tex_h_ = 0, tex_pitch_ = 0;
   Channels in_{};
   bool uniform_ = false;  // every texel alike (a plain white look): drawn as its colour
-
 };
 
 }  // namespace pv
