@@ -73,6 +73,19 @@ TEST(PixelLanes, RowsTintedAndBlendedSeveralAtATimeAreEachPixelsOwnToTheBit) {
         }
 }
 
+TEST(PixelLanes, EveryLaneIsDividedBy255AsTheDivisionDoes) {
+  // A tint or blend reaches at most 255 * 255 + 127 in a lane.
+  for (uint32_t x = 0; x <= 65279; ++x) ASSERT_EQ(div255(PixelLanes{static_cast<uint16_t>(x)})[0], x / 255) << x;
+#if defined(__SSE2__)
+  for (uint32_t x = 0; x <= 65535; x += 8) {
+    alignas(16) uint16_t in[8], out[8];
+    for (uint32_t i = 0; i < 8; ++i) in[i] = static_cast<uint16_t>(x + i);
+    _mm_store_si128(reinterpret_cast<__m128i*>(out), div255_lanes(_mm_load_si128(reinterpret_cast<const __m128i*>(in))));
+    for (uint32_t i = 0; i < 8; ++i) ASSERT_EQ(out[i], (x + i) / 255) << x + i;
+  }
+#endif
+}
+
 TEST(PixelLanes, TexelsOverARowLeaveWhatTheyDoNotCover) {
   // Clear texels, whatever their colour, leave the row's pixels as they were, alpha included.
   const std::vector<uint32_t> texels = {0x00FFFFFF, 0x00123456, 0x00000000, 0x00ABCDEF, 0xFF102030};
