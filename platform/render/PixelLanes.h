@@ -109,6 +109,23 @@ inline void fill_row(uint32_t* row, int n, uint32_t value) {
   for (; i < n; ++i) row[i] = value;
 }
 
+// How many of the `n` texels from `texels` on are `t` once masked by `bits` and given `alpha`:
+// the count stops at the first that differs. Four compared at a time where SSE2 is.
+inline int alike_texels(const uint32_t* texels, int n, uint32_t t, uint32_t bits, uint32_t alpha) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i want = _mm_set1_epi32(static_cast<int>(t)), mask = _mm_set1_epi32(static_cast<int>(bits));
+  const __m128i given = _mm_set1_epi32(static_cast<int>(alpha));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i four = _mm_or_si128(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i)), mask), given);
+    const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, want)));
+    if (same != 0xF) return i + __builtin_ctz(~same);
+  }
+#endif
+  while (i < n && ((texels[i] & bits) | alpha) == t) ++i;
+  return i;
+}
+
 // Texels over a row, each tinted by `by` first when `kTint`, then laid over its pixel by its own
 // alpha (0 leaves the pixel as it is, 255 replaces it); `bits` masks what is written. One pixel
 // at a time: the reference for the wider loop below.

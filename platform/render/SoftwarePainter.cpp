@@ -128,6 +128,10 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
     u = plane([](const SDL_Vertex& p) { return p.tex_coord.x; });
     w = plane([](const SDL_Vertex& p) { return p.tex_coord.y; });
   }
+  // Texture coordinates in texels, 16.16 fixed point: whole steps, so each pixel gets the
+  // same texel wherever its span starts, and the same steps on every row.
+  const float fw = static_cast<float>(tex_w_) * 65536.0f, fh = static_cast<float>(tex_h_) * 65536.0f;
+  const int64_t su = whole_number(u.dx * fw), sv = whole_number(w.dx * fh);
   Plane cr, cg, cb, ca;
   if (!flat) {
     cr = plane([](const SDL_Vertex& p) { return static_cast<float>(p.color.r); });
@@ -178,10 +182,6 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
       const Channels out = kUsual ? Channels{16, 8, 0, 24, out_.alpha} : out_;
       const Uint32* texels = texels_;
       const int tw = tex_w_, th = tex_h_, pitch = tex_pitch_;
-      // Texture coordinates in texels, 16.16 fixed point: whole steps, so each pixel gets the
-      // same texel wherever its span starts.
-      const float fw = static_cast<float>(tw) * 65536.0f, fh = static_cast<float>(th) * 65536.0f;
-      const int64_t su = whole_number(u.dx * fw), sv = whole_number(w.dx * fh);
       int64_t fu = whole_number(u0 * fw) + su * from, fv = whole_number(w0 * fh) + sv * from;
       const int64_t top_u = static_cast<int64_t>(tw - 1) << 16, top_v = static_cast<int64_t>(th - 1) << 16;
       // One colour in the usual layout: its four channels are tinted and blended at once.
@@ -203,12 +203,11 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
           if constexpr (kTextured && kOneRow) {
             if (su > 0 && su <= 1 << 15) {  // a picture stretched twice or more: runs of one colour
               auto texel_of = [&](int64_t f) { return (kClamped ? std::clamp<int64_t>(f, 0, top_u) : f) >> 16; };
-              auto texel_at = [&](int64_t tx) { return (texel_row[tx] & texel_bits) | texel_alpha; };
               const int64_t last = texel_of(fu + su * (to - 1 - from));
               for (int col = from; col < to;) {
                 int64_t tx = texel_of(fu);
-                const Uint32 t = texel_at(tx);
-                while (tx < last && texel_at(tx + 1) == t) ++tx;  // alike neighbours make one run
+                const Uint32 t = (texel_row[tx] & texel_bits) | texel_alpha;
+                tx += alike_texels(texel_row + tx + 1, static_cast<int>(last - tx), t, texel_bits, texel_alpha);  // one run
                 // The run ends where u reaches the next texel: the fewest steps that take it there.
                 const int n = tx == last ? to - col : static_cast<int>((((tx + 1) << 16) - fu + su - 1) / su);
                 const Uint32 c = kWhite ? t : tint_pixel(t, by);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "platform/render/PixelLanes.h"
@@ -84,6 +85,20 @@ TEST(PixelLanes, EveryLaneIsDividedBy255AsTheDivisionDoes) {
     for (uint32_t i = 0; i < 8; ++i) ASSERT_EQ(out[i], (x + i) / 255) << x + i;
   }
 #endif
+}
+
+TEST(PixelLanes, AlikeTexelsAreCountedUpToTheFirstThatDiffers) {
+  std::mt19937 rng(35);
+  for (const auto& [bits, alpha] : {std::pair{0xFFFFFFFFu, 0u}, std::pair{0x00FFFFFFu, 0xFF000000u}})
+    for (int n = 0; n <= 13; ++n)
+      for (int differs = 0; differs <= n; ++differs) {  // the first unlike texel, or none at n
+        const uint32_t t = (rng() & bits) | alpha;
+        std::vector<uint32_t> texels(n + 1);
+        for (int i = 0; i < n; ++i) texels[i] = t ^ (rng() & ~bits);  // alike once masked
+        // Unlike by one bit the mask keeps, in the colour or (where kept) in alpha.
+        if (differs < n) texels[differs] ^= 1u << (rng() % (bits == 0xFFFFFFFF ? 32 : 24));
+        ASSERT_EQ(alike_texels(texels.data(), n, t, bits, alpha), differs) << "n " << n << " mask " << std::hex << bits;
+      }
 }
 
 TEST(PixelLanes, TexelsOverARowLeaveWhatTheyDoNotCover) {
