@@ -231,7 +231,7 @@ bool DrawList::under_covers(const SDL_Rect& reach, size_t from) const {
   // Only large pieces are worth the look: a small one costs less to paint than to look over.
   constexpr long kWorthALook = 64 * 64;
   constexpr size_t kMostParts = 64;  // what is left uncovered, split finer than this, is painted
-  if (static_cast<long>(reach.w) * reach.h < kWorthALook || from >= area_covers_.size()) return false;
+  if (static_cast<long>(reach.w) * reach.h < kWorthALook) return false;
   uncovered_.assign(1, reach);
   for (size_t i = from; i < area_covers_.size() && !uncovered_.empty(); ++i) {
     const SDL_Rect& c = area_covers_[i].second;
@@ -265,7 +265,7 @@ size_t DrawList::paint(SDL_Surface* surface, SDL_Point offset, const SDL_Rect& a
     SDL_Rect c;
     const Piece& p = pieces_[k];
     // A texture the painter cannot read leaves its piece out, so it covers nothing.
-    if (!p.hidden && SDL_IntersectRect(&p.cover, &area, &c) && (!p.texture || SoftwarePainter::readable(p.texture)))
+    if (!p.hidden && p.cover.w > 0 && SDL_IntersectRect(&p.cover, &area, &c) && (!p.texture || SoftwarePainter::readable(p.texture)))
       area_covers_.push_back({static_cast<int>(k), c});
   }
   size_t later = 0;  // the first of area_covers_ after the piece being painted
@@ -277,7 +277,7 @@ size_t DrawList::paint(SDL_Surface* surface, SDL_Point offset, const SDL_Rect& a
     SDL_Rect cut = area;
     if (p.clip >= 0 && !SDL_IntersectRect(&clips_[p.clip], &area, &cut)) continue;
     SDL_Rect reach;
-    if (!SDL_IntersectRect(&p.bounds, &cut, &reach) || under_covers(reach, later)) continue;
+    if (later < area_covers_.size() && SDL_IntersectRect(&p.bounds, &cut, &reach) && under_covers(reach, later)) continue;
     painter.clip(cut);
     if (!painter.use(p.texture)) {
       static bool told = false;  // once: it would repeat every frame
