@@ -256,17 +256,16 @@ bool DrawList::under_covers(const SDL_Rect& reach, size_t from) const {
 
 size_t DrawList::paint(SDL_Surface* surface, SDL_Point offset, const SDL_Rect& area) const {
   SoftwarePainter painter(surface, area, offset);
+  // A texture the painter cannot read leaves its piece out, so it covers nothing.
+  auto covers = [&](const Piece& p) { return !p.hidden && p.cover.w > 0 && (!p.texture || SoftwarePainter::readable(p.texture)); };
   // What lies under the last piece that paints over all of the area never shows there.
   size_t start = pieces_.size();
-  while (start > 0 && (pieces_[start - 1].hidden || !inside(area, pieces_[start - 1].cover))) --start;
+  while (start > 0 && !(inside(area, pieces_[start - 1].cover) && covers(pieces_[start - 1]))) --start;
   if (start > 0) --start;
   area_covers_.clear();
   for (size_t k = start; k < pieces_.size(); ++k) {
     SDL_Rect c;
-    const Piece& p = pieces_[k];
-    // A texture the painter cannot read leaves its piece out, so it covers nothing.
-    if (!p.hidden && p.cover.w > 0 && SDL_IntersectRect(&p.cover, &area, &c) && (!p.texture || SoftwarePainter::readable(p.texture)))
-      area_covers_.push_back({static_cast<int>(k), c});
+    if (covers(pieces_[k]) && SDL_IntersectRect(&pieces_[k].cover, &area, &c)) area_covers_.push_back({static_cast<int>(k), c});
   }
   size_t later = 0;  // the first of area_covers_ after the piece being painted
   size_t painted = 0;

@@ -186,6 +186,14 @@ TEST(DrawListPaint, APieceIsLeftOutOnlyWhereLaterOpaqueRectanglesPaintOverAllOfI
          l.fill({100, 0, 100, h}, {0, 255, 0, 255});
        },
        {0, 0, w, h}, 2, {{50, 50, red}, {150, 50, green}}},
+      {"a picture the painter cannot read over all of it",
+       [](DrawList& l, SDL_Texture* unreadable) {
+         l.fill({0, 0, w, h}, {255, 0, 0, 255});
+         const SDL_Color white{255, 255, 255, 255};
+         const SDL_Vertex v[4] = {{{0, 0}, white, {0, 0}}, {{w, 0}, white, {1, 0}}, {{w, h}, white, {1, 1}}, {{0, h}, white, {0, 1}}};
+         l.quad(unreadable, v, 0, {true});
+       },
+       {0, 0, w, h}, 1, {{50, 50, red}, {150, 150, red}}},
   };
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
