@@ -239,7 +239,7 @@ void Engine::finish_removals() {
 void Engine::forget_references(const std::unordered_set<const SceneObject*>& gone) {
   if (gone.empty()) return;
   auto remap = [&](SceneObject* o) { return gone.count(o) ? &tombstone_ : o; };
-  screen_->each([&](SceneObject& o) {
+  screen_->visit([&](SceneObject& o) {
     for (const auto& b : o.behaviours()) b->fields().remap_objects(remap);
   });
   widgets_.forget(gone);

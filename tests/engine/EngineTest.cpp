@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 #include "engine/Recorder.h"
 #include "platform/engine/Log.h"
@@ -252,6 +254,36 @@ TEST(TransformTest, AxesFollowEveryNewRotationHoweverOftenTheyAreRead) {
     }
     EXPECT_NEAR(child->world_euler().y, Mat3::from_euler(c.parent_turn + c.child_turn).to_euler().y, 1e-3);
   }
+}
+
+TEST(TransformTest, AWorldPositionUnderTheRootIsTheRootsProductToTheBit) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float tiny = std::numeric_limits<float>::denorm_min();
+  struct Root {
+    Vec3 position, rotation, scale;
+  };
+  const Root roots[] = {
+      {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},     // untouched
+      {{-0.0f, 0, 0}, {0, 0, 0}, {1, 1, 1}},  // a -0 offset keeps some sums at -0
+      {{0, 0, 0}, {-0.0f, 0, -0.0f}, {1, 1, 1}},
+      {{1, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+      {{0, 0, 0}, {0, 30, 0}, {1, 1, 1}},
+      {{0, 0, 0}, {0, 0, 0}, {2, 1, 1}},
+  };
+  const Vec3 positions[] = {{1.5f, -2, 3e7f}, {-0.0f, -1, -2}, {-0.0f, 1, -0.0f}, {-0.0f, -0.0f, -0.0f}, {0, -0.0f, 5},
+                            {tiny, -tiny, 0}, {inf, 1, 2}, {-0.0f, inf, 0}, {1, 2, nan}, {-0.0f, -inf, -0.0f}};
+  for (const Root& r : roots)
+    for (const Vec3& p : positions) {
+      SceneObject root("");
+      root.position = r.position, root.rotation = r.rotation, root.scale = r.scale;
+      SceneObject* child = root.add_child(std::make_unique<SceneObject>("c"));
+      child->position = p;
+      Vec3 got = child->world_position();
+      Vec3 want = root.world_matrix().apply(p);
+      EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+          << "root at " << r.position.x << " turned " << r.rotation.y << ", child at " << p.x << "," << p.y << "," << p.z;
+    }
 }
 
 TEST(TransformTest, AWorldRotationGivenAsAMatrixReadsBackUnderAnyParent) {
