@@ -67,10 +67,15 @@ SceneObject* SceneObject::find(const std::string& name_or_path) {
     SceneObject* first = find(name_or_path.substr(0, slash));
     return first ? first->find(name_or_path.substr(slash + 1)) : nullptr;
   }
+  return find_named(name_or_path);
+}
+
+SceneObject* SceneObject::find_named(const std::string& name) {
+  // A name holds no slash: the levels below need not look for one again.
   for (const auto& c : children_) {
     if (c->removed_) continue;
-    if (c->name == name_or_path) return c.get();
-    if (auto* hit = c->find(name_or_path)) return hit;
+    if (c->name == name) return c.get();
+    if (auto* hit = c->find_named(name)) return hit;
   }
   return nullptr;
 }
