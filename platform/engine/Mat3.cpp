@@ -10,7 +10,9 @@ constexpr float kDeg = std::numbers::pi_v<float> / 180.0f;
 
 void sincos_deg(float deg, float& s, float& c) {
   // Exact values at the quarter turns keep yaw 90 mapping +z exactly onto +x.
-  float r = std::fmod(deg, 360.0f);
+  // Within a turn either way the remainder is the angle itself (the Euler angles of a matrix
+  // always are), so the library call is made only beyond.
+  float r = deg > -360.0f && deg < 360.0f ? deg : std::fmod(deg, 360.0f);
   if (r < 0) r += 360.0f;
   if (r == 0.0f) { s = 0; c = 1; return; }
   if (r == 90.0f) { s = 1; c = 0; return; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -213,6 +214,19 @@ TEST(EulerTest, FollowsTheEngineConventions) {
   EXPECT_NEAR(back.x, 30, 1e-3);
   EXPECT_NEAR(back.y, -40, 1e-3);
   EXPECT_NEAR(back.z, 50, 1e-3);
+}
+
+TEST(EulerTest, AnAngleTurnsAsItsRemainderOfAWholeTurnToTheBit) {
+  const float angles[] = {0, -0.0f, 1e-30f, 45, -45, 90, 180, -180, 270, 359.99997f, -359.99997f, 360, -360, 360.5f,
+                          -725, 1e6f, -3e7f};
+  for (float a : angles)
+    for (int axis = 0; axis < 3; ++axis) {
+      Vec3 deg, rest;
+      (axis == 0 ? deg.x : axis == 1 ? deg.y : deg.z) = a;
+      (axis == 0 ? rest.x : axis == 1 ? rest.y : rest.z) = std::fmod(a, 360.0f);
+      Mat3 got = Mat3::from_euler(deg), want = Mat3::from_euler(rest);
+      EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << a << " about axis " << axis;
+    }
 }
 
 TEST(TransformTest, ChildrenFollowParentsAndWorldPositionsRoundTrip) {
