@@ -14,6 +14,20 @@ void gather(const DrawList& list, std::vector<std::pair<uint64_t, int>>& out) {
   std::sort(out.begin(), out.end());
 }
 
+// Whether `out` is what gather() makes of `list`: every piece shown, once, with its hash.
+bool gathered(const DrawList& list, const std::vector<std::pair<uint64_t, int>>& out) {
+  const auto& pieces = list.pieces();
+  size_t shown = 0;
+  for (const auto& p : pieces) shown += !p.hidden;
+  if (shown != out.size()) return false;
+  for (size_t k = 0; k < out.size(); ++k) {
+    const auto [hash, i] = out[k];
+    if (i < 0 || static_cast<size_t>(i) >= pieces.size() || pieces[i].hidden || pieces[i].hash != hash) return false;
+    if (k > 0 && !(out[k - 1] < out[k])) return false;
+  }
+  return true;
+}
+
 long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
 
 // Two places are drawn as one where they overlap (nothing is painted twice), or where they
@@ -39,7 +53,9 @@ const std::vector<SDL_Rect>& DirtyRects::between(const DrawList& before, const D
     rects_.push_back({0, 0, after.width(), after.height()});
     return rects_;
   }
-  gather(before, before_);
+  // The earlier frame is most often the later one of the last call, already gathered.
+  std::swap(before_, after_);
+  if (!gathered(before, before_)) gather(before, before_);
   gather(after, after_);
   // Pieces found in both frames are matched; each of the others is drawn again where it is
   // or was.

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Hasher.h"
 #include "platform/render/AnimationLook.h"
+#include "platform/render/DepthOrder.h"
 #include "platform/render/LookPainter.h"
 #include "platform/render/ParticleLook.h"
 #include "platform/render/WholeNumber.h"
@@ -139,10 +140,15 @@ void SceneDrawer::draw(const SceneObject& camera, const std::vector<Drawable>& d
   last.vertices.reserve(vertices_.capacity());
   last.vertices.assign(vertices_.begin(), vertices_.end());
 
-  // Far to near; equal depths keep the order they were made in (no stable_sort: it allocates).
-  std::sort(pieces_.begin(), pieces_.end(),
-            [](const Piece& a, const Piece& b) { return a.depth > b.depth || (a.depth == b.depth && a.first < b.first); });
-  for (const Piece& p : pieces_) kit_.list.fan(p.texture, &vertices_[p.first], p.count, p.tag, kit_.textures.traits(p.texture));
+  // Far to near; equal depths keep the order they were made in.
+  mend_order(last.order, static_cast<int>(pieces_.size()), [this](int a, int b) {
+    const Piece &p = pieces_[a], &q = pieces_[b];
+    return p.depth > q.depth || (p.depth == q.depth && p.first < q.first);
+  });
+  for (int i : last.order) {
+    const Piece& p = pieces_[i];
+    kit_.list.fan(p.texture, &vertices_[p.first], p.count, p.tag, kit_.textures.traits(p.texture));
+  }
   kit_.list.clip(nullptr);
   projector_ = nullptr;
 }

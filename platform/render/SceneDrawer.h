@@ -81,6 +81,7 @@ private:
     std::vector<Made> made;
     std::vector<Piece> pieces;  // in the order made, before the sort
     std::vector<SDL_Vertex> vertices;
+    std::vector<int> order;  // the pieces far to near, as places in `pieces`
   };
   static uint64_t key_of(const Drawable& d, const Surface& s);
   // Copies what the drawable made last frame; false when it must be made afresh.

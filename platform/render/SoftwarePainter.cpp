@@ -142,6 +142,22 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
   };
   const Uint32 pack_usual = static_cast<Uint32>(k.r) << 16 | k.g << 8 | k.b;
   auto channel = [](float f) { return static_cast<Uint32>(std::clamp(static_cast<int>(f + 0.5f), 0, 255)); };
+  // What the spans take from the triangle alone is worked out once, not for every row: the
+  // small brick faces' rows are a few pixels long.
+  const Uint32* texels = texels_;
+  const int tw = tex_w_, th = tex_h_, pitch = tex_pitch_;
+  // Texture coordinates in texels, 16.16 fixed point: whole steps, so each pixel gets the
+  // same texel wherever its span starts.
+  const float fw = static_cast<float>(tw) * 65536.0f, fh = static_cast<float>(th) * 65536.0f;
+  const int64_t su = whole_number(u.dx * fw), sv = whole_number(w.dx * fh);
+  const int64_t top_u = static_cast<int64_t>(tw - 1) << 16, top_v = static_cast<int64_t>(th - 1) << 16;
+  const int64_t end_u = static_cast<int64_t>(tw) << 16, end_v = static_cast<int64_t>(th) << 16;
+  // One colour in the usual layout: its four channels are tinted and blended at once.
+  const Uint32 colour = static_cast<Uint32>(k.a) << 24 | k.r << 16 | k.g << 8 | k.b;
+  const PixelLanes by = lanes(colour);
+  const Uint32 texel_bits = in_.alpha ? 0xFFFFFFFF : 0x00FFFFFF, texel_alpha = in_.alpha ? 0 : 0xFF000000;
+  const Uint32 out_bits = out_.alpha ? 0xFFFFFFFF : 0x00FFFFFF;
+  const bool white = flat && k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255;
 
   for (int row = y0; row < y1; ++row) {
     int64_t cy = 2 * row + 1;
@@ -176,19 +192,7 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
       constexpr bool kUsual = decltype(usual_k)::value;
       const Channels in = kUsual ? Channels{16, 8, 0, 24, in_.alpha} : in_;
       const Channels out = kUsual ? Channels{16, 8, 0, 24, out_.alpha} : out_;
-      const Uint32* texels = texels_;
-      const int tw = tex_w_, th = tex_h_, pitch = tex_pitch_;
-      // Texture coordinates in texels, 16.16 fixed point: whole steps, so each pixel gets the
-      // same texel wherever its span starts.
-      const float fw = static_cast<float>(tw) * 65536.0f, fh = static_cast<float>(th) * 65536.0f;
-      const int64_t su = whole_number(u.dx * fw), sv = whole_number(w.dx * fh);
       int64_t fu = whole_number(u0 * fw) + su * from, fv = whole_number(w0 * fh) + sv * from;
-      const int64_t top_u = static_cast<int64_t>(tw - 1) << 16, top_v = static_cast<int64_t>(th - 1) << 16;
-      // One colour in the usual layout: its four channels are tinted and blended at once.
-      const Uint32 colour = static_cast<Uint32>(k.a) << 24 | k.r << 16 | k.g << 8 | k.b;
-      const PixelLanes by = lanes(colour);
-      const Uint32 texel_bits = in.alpha ? 0xFFFFFFFF : 0x00FFFFFF, texel_alpha = in.alpha ? 0 : 0xFF000000;
-      const Uint32 out_bits = out.alpha ? 0xFFFFFFFF : 0x00FFFFFF;
       if constexpr (kUsual && kFlat) {
         // Where v stays the same along the span (upright pictures) the texel row is found once,
         // and u is held to the texture only where the span reaches past its edge.
@@ -197,7 +201,7 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
           const Uint32* texel_row = kOneRow ? texels + (std::clamp<int64_t>(fv, 0, top_v) >> 16) * pitch : texels;
           auto texel = [&] {
             const auto tx = static_cast<int>((kClamped ? std::clamp<int64_t>(fu, 0, top_u) : fu) >> 16);
-            const Uint32 t = kOneRow ? texel_row[tx] : texels[(std::clamp<int64_t>(fv, 0, top_v) >> 16) * pitch + tx];
+            const Uint32 t = kOneRow ? texel_row[tx] : texels[((kClamped ? std::clamp<int64_t>(fv, 0, top_v) : fv) >> 16) * pitch + tx];
             return (t & texel_bits) | texel_alpha;
           };
           if constexpr (kTextured && kBlend) {  // sampled a stretch at a time, then laid over four pixels at once
@@ -245,10 +249,15 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
         using yes = std::true_type;
         using no = std::false_type;
         if constexpr (kTextured) {
-          const int64_t last = fu + su * (to - 1 - from);
-          // Held or not, a u short of the texture's width falls on the same texel.
-          const bool clamped = std::min(fu, last) < 0 || std::max(fu, last) >= static_cast<int64_t>(tw) << 16;
-          if (sv != 0) span(no{}, yes{});
+          // Held or not, a coordinate short of the texture's size falls on the same texel; along
+          // a span it changes evenly, so its two ends tell whether any of it must be held.
+          auto outside = [&](int64_t first, int64_t step, int64_t end) {
+            const int64_t last = first + step * (to - 1 - from);
+            return std::min(first, last) < 0 || std::max(first, last) >= end;
+          };
+          const bool clamped = outside(fu, su, end_u);
+          if (sv != 0 && (clamped || outside(fv, sv, end_v))) span(no{}, yes{});
+          else if (sv != 0) span(no{}, no{});
           else if (clamped) span(yes{}, yes{});
           else span(yes{}, no{});
           if constexpr (!kWhite && !kBlend) tint_row(line + from, to - from, by, out_bits);
@@ -294,7 +303,6 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
       if (usual) run(kinds..., yes{});
       else run(kinds..., no{});
     };
-    const bool white = flat && k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255;
     if (textured && white && !blend) go(yes{}, yes{}, no{}, yes{});
     else if (textured && white) go(yes{}, yes{}, yes{}, yes{});
     else if (textured && flat && !blend) go(yes{}, yes{}, no{}, no{});

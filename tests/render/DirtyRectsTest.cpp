@@ -89,5 +89,42 @@ TEST(DirtyRects, ASprayOfSparksIsDrawnAsFewSmallPlacesNotTheBoxRoundThem) {
     for (size_t b = a + 1; b < rects.size(); ++b) EXPECT_FALSE(SDL_HasIntersection(&rects[a], &rects[b])) << "painted twice";
 }
 
+bool same(const std::vector<SDL_Rect>& a, const std::vector<SDL_Rect>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].w != b[i].w || a[i].h != b[i].h) return false;
+  return true;
+}
+
+TEST(DirtyRects, OneUsedFrameAfterFrameFindsWhatAFreshOneFinds) {
+  // A window's frames come one after the other (each call's later frame is the next call's
+  // earlier one), but the earlier frame may also be another list, or the same list recorded
+  // anew with as many pieces.
+  DrawList a, b, c;
+  record(a, {{kBack, kGrey}, {kA, kRed}, {kFar, kRed}});
+  record(b, {{kBack, kGrey}, {kA, kBlue}, {kFar, kRed}});
+  record(c, {{kBack, kGrey}, {kA, kBlue}, {kFar, kBlue}});
+  DirtyRects kept;
+  struct Step {
+    const char* what;
+    DrawList &before, &after;
+    std::function<void()> meanwhile;
+  };
+  const Step steps[] = {
+      {"the first frames", a, b, [] {}},
+      {"the next frame", b, c, [] {}},
+      {"an earlier frame that is another list", a, c, [] {}},
+      {"the last later frame recorded anew", c, b, [&] { record(c, {{kBack, kGrey}, {kRight, kRed}, {kB, kBlue}}); }},
+      {"a piece of the last later frame hidden since", b, a,
+       [&] { record(b, {{kBack, kGrey}, {kA, kBlue}, {kFar, kRed}, {kBack, kGrey}}); }},
+  };
+  for (const Step& s : steps) {
+    s.meanwhile();
+    DirtyRects fresh;
+    const std::vector<SDL_Rect> want = fresh.between(s.before, s.after);
+    EXPECT_TRUE(same(kept.between(s.before, s.after), want)) << s.what;
+  }
+}
+
 }  // namespace
 }  // namespace pv

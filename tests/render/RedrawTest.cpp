@@ -174,6 +174,48 @@ TEST(RedrawInTheWindow, SmallStepsAreDrawnWhenTheirPixelsChangeAndTheRestStandsA
   }
 }
 
+// A row of boxes one behind the other, overlapping on screen: drawn in the wrong order, the
+// nearer ones would show behind the farther.
+constexpr const char* kRow = R"({"objects":[
+  {"name":"cam","position":[0,1,-10],"camera":{"fov":60,"clear_color":[0.1,0.1,0.1,1]}},
+  {"name":"b0","position":[0.6,0,0.0],"shape":{"kind":"box","size":[1,1,1]},"material":{"color":[0.9,0.1,0.1,1]}},
+  {"name":"b1","position":[0.9,0,0.8],"shape":{"kind":"box","size":[1,1,1]},"material":{"color":[0.1,0.9,0.1,1]}},
+  {"name":"b2","position":[1.2,0,1.6],"shape":{"kind":"box","size":[1,1,1]},"material":{"color":[0.1,0.1,0.9,1]}},
+  {"name":"b3","position":[1.5,0,2.4],"shape":{"kind":"box","size":[1,1,1]},"material":{"color":[0.9,0.9,0.1,1]}},
+  {"name":"b4","position":[1.8,0,3.2],"shape":{"kind":"box","size":[1,1,1]},"material":{"color":[0.9,0.1,0.9,0.6]}},
+  {"name":"b5","position":[2.1,0,4.0],"shape":{"kind":"box","size":[1,1,1]},"material":{"color":[0.1,0.9,0.9,1]}}]})";
+
+TEST(RedrawInDepth, PiecesKeptFromFrameToFrameAreDrawnFarToNearAsAFreshDrawingDrawsThem) {
+  // A kept drawer mends last frame's order of the pieces; whatever moved, the picture must be
+  // the one a drawer starting from nothing draws.
+  RenderScene scene;
+  ASSERT_TRUE(scene.open("row", kRow));
+  Engine& e = scene.engine();
+  auto find = [&](const char* name) -> SceneObject& { return *e.screen().find(name); };
+  Picture kept(540, 960);
+  kept.renderer().draw(e);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"the camera steps aside", [&] { find("cam").position.x = 0.4f; }},
+      {"the nearest box goes to the back", [&] { find("b0").position = {2.1f, 0.4f, 5}; }},
+      {"two boxes change places", [&] { find("b2").position.z = 3.3f, find("b4").position.z = 1.5f; }},
+      {"the camera goes round to the far side", [&] { find("cam").position = {0, 1, 16}, find("cam").rotation.y = 180; }},
+      {"a box leaves", [&] { find("b3").active = false; }},
+      {"it comes back at the front", [&] { find("b3").active = true, find("b3").position.z = 12; }},
+      {"the camera comes back", [&] { find("cam").position = {0.2f, 1, -10}, find("cam").rotation.y = 0; }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    kept.renderer().draw(e);
+    Picture fresh(540, 960);
+    fresh.renderer().draw(e);
+    EXPECT_EQ(differing(kept.surface(), fresh.surface()), 0) << c.what;
+  }
+}
+
 TEST_F(Redraw, AFrameOfMovesAndFadesAllocatesNothing) {
   auto change = [&](int k) {
     find("box").rotation.y = 10.0f * k;

@@ -177,7 +177,7 @@ struct PaintCase {
   bool opaque = false, plain = false;
   int side = 8;
   // An upright rectangle of two triangles instead (the texture's rows lie along its spans),
-  // its texture from u0 to u1 across.
+  // its texture from u0 to u1 across; a slanted triangle takes u and v from u0 to u1.
   bool upright = false;
   float u0 = 0, u1 = 1;
 };
@@ -202,7 +202,8 @@ SDL_Surface* painted(const PaintCase& c, Uint32 layout) {
       painter.triangle(a, b, d, c.blend);
       painter.triangle(a, d, e, c.blend);
     } else {
-      const SDL_Vertex v[3] = {vertex(3, 3, c.corner[0], 0, 0), vertex(60, 10, c.corner[1], 1, 0), vertex(12, 61, c.corner[2], 0, 1)};
+      const SDL_Vertex v[3] = {vertex(3, 3, c.corner[0], c.u0, c.u0), vertex(60, 10, c.corner[1], c.u1, c.u0),
+                               vertex(12, 61, c.corner[2], c.u0, c.u1)};
       painter.triangle(v[0], v[1], v[2], c.blend);
     }
   }
@@ -245,6 +246,12 @@ TEST(SoftwarePainter, EveryKindOfPieceComesOutTheSameInTheWindowsLayoutAsInAnyOt
       {"an opaque texture as it is, not blended", true, false, {kWhite, kWhite, kWhite}, true},
       {"a plain texture, tinted see-through", true, true, {kSeeThroughTint, kSeeThroughTint, kSeeThroughTint}, false, true},
       {"a plain opaque texture, tinted", true, false, {kTint, kTint, kTint}, true, true},
+      // Slanted across the texture (u and v change along each span), held at its edges on
+      // some spans only.
+      {"a tinted texture, past its edges", true, true, {kTint, kTint, kTint}, false, false, 8, false, -0.3f, 1.4f},
+      {"a tinted texture, past its near edges", true, true, {kTint, kTint, kTint}, false, false, 8, false, -0.3f, 1},
+      {"a tinted texture, past its far edges", true, true, {kTint, kTint, kTint}, false, false, 8, false, 0, 1.4f},
+      {"a tinted opaque texture, past its edges", true, false, {kTint, kTint, kTint}, true, false, 8, false, -0.3f, 1.4f},
       // Upright pictures, stretched (each texel over several pixels), squeezed, mirrored and
       // reaching past the texture's edges.
       {"an upright opaque picture, stretched", true, false, {kWhite}, true, false, 8, true},
