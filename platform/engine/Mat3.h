@@ -18,7 +18,11 @@ struct Mat3 {
   Vec3 to_euler() const;
 
   Mat3 operator*(const Mat3& o) const;
-  Vec3 operator*(const Vec3& v) const;
+  // Inline: the scene drawer takes every corner of every box through two of these a frame.
+  Vec3 operator*(const Vec3& v) const {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+  }
   Mat3 transposed() const;
   float determinant() const;
   Mat3 inverse() const;  // identity when singular
