@@ -66,9 +66,10 @@ void c_enermy::update() {
   }
   SceneObject* l = look();
   if (l->material && l->material->color.r > 1) l->material->color = {l->material->color.r - 1, 1, 1, l->material->color.a};
-  if (g_enermy_energy) g_enermy_energy->set_world_position(object().world_position());
+  Vec3 at = object().world_position();
+  if (g_enermy_energy) g_enermy_energy->set_world_position(at);
   if (l != &object()) f_look(*l);
-  float z = object().world_position().z;
+  float z = at.z;
   if (!bo_pos0 && z < 0) {
     bo_pos0 = true;
     f_hit();

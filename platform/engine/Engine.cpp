@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <bitset>
 #include <map>
 #include <unordered_set>
 
@@ -238,8 +239,13 @@ void Engine::finish_removals() {
 
 void Engine::forget_references(const std::unordered_set<const SceneObject*>& gone) {
   if (gone.empty()) return;
-  auto remap = [&](SceneObject* o) { return gone.count(o) ? &tombstone_ : o; };
-  screen_->each([&](SceneObject& o) {
+  // Nearly every reference points at an object that stays: a bit per address slot rules those
+  // out before the set (a division per look-up) is asked.
+  std::bitset<1024> maybe;
+  auto slot = [](const SceneObject* o) { return (reinterpret_cast<uintptr_t>(o) >> 6) % 1024; };
+  for (const SceneObject* o : gone) maybe.set(slot(o));
+  auto remap = [&](SceneObject* o) { return maybe.test(slot(o)) && gone.count(o) ? &tombstone_ : o; };
+  screen_->visit([&](SceneObject& o) {
     for (const auto& b : o.behaviours()) b->fields().remap_objects(remap);
   });
   widgets_.forget(gone);

@@ -119,19 +119,6 @@ void FieldTable::copy_from(const FieldTable& other, const std::function<SceneObj
   }
 }
 
-void FieldTable::remap_objects(const std::function<SceneObject*(SceneObject*)>& remap) {
-  for (size_t i : references_) {
-    const Entry& e = entries_[i];
-    if (e.kind == Kind::object) {
-      auto& ref = *static_cast<SceneObject**>(e.ptr);
-      if (ref) ref = remap(ref);
-    } else if (e.kind == Kind::object_list) {
-      for (auto*& ref : *static_cast<std::vector<SceneObject*>*>(e.ptr))
-        if (ref) ref = remap(ref);
-    }
-  }
-}
-
 nlohmann::json FieldTable::to_json() const {
   auto out = nlohmann::json::object();
   for (const auto& e : entries_) out[e.name] = get(e.name);

@@ -49,19 +49,34 @@ public:
   // through `remap`.
   void copy_from(const FieldTable& other, const std::function<SceneObject*(SceneObject*)>& remap);
   // Points every object reference these fields hold (single or in a list) through `remap`.
-  void remap_objects(const std::function<SceneObject*(SceneObject*)>& remap);
+  template <class Remap>
+  void remap_objects(Remap&& remap) {
+    for (const Reference& r : references_) {
+      if (r.list) {
+        for (auto*& ref : *static_cast<std::vector<SceneObject*>*>(r.ptr))
+          if (ref) ref = remap(ref);
+      } else {
+        auto*& ref = *static_cast<SceneObject**>(r.ptr);
+        if (ref) ref = remap(ref);
+      }
+    }
+  }
   nlohmann::json to_json() const;
 
 private:
   bool set_plain(const Entry& e, const nlohmann::json& value);
   void add_reference(Entry e) {
-    references_.push_back(entries_.size());
+    references_.push_back({e.ptr, e.kind == Kind::object_list});
     entries_.push_back(std::move(e));
   }
+  struct Reference {
+    void* ptr;
+    bool list;
+  };
   std::vector<Entry> entries_;
-  // Where the object references are among the entries: removals remap them on every behaviour
-  // of the screen, and most fields are none.
-  std::vector<size_t> references_;
+  // The object references again, held apart and small: every removal remaps them on every
+  // behaviour of the screen, and most fields are none.
+  std::vector<Reference> references_;
 };
 
 nlohmann::json object_ref_json(const SceneObject* o);

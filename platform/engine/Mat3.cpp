@@ -10,7 +10,9 @@ constexpr float kDeg = std::numbers::pi_v<float> / 180.0f;
 
 void sincos_deg(float deg, float& s, float& c) {
   // Exact values at the quarter turns keep yaw 90 mapping +z exactly onto +x.
-  float r = std::fmod(deg, 360.0f);
+  // Within a turn either way the remainder is the angle itself (the Euler angles of a matrix
+  // always are), so the library call is made only beyond.
+  float r = deg > -360.0f && deg < 360.0f ? deg : std::fmod(deg, 360.0f);
   if (r < 0) r += 360.0f;
   if (r == 0.0f) { s = 0; c = 1; return; }
   if (r == 90.0f) { s = 1; c = 0; return; }
@@ -74,30 +76,6 @@ Vec3 Mat3::to_euler() const {
     z = 0;
   }
   return {x / kDeg, y / kDeg, z / kDeg};
-}
-
-Mat3 Mat3::operator*(const Mat3& o) const {
-  // Written out: the loops cost more than the arithmetic (transforms are the hottest math).
-  const auto& a = m;
-  const auto& b = o.m;
-  Mat3 r;
-  r.m[0][0] = a[0][0] * b[0][0] + a[0][1] * b[1][0] + a[0][2] * b[2][0];
-  r.m[0][1] = a[0][0] * b[0][1] + a[0][1] * b[1][1] + a[0][2] * b[2][1];
-  r.m[0][2] = a[0][0] * b[0][2] + a[0][1] * b[1][2] + a[0][2] * b[2][2];
-  r.m[1][0] = a[1][0] * b[0][0] + a[1][1] * b[1][0] + a[1][2] * b[2][0];
-  r.m[1][1] = a[1][0] * b[0][1] + a[1][1] * b[1][1] + a[1][2] * b[2][1];
-  r.m[1][2] = a[1][0] * b[0][2] + a[1][1] * b[1][2] + a[1][2] * b[2][2];
-  r.m[2][0] = a[2][0] * b[0][0] + a[2][1] * b[1][0] + a[2][2] * b[2][0];
-  r.m[2][1] = a[2][0] * b[0][1] + a[2][1] * b[1][1] + a[2][2] * b[2][1];
-  r.m[2][2] = a[2][0] * b[0][2] + a[2][1] * b[1][2] + a[2][2] * b[2][2];
-  return r;
-}
-
-Mat3 Mat3::transposed() const {
-  Mat3 r;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) r.m[i][j] = m[j][i];
-  return r;
 }
 
 float Mat3::determinant() const {

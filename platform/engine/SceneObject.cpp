@@ -1,10 +1,20 @@
 #include "platform/engine/SceneObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Engine.h"
 
 namespace pv {
+
+namespace {
+
+bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// At the origin with every zero +0: a -0 in an offset would keep some sums at -0.
+bool at_origin(const Vec3& v) { return !std::signbit(v.x) && !std::signbit(v.y) && !std::signbit(v.z) && v == Vec3{}; }
+
+}  // namespace
 
 SceneObject::SceneObject(std::string name_) : name(std::move(name_)), id_(ObjectRef::track(this)) {}
 
@@ -57,10 +67,15 @@ SceneObject* SceneObject::find(const std::string& name_or_path) {
     SceneObject* first = find(name_or_path.substr(0, slash));
     return first ? first->find(name_or_path.substr(slash + 1)) : nullptr;
   }
+  return find_named(name_or_path);
+}
+
+SceneObject* SceneObject::find_named(const std::string& name) {
+  // A name holds no slash: the levels below need not look for one again.
   for (const auto& c : children_) {
     if (c->removed_) continue;
-    if (c->name == name_or_path) return c.get();
-    if (auto* hit = c->find(name_or_path)) return hit;
+    if (c->name == name) return c.get();
+    if (auto* hit = c->find_named(name)) return hit;
   }
   return nullptr;
 }
@@ -85,7 +100,11 @@ Affine SceneObject::world_matrix() const {
 }
 
 Vec3 SceneObject::world_position() const {
-  return parent_ ? parent_->world_matrix().apply(position) : position;
+  if (!parent_) return position;
+  // Under the untouched root the product with its identity only adds zeros: a finite position
+  // comes back as itself plus zero (-0 turns +0, as in the product), for far less work.
+  if (parent_->plain_root() && at_origin(parent_->position) && finite(position)) return position + Vec3{};
+  return parent_->world_matrix().apply(position);
 }
 
 bool SceneObject::plain_root() const {

@@ -119,6 +119,7 @@ private:
   std::unique_ptr<SceneObject> detach_child(SceneObject* child);
   // The screen's root in its untouched pose: world and local coincide under it.
   bool plain_root() const;
+  SceneObject* find_named(const std::string& name);  // find() for a name without a slash
 
   uint64_t id_;  // for ObjectRef
   mutable Vec3 turn_euler_{NAN, NAN, NAN};  // the rotation that turn_ was made from

@@ -165,6 +165,7 @@ int BulletPhysics::world_size() const { return world_->getNumCollisionObjects();
 void BulletPhysics::sync(Screen& screen) {
   ++sync_count_;
   met_ = 0;
+  bodies_open_ = 0;
   bodies_.clear();
   triggers_.clear();
   for (const auto& c : screen.root().children()) visit(*c, Frame{}, Carrier{});
@@ -211,12 +212,19 @@ void BulletPhysics::visit(SceneObject& o, const Frame& parent, Carrier carrier) 
                                     {parent.scale.x * o.scale.x, parent.scale.y * o.scale.y, parent.scale.z * o.scale.z}, false};
   Pose pose{frame.world.offset, frame.turn};
   bool takes_part = (o.body || o.collider) && placeable(o, pose);
+  // Looked up once for both roles of an object.
+  Slot* slot = nullptr;
+  auto slot_of = [&]() -> Slot& { return slot ? *slot : *(slot = &slots_[&o]); };
   PhysicsProxy* body = nullptr;
-  std::vector<ColliderPart> body_parts;
+  std::vector<ColliderPart>* body_parts = nullptr;
   if (o.body && takes_part) {
-    body = &proxy(slots_[&o].body, o, Role::body);
+    body = &proxy(slot_of().body, o, Role::body);
     body->set_parent_frame(parent.world, parent.turn, parent.root);
-    carrier = Carrier{body, &body_parts, frame.scale, Affine{}, Mat3{}};
+    // One list per level of bodies within bodies, its room kept from sync to sync.
+    if (part_lists_.size() <= bodies_open_) part_lists_.emplace_back();
+    body_parts = &part_lists_[bodies_open_++];
+    body_parts->clear();
+    carrier = Carrier{body, body_parts, frame.scale, Affine{}, Mat3{}};
   } else if (carrier.body) {
     carrier.chain = carrier.chain * local;
     carrier.turn = carrier.turn * turn;
@@ -224,7 +232,7 @@ void BulletPhysics::visit(SceneObject& o, const Frame& parent, Carrier carrier) 
   if (o.collider && o.collider->enabled && takes_part) {
     if (o.collider->trigger) {
       if (auto part = ColliderPart::own(o, frame.scale)) {
-        PhysicsProxy& t = proxy(slots_[&o].collider, o, Role::trigger);
+        PhysicsProxy& t = proxy(slot_of().collider, o, Role::trigger);
         auto [offset, ride_turn] = body ? std::pair(Vec3{}, Mat3{}) : std::pair(carrier.chain.offset, carrier.turn);
         t.ride(carrier.body, {carrier.scale.x * offset.x, carrier.scale.y * offset.y, carrier.scale.z * offset.z}, ride_turn);
         one_part_.assign(1, *part);
@@ -237,13 +245,14 @@ void BulletPhysics::visit(SceneObject& o, const Frame& parent, Carrier carrier) 
       if (part) carrier.parts->push_back(*part);
     } else if (auto part = ColliderPart::own(o, frame.scale)) {
       one_part_.assign(1, *part);
-      proxy(slots_[&o].collider, o, Role::solid).settle(one_part_, pose);
+      proxy(slot_of().collider, o, Role::solid).settle(one_part_, pose);
     }
   }
   for (const auto& c : o.children()) visit(*c, frame, carrier);
   if (body) {
-    body->settle(body_parts, pose);
+    body->settle(*body_parts, pose);
     bodies_.push_back(body);
+    --bodies_open_;
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -83,6 +84,8 @@ private:
   std::vector<PhysicsProxy*> triggers_;  // shown triggers in tree order
   std::unordered_set<SceneObject*> warned_;
   std::vector<ColliderPart> one_part_;  // reused for single-collider objects
+  std::deque<std::vector<ColliderPart>> part_lists_;  // a body's parts, by how many bodies enclose it
+  size_t bodies_open_ = 0;                            // bodies the visit is inside of
   ContactTracker contacts_;
   long sync_count_ = 0;
   long live_ = 0;       // proxies in slots_

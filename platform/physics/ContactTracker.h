@@ -1,5 +1,4 @@
 #pragma once
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -20,8 +19,9 @@ public:
   void clear();
 
 private:
-  std::set<Pair> before_;
-  std::set<Pair> now_;
+  // Sorted vectors, not trees: a step's contacts are gathered, then sorted once.
+  std::vector<Pair> before_;  // sorted, each pair once
+  std::vector<Pair> now_;     // as touched; sorted and made unique when the step ends
 };
 
 }  // namespace pv

@@ -228,17 +228,56 @@ void DrawList::play(SDL_Renderer* renderer, const SDL_Rect& area) {
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void DrawList::paint(SDL_Surface* surface, SDL_Point offset, const SDL_Rect& area) const {
+bool DrawList::under_covers(const SDL_Rect& reach, size_t from) const {
+  // Only large pieces are worth the look: a small one costs less to paint than to look over.
+  constexpr long kWorthALook = 64 * 64;
+  constexpr size_t kMostParts = 64;  // what is left uncovered, split finer than this, is painted
+  if (static_cast<long>(reach.w) * reach.h < kWorthALook) return false;
+  uncovered_.assign(1, reach);
+  for (size_t i = from; i < area_covers_.size() && !uncovered_.empty(); ++i) {
+    const SDL_Rect& c = area_covers_[i].second;
+    parts_.clear();
+    for (const SDL_Rect& r : uncovered_) {
+      if (!SDL_HasIntersection(&r, &c)) {
+        parts_.push_back(r);
+        continue;
+      }
+      // What of r lies above, below, left and right of c.
+      const int top = std::max(r.y, c.y), bottom = std::min(r.y + r.h, c.y + c.h);
+      if (r.y < c.y) parts_.push_back({r.x, r.y, r.w, c.y - r.y});
+      if (r.y + r.h > c.y + c.h) parts_.push_back({r.x, c.y + c.h, r.w, r.y + r.h - c.y - c.h});
+      if (r.x < c.x) parts_.push_back({r.x, top, c.x - r.x, bottom - top});
+      if (r.x + r.w > c.x + c.w) parts_.push_back({c.x + c.w, top, r.x + r.w - c.x - c.w, bottom - top});
+    }
+    if (parts_.size() > kMostParts) return false;
+    uncovered_.swap(parts_);
+  }
+  return uncovered_.empty();
+}
+
+size_t DrawList::paint(SDL_Surface* surface, SDL_Point offset, const SDL_Rect& area) const {
   SoftwarePainter painter(surface, area, offset);
+  // A texture the painter cannot read leaves its piece out, so it covers nothing.
+  auto covers = [&](const Piece& p) { return !p.hidden && p.cover.w > 0 && (!p.texture || SoftwarePainter::readable(p.texture)); };
   // What lies under the last piece that paints over all of the area never shows there.
   size_t start = pieces_.size();
-  while (start > 0 && (pieces_[start - 1].hidden || !inside(area, pieces_[start - 1].cover))) --start;
+  while (start > 0 && !(inside(area, pieces_[start - 1].cover) && covers(pieces_[start - 1]))) --start;
   if (start > 0) --start;
+  area_covers_.clear();
+  for (size_t k = start; k < pieces_.size(); ++k) {
+    SDL_Rect c;
+    if (covers(pieces_[k]) && SDL_IntersectRect(&pieces_[k].cover, &area, &c)) area_covers_.push_back({static_cast<int>(k), c});
+  }
+  size_t later = 0;  // the first of area_covers_ after the piece being painted
+  size_t painted = 0;
   for (size_t k = start; k < pieces_.size(); ++k) {
     const Piece& p = pieces_[k];
+    while (later < area_covers_.size() && area_covers_[later].first <= static_cast<int>(k)) ++later;
     if (p.hidden || !SDL_HasIntersection(&p.bounds, &area)) continue;
     SDL_Rect cut = area;
     if (p.clip >= 0 && !SDL_IntersectRect(&clips_[p.clip], &area, &cut)) continue;
+    SDL_Rect reach;
+    if (later < area_covers_.size() && SDL_IntersectRect(&p.bounds, &cut, &reach) && under_covers(reach, later)) continue;
     painter.clip(cut);
     if (!painter.use(p.texture)) {
       static bool told = false;  // once: it would repeat every frame
@@ -248,7 +287,9 @@ void DrawList::paint(SDL_Surface* surface, SDL_Point offset, const SDL_Rect& are
     }
     const SDL_Vertex* v = &vertices_[p.first];
     for (int i = 1; i + 1 < p.count; ++i) painter.triangle(v[0], v[i], v[i + 1], !p.opaque);
+    ++painted;
   }
+  return painted;
 }
 
 }  // namespace pv

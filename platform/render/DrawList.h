@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -59,7 +60,9 @@ public:
   void play(SDL_Renderer* renderer, const SDL_Rect& area);
   // The same straight into a 32-bit surface (SoftwarePainter), the picture at `offset` in it;
   // the textures must be streaming ones of a software renderer, so their pixels can be read.
-  void paint(SDL_Surface* surface, SDL_Point offset, const SDL_Rect& area) const;
+  // A large piece that later opaque rectangles paint over whole between them is left out;
+  // how many pieces were painted.
+  size_t paint(SDL_Surface* surface, SDL_Point offset, const SDL_Rect& area) const;
 
   const std::vector<Piece>& pieces() const { return pieces_; }
   // The band around the target that geometry is clipped to, in pixels.
@@ -87,6 +90,12 @@ private:
     size_t vertices = 0, pieces = 0, clips = 0;
   } world_;
   std::vector<SDL_Rect> covers_;
+  // Whether the later covers of the area being painted, area_covers_ from `from` on, paint
+  // over all of `reach` between them.
+  bool under_covers(const SDL_Rect& reach, size_t from) const;
+  // paint()'s scratch, kept for its buffers: the area's covers by piece, and what is left uncovered.
+  mutable std::vector<std::pair<int, SDL_Rect>> area_covers_;
+  mutable std::vector<SDL_Rect> uncovered_, parts_;
 };
 
 }  // namespace pv

@@ -47,6 +47,13 @@ void SoftwarePainter::release() {
   texels_ = nullptr;
 }
 
+bool SoftwarePainter::readable(SDL_Texture* texture) {
+  Uint32 format = 0;
+  int access = 0;
+  return SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 && SDL_BYTESPERPIXEL(format) == 4 &&
+         access == SDL_TEXTUREACCESS_STREAMING;
+}
+
 bool SoftwarePainter::use(SDL_Texture* texture) {
   if (texture == texture_) return texture_ == nullptr || texels_ != nullptr;
   release();
@@ -54,7 +61,7 @@ bool SoftwarePainter::use(SDL_Texture* texture) {
   Uint32 format = 0;
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_QueryTexture(texture, &format, nullptr, &tex_w_, &tex_h_) != 0 || SDL_BYTESPERPIXEL(format) != 4 ||
+  if (!readable(texture) || SDL_QueryTexture(texture, &format, nullptr, &tex_w_, &tex_h_) != 0 ||
       SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
     return false;
   texture_ = texture;

@@ -23,6 +23,8 @@ public:
   // The texture the next triangles are sampled from (null: colour only); false when its pixels
   // cannot be read here (not a streaming texture of this kind), and nothing is then drawn.
   bool use(SDL_Texture* texture);
+  // Whether use() can read the texture's pixels (a streaming texture of four bytes a pixel).
+  static bool readable(SDL_Texture* texture);
   void triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, bool blend);
 
 private:

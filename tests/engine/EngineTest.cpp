@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "engine/Recorder.h"
 #include "platform/engine/Log.h"
@@ -213,6 +216,19 @@ TEST(EulerTest, FollowsTheEngineConventions) {
   EXPECT_NEAR(back.z, 50, 1e-3);
 }
 
+TEST(EulerTest, AnAngleTurnsAsItsRemainderOfAWholeTurnToTheBit) {
+  const float angles[] = {0, -0.0f, 1e-30f, 45, -45, 90, 180, -180, 270, 359.99997f, -359.99997f, 360, -360, 360.5f,
+                          -725, 1e6f, -3e7f};
+  for (float a : angles)
+    for (int axis = 0; axis < 3; ++axis) {
+      Vec3 deg, rest;
+      (axis == 0 ? deg.x : axis == 1 ? deg.y : deg.z) = a;
+      (axis == 0 ? rest.x : axis == 1 ? rest.y : rest.z) = std::fmod(a, 360.0f);
+      Mat3 got = Mat3::from_euler(deg), want = Mat3::from_euler(rest);
+      EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << a << " about axis " << axis;
+    }
+}
+
 TEST(TransformTest, ChildrenFollowParentsAndWorldPositionsRoundTrip) {
   SceneObject parent("p"), *child;
   parent.position = {10, 0, 0};
@@ -252,6 +268,36 @@ TEST(TransformTest, AxesFollowEveryNewRotationHoweverOftenTheyAreRead) {
     }
     EXPECT_NEAR(child->world_euler().y, Mat3::from_euler(c.parent_turn + c.child_turn).to_euler().y, 1e-3);
   }
+}
+
+TEST(TransformTest, AWorldPositionUnderTheRootIsTheRootsProductToTheBit) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float tiny = std::numeric_limits<float>::denorm_min();
+  struct Root {
+    Vec3 position, rotation, scale;
+  };
+  const Root roots[] = {
+      {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},     // untouched
+      {{-0.0f, 0, 0}, {0, 0, 0}, {1, 1, 1}},  // a -0 offset keeps some sums at -0
+      {{0, 0, 0}, {-0.0f, 0, -0.0f}, {1, 1, 1}},
+      {{1, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+      {{0, 0, 0}, {0, 30, 0}, {1, 1, 1}},
+      {{0, 0, 0}, {0, 0, 0}, {2, 1, 1}},
+  };
+  const Vec3 positions[] = {{1.5f, -2, 3e7f}, {-0.0f, -1, -2}, {-0.0f, 1, -0.0f}, {-0.0f, -0.0f, -0.0f}, {0, -0.0f, 5},
+                            {tiny, -tiny, 0}, {inf, 1, 2}, {-0.0f, inf, 0}, {1, 2, nan}, {-0.0f, -inf, -0.0f}};
+  for (const Root& r : roots)
+    for (const Vec3& p : positions) {
+      SceneObject root("");
+      root.position = r.position, root.rotation = r.rotation, root.scale = r.scale;
+      SceneObject* child = root.add_child(std::make_unique<SceneObject>("c"));
+      child->position = p;
+      Vec3 got = child->world_position();
+      Vec3 want = root.world_matrix().apply(p);
+      EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+          << "root at " << r.position.x << " turned " << r.rotation.y << ", child at " << p.x << "," << p.y << "," << p.z;
+    }
 }
 
 TEST(TransformTest, AWorldRotationGivenAsAMatrixReadsBackUnderAnyParent) {

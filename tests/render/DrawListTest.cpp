@@ -145,5 +145,115 @@ TEST(DrawListBand, APlainStretchedBandMendedWhereTheFloorUnderItChangedShowsWhol
   SDL_FreeSurface(surface);
 }
 
+// Painted straight into a surface, a large piece that later opaque rectangles paint over whole
+// between them is left out, and only then: each layout names how many pieces are painted and
+// what some pixels show.
+TEST(DrawListPaint, APieceIsLeftOutOnlyWhereLaterOpaqueRectanglesPaintOverAllOfIt) {
+  constexpr int w = 200, h = 200;
+  const SDL_Color red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255};
+  struct Probe {
+    int x, y;
+    SDL_Color colour;
+  };
+  struct Layout {
+    const char* name;
+    void (*record)(DrawList&, SDL_Texture* unreadable);
+    SDL_Rect area;
+    size_t painted;
+    std::vector<Probe> probes;
+  };
+  const std::vector<Layout> layouts = {
+      {"two halves meeting edge to edge",
+       [](DrawList& l, SDL_Texture*) {
+         l.fill({0, 0, w, h}, {255, 0, 0, 255});
+         l.fill({0, 0, 100, h}, {0, 0, 255, 255});
+         l.fill({100, 0, 100, h}, {0, 255, 0, 255});
+       },
+       {0, 0, w, h}, 2, {{99, 50, blue}, {100, 50, green}}},
+      {"the same mended in a strip across the seam",
+       [](DrawList& l, SDL_Texture*) {
+         l.fill({0, 0, w, h}, {255, 0, 0, 255});
+         l.fill({0, 0, 100, h}, {0, 0, 255, 255});
+         l.fill({100, 0, 100, h}, {0, 255, 0, 255});
+       },
+       {60, 0, 80, h}, 2, {{99, 150, blue}, {100, 150, green}}},
+      {"a gap of one pixel between the halves",
+       [](DrawList& l, SDL_Texture*) {
+         l.fill({0, 0, w, h}, {255, 0, 0, 255});
+         l.fill({0, 0, 100, h}, {0, 0, 255, 255});
+         l.fill({101, 0, 99, h}, {0, 255, 0, 255});
+       },
+       {0, 0, w, h}, 3, {{100, 0, red}, {100, 199, red}, {101, 50, green}}},
+      {"one half see-through",
+       [](DrawList& l, SDL_Texture*) {
+         l.fill({0, 0, w, h}, {255, 0, 0, 255});
+         l.fill({0, 0, 100, h}, {0, 0, 255, 128});
+         l.fill({100, 0, 100, h}, {0, 255, 0, 255});
+       },
+       {0, 0, w, h}, 3, {{50, 50, {127, 0, 128, 255}}, {150, 50, green}}},
+      {"the halves beneath the floor",
+       [](DrawList& l, SDL_Texture*) {
+         l.fill({0, 0, 100, h}, {0, 0, 255, 255});
+         l.fill({100, 0, 100, h}, {0, 255, 0, 255});
+         l.fill({0, 0, w, h}, {255, 0, 0, 255});
+       },
+       {0, 0, w, h}, 1, {{50, 50, red}, {150, 50, red}}},
+      {"one half cut short by a clip",
+       [](DrawList& l, SDL_Texture*) {
+         l.fill({0, 0, w, h}, {255, 0, 0, 255});
+         l.fill({0, 0, 100, h}, {0, 0, 255, 255});
+         const SDL_Rect top{0, 0, w, 150};
+         l.clip(&top);
+         l.fill({100, 0, 100, h}, {0, 255, 0, 255});
+         l.clip(nullptr);
+       },
+       {0, 0, w, h}, 3, {{150, 149, green}, {150, 150, red}, {50, 199, blue}}},
+      {"a grid of overlapping tiles",
+       [](DrawList& l, SDL_Texture*) {
+         l.fill({0, 0, w, h}, {255, 0, 0, 255});
+         for (int y = 0; y < 3; ++y)
+           for (int x = 0; x < 3; ++x) l.fill({x * 60, y * 60, 80, 80}, {0, static_cast<Uint8>(80 * y), 255, 255});
+       },
+       {0, 0, w, h}, 9, {{0, 0, {0, 0, 255, 255}}, {199, 199, {0, 160, 255, 255}}, {70, 130, {0, 160, 255, 255}}}},
+      {"one half a picture the painter cannot read",
+       [](DrawList& l, SDL_Texture* unreadable) {
+         l.fill({0, 0, w, h}, {255, 0, 0, 255});
+         const SDL_Color white{255, 255, 255, 255};
+         const SDL_Vertex v[4] = {{{0, 0}, white, {0, 0}}, {{100, 0}, white, {1, 0}}, {{100, h}, white, {1, 1}}, {{0, h}, white, {0, 1}}};
+         l.quad(unreadable, v, 0, {true});
+         l.fill({100, 0, 100, h}, {0, 255, 0, 255});
+       },
+       {0, 0, w, h}, 2, {{50, 50, red}, {150, 50, green}}},
+      {"a picture the painter cannot read over all of it",
+       [](DrawList& l, SDL_Texture* unreadable) {
+         l.fill({0, 0, w, h}, {255, 0, 0, 255});
+         const SDL_Color white{255, 255, 255, 255};
+         const SDL_Vertex v[4] = {{{0, 0}, white, {0, 0}}, {{w, 0}, white, {1, 0}}, {{w, h}, white, {1, 1}}, {{0, h}, white, {0, 1}}};
+         l.quad(unreadable, v, 0, {true});
+       },
+       {0, 0, w, h}, 1, {{50, 50, red}, {150, 150, red}}},
+  };
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_Texture* unreadable = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+  for (const Layout& layout : layouts) {
+    SDL_FillRect(surface, nullptr, 0);
+    DrawList list;
+    list.begin(w, h, true);
+    layout.record(list, unreadable);
+    list.end_world();
+    EXPECT_EQ(list.paint(surface, {0, 0}, layout.area), layout.painted) << layout.name;
+    for (const Probe& p : layout.probes) {
+      Uint8 r, g, b;
+      SDL_GetRGB(static_cast<Uint32*>(surface->pixels)[p.y * (surface->pitch / 4) + p.x], surface->format, &r, &g, &b);
+      EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{p.colour.r, p.colour.g, p.colour.b}))
+          << layout.name << " at " << p.x << "," << p.y;
+    }
+  }
+  SDL_DestroyTexture(unreadable);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 }  // namespace pv
