@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/RectMath.h"
+
 namespace pv {
 
 namespace {
@@ -35,11 +37,9 @@ long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
 // box round both.
 bool join(const SDL_Rect& a, const SDL_Rect& b) {
   constexpr long kSlack = 1024;  // pixels a join may add, for what one rectangle more costs
-  if (SDL_HasIntersection(&a, &b)) return true;
+  if (rects_meet(a, b)) return true;
   if (!(a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h)) return false;
-  SDL_Rect both;
-  SDL_UnionRect(&a, &b, &both);
-  return area(both) <= area(a) + area(b) + kSlack;
+  return area(rect_union(a, b)) <= area(a) + area(b) + kSlack;
 }
 
 }  // namespace
@@ -88,9 +88,8 @@ bool DirtyRects::take_whole(const DrawList& list) {
   bool grew = false;
   for (SDL_Rect& r : rects_)
     for (const auto& p : list.pieces()) {
-      if (!p.copied || p.hidden || !SDL_HasIntersection(&p.bounds, &r)) continue;
-      SDL_Rect both;
-      SDL_UnionRect(&r, &p.bounds, &both);
+      if (!p.copied || p.hidden || !rects_meet(p.bounds, r)) continue;
+      const SDL_Rect both = rect_union(r, p.bounds);
       if (both.x == r.x && both.y == r.y && both.w == r.w && both.h == r.h) continue;
       r = both;
       grew = true;
@@ -102,7 +101,7 @@ void DirtyRects::add(const SDL_Rect& r) {
   if (r.w <= 0 || r.h <= 0) return;
   for (SDL_Rect& have : rects_)
     if (join(have, r)) {
-      SDL_UnionRect(&have, &r, &have);
+      have = rect_union(have, r);
       return;
     }
   rects_.push_back(r);
@@ -116,7 +115,7 @@ void DirtyRects::merge() {
       for (size_t a = 0; a < rects_.size() && !joined; ++a)
         for (size_t b = a + 1; b < rects_.size() && !joined; ++b)
           if (join(rects_[a], rects_[b])) {
-            SDL_UnionRect(&rects_[a], &rects_[b], &rects_[a]);
+            rects_[a] = rect_union(rects_[a], rects_[b]);
             rects_.erase(rects_.begin() + static_cast<long>(b));
             joined = true;
           }
@@ -128,12 +127,11 @@ void DirtyRects::merge() {
     long best = -1;
     for (size_t a = 0; a < rects_.size(); ++a)
       for (size_t b = a + 1; b < rects_.size(); ++b) {
-        SDL_Rect both;
-        SDL_UnionRect(&rects_[a], &rects_[b], &both);
+        const SDL_Rect both = rect_union(rects_[a], rects_[b]);
         long added = area(both) - area(rects_[a]) - area(rects_[b]);
         if (best < 0 || added < best) best = added, best_a = a, best_b = b;
       }
-    SDL_UnionRect(&rects_[best_a], &rects_[best_b], &rects_[best_a]);
+    rects_[best_a] = rect_union(rects_[best_a], rects_[best_b]);
     rects_.erase(rects_.begin() + static_cast<long>(best_b));
   }
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/engine/Log.h"
+#include "platform/render/RectMath.h"
 #include "platform/render/SoftwarePainter.h"
 #include "platform/render/WholeNumber.h"
 
@@ -160,7 +161,7 @@ void DrawList::fan(SDL_Texture* texture, const SDL_Vertex* v, int count, uint64_
   box.w = static_cast<int>(std::ceil(maxx)) + 1 - box.x;
   box.h = static_cast<int>(std::ceil(maxy)) + 1 - box.y;
   SDL_Rect screen{0, 0, width_, height_}, bounds;
-  if (!SDL_IntersectRect(&box, clip_ < 0 ? &screen : &clips_[clip_], &bounds)) bounds = {0, 0, 0, 0};
+  if (!rect_overlap(box, clip_ < 0 ? screen : clips_[clip_], bounds)) bounds = {0, 0, 0, 0};
   if (clip_ >= 0) {
     const SDL_Rect& c = clips_[clip_];
     h = mix(mix(h, static_cast<uint64_t>(c.x) << 32 | static_cast<uint32_t>(c.y)), static_cast<uint64_t>(c.w) << 32 | static_cast<uint32_t>(c.h));
@@ -174,7 +175,7 @@ void DrawList::fan(SDL_Texture* texture, const SDL_Vertex* v, int count, uint64_
   SDL_Rect cover{0, 0, 0, 0};
   if (snap_ && opaque && upright) {
     SDL_Rect inner{static_cast<int>(minx), static_cast<int>(miny), static_cast<int>(maxx - minx), static_cast<int>(maxy - miny)};
-    if (!SDL_IntersectRect(&inner, clip_ < 0 ? &screen : &clips_[clip_], &cover)) cover = {0, 0, 0, 0};
+    if (!rect_overlap(inner, clip_ < 0 ? screen : clips_[clip_], cover)) cover = {0, 0, 0, 0};
   }
   pieces_.push_back({texture, opaque, texture && upright, clip_, first, count, bounds, h, cover, false});
 }

@@ -73,6 +73,44 @@ TEST_F(DrawListTest, GeometryOutsideTheTargetOrNotFiniteIsDropped) {
 // A plain band (an 8-texel texture stretched, as an image widget is drawn) over a floor whose
 // narrow edge changes under it: mended only where the frames differ, the band must still show
 // there. SDL's software copy of it cut to a place under half a texel wide draws nothing.
+TEST(DrawListPieces, APiecesBoundsAndCoverAreWhatItsClipAndTheTargetLeaveOfIt) {
+  // As SDL intersects rectangles: the place a piece can touch (its corners and a pixel of
+  // margin) and the place an opaque rectangle surely covers, each cut to the clip or target.
+  struct Case {
+    const char* what;
+    SDL_Rect rect;
+    bool clipped;
+    SDL_Rect clip;
+  };
+  const Case cases[] = {
+      {"inside the target", {10, 20, 30, 15}, false, {}},
+      {"past the target's corner", {80, 90, 40, 30}, false, {}},
+      {"before the target's start", {-20, -5, 30, 15}, false, {}},
+      {"inside its clip", {10, 10, 20, 20}, true, {5, 5, 50, 50}},
+      {"across its clip's edge", {10, 10, 20, 20}, true, {20, 0, 50, 25}},
+      {"beside its clip", {10, 10, 20, 20}, true, {31, 0, 20, 20}},
+      {"touching its clip's edge by the margin only", {10, 10, 20, 20}, true, {30, 10, 5, 5}},
+      {"in a clip of no width", {10, 10, 20, 20}, true, {15, 15, 0, 10}},
+      {"of no width", {10, 10, 0, 20}, false, {}},
+  };
+  const SDL_Rect screen{0, 0, 100, 100};
+  for (const Case& c : cases) {
+    DrawList list;
+    list.begin(100, 100, true);
+    if (c.clipped) list.clip(&c.clip);
+    list.fill(c.rect, {200, 100, 50, 255});
+    ASSERT_EQ(list.pieces().size(), 1u) << c.what;
+    const DrawList::Piece& p = list.pieces()[0];
+    const SDL_Rect& cut = c.clipped ? c.clip : screen;
+    const SDL_Rect box{c.rect.x - 1, c.rect.y - 1, c.rect.w + 2, c.rect.h + 2};
+    SDL_Rect bounds{0, 0, 0, 0}, cover{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&box, &cut, &bounds)) bounds = {0, 0, 0, 0};
+    if (!SDL_IntersectRect(&c.rect, &cut, &cover)) cover = {0, 0, 0, 0};
+    EXPECT_TRUE(SDL_RectEquals(&p.bounds, &bounds)) << c.what << ": bounds " << p.bounds.x << "," << p.bounds.y << " " << p.bounds.w << "x" << p.bounds.h;
+    EXPECT_TRUE(SDL_RectEquals(&p.cover, &cover)) << c.what << ": cover " << p.cover.x << "," << p.cover.y << " " << p.cover.w << "x" << p.cover.h;
+  }
+}
+
 TEST(DrawListBand, APlainStretchedBandMendedWhereTheFloorUnderItChangedShowsWhole) {
   constexpr int w = 540, h = 128;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
