@@ -9,8 +9,8 @@
 namespace pv {
 
 // A pixel's four 8-bit channels widened to 16 bits each, in the pixel's own byte order, so
-// that tinting and blending work on all four at once. Every lane stays below 65535, which
-// lets a division by 255 be done by shifts with the same result as the division.
+// that tinting and blending work on all four at once. A lane reaches at most 255 * 255 + 127,
+// which lets a division by 255 be done by shifts with the same result as the division.
 using PixelLanes = uint16_t __attribute__((vector_size(8)));
 
 inline PixelLanes lanes(uint32_t pixel) {
@@ -28,13 +28,14 @@ inline uint32_t pixel(PixelLanes x) {
   return p;
 }
 
-// x / 255 in every lane, exact for 0 ... 65534.
+// x / 255 in every lane, exact for 0 ... 65279 (above, x + 1 + (x >> 8) wraps round).
 inline PixelLanes div255(PixelLanes x) { return (x + 1 + (x >> 8)) >> 8; }
 
 #if defined(__SSE2__)
-// x / 255 in every 16-bit lane, as `div255`.
+// x / 255 in every 16-bit lane, exact for every value: x * 0x8081 >> 23, whose high half
+// one instruction gives.
 inline __m128i div255_lanes(__m128i x) {
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+  return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 #endif
 
@@ -106,6 +107,23 @@ inline void fill_row(uint32_t* row, int n, uint32_t value) {
   int i = 0;
   for (; i + 4 <= n; i += 4) std::memcpy(row + i, &four, sizeof four);
   for (; i < n; ++i) row[i] = value;
+}
+
+// How many of the `n` texels from `texels` on are `t` once masked by `bits` and given `alpha`:
+// the count stops at the first that differs. Four compared at a time where SSE2 is.
+inline int alike_texels(const uint32_t* texels, int n, uint32_t t, uint32_t bits, uint32_t alpha) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i want = _mm_set1_epi32(static_cast<int>(t)), mask = _mm_set1_epi32(static_cast<int>(bits));
+  const __m128i given = _mm_set1_epi32(static_cast<int>(alpha));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i four = _mm_or_si128(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i)), mask), given);
+    const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, want)));
+    if (same != 0xF) return i + __builtin_ctz(~same);
+  }
+#endif
+  while (i < n && ((texels[i] & bits) | alpha) == t) ++i;
+  return i;
 }
 
 // Texels over a row, each tinted by `by` first when `kTint`, then laid over its pixel by its own

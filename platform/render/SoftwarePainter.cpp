@@ -211,6 +211,25 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
             const Uint32 t = kOneRow ? texel_row[tx] : texels[((kClamped ? std::clamp<int64_t>(fv, 0, top_v) : fv) >> 16) * pitch + tx];
             return (t & texel_bits) | texel_alpha;
           };
+          if constexpr (kTextured && kOneRow) {
+            if (su > 0 && su <= 1 << 15) {  // a picture stretched twice or more: runs of one colour
+              auto texel_of = [&](int64_t f) { return (kClamped ? std::clamp<int64_t>(f, 0, top_u) : f) >> 16; };
+              const int64_t last = texel_of(fu + su * (to - 1 - from));
+              for (int col = from; col < to;) {
+                int64_t tx = texel_of(fu);
+                const Uint32 t = (texel_row[tx] & texel_bits) | texel_alpha;
+                tx += alike_texels(texel_row + tx + 1, static_cast<int>(last - tx), t, texel_bits, texel_alpha);  // one run
+                // The run ends where u reaches the next texel: the fewest steps that take it there.
+                const int n = tx == last ? to - col : static_cast<int>((((tx + 1) << 16) - fu + su - 1) / su);
+                const Uint32 c = kWhite ? t : tint_pixel(t, by);
+                if (const Uint32 a = c >> 24; !kBlend || a == 255) fill_row(line + col, n, c & out_bits);
+                else if (a > 0) blend_row(line + col, n, c | 0xFF000000, a, out_bits);
+                col += n;
+                fu += su * n;
+              }
+              return;
+            }
+          }
           if constexpr (kTextured && kBlend) {  // sampled a stretch at a time, then laid over four pixels at once
             constexpr int kStretch = 64;
             Uint32 sampled[kStretch];
@@ -221,19 +240,6 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
               col += n;
             }
             return;
-          }
-          if constexpr (kTextured && kOneRow && !kClamped && !kBlend) {
-            if (su > 0 && su <= 1 << 15) {  // a picture stretched twice or more: runs of one texel
-              for (int col = from; col < to;) {
-                const int64_t next = ((fu >> 16) + 1) << 16;
-                const Uint32 t = (texel_row[fu >> 16] & texel_bits) | texel_alpha, c = kWhite ? t & out_bits : t;
-                do {
-                  line[col++] = c;
-                  fu += su;
-                } while (col < to && fu < next);
-              }
-              return;
-            }
           }
           for (int col = from; col < to; ++col, fu += su, fv += sv) {
             Uint32 c = colour;
@@ -252,6 +258,7 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
             }
             px = c & out_bits;
           }
+          if constexpr (kTextured && !kWhite && !kBlend) tint_row(line + from, to - from, by, out_bits);
         };
         using yes = std::true_type;
         using no = std::false_type;
@@ -267,7 +274,6 @@ void SoftwarePainter::triangle(const SDL_Vertex& a0, const SDL_Vertex& b0, const
           else if (sv != 0) span(no{}, no{});
           else if (clamped) span(yes{}, yes{});
           else span(yes{}, no{});
-          if constexpr (!kWhite && !kBlend) tint_row(line + from, to - from, by, out_bits);
         } else {
           span(no{}, no{});
         }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "platform/render/PixelLanes.h"
@@ -71,6 +72,33 @@ TEST(PixelLanes, RowsTintedAndBlendedSeveralAtATimeAreEachPixelsOwnToTheBit) {
             ASSERT_EQ(blended[i], over(colour | 0xFF000000, a, row[i]) & bits) << std::hex << colour << std::dec << " n " << n << " at " << i;
           }
         }
+}
+
+TEST(PixelLanes, EveryLaneIsDividedBy255AsTheDivisionDoes) {
+  // A tint or blend reaches at most 255 * 255 + 127 in a lane.
+  for (uint32_t x = 0; x <= 65279; ++x) ASSERT_EQ(div255(PixelLanes{static_cast<uint16_t>(x)})[0], x / 255) << x;
+#if defined(__SSE2__)
+  for (uint32_t x = 0; x <= 65535; x += 8) {
+    alignas(16) uint16_t in[8], out[8];
+    for (uint32_t i = 0; i < 8; ++i) in[i] = static_cast<uint16_t>(x + i);
+    _mm_store_si128(reinterpret_cast<__m128i*>(out), div255_lanes(_mm_load_si128(reinterpret_cast<const __m128i*>(in))));
+    for (uint32_t i = 0; i < 8; ++i) ASSERT_EQ(out[i], (x + i) / 255) << x + i;
+  }
+#endif
+}
+
+TEST(PixelLanes, AlikeTexelsAreCountedUpToTheFirstThatDiffers) {
+  std::mt19937 rng(35);
+  for (const auto& [bits, alpha] : {std::pair{0xFFFFFFFFu, 0u}, std::pair{0x00FFFFFFu, 0xFF000000u}})
+    for (int n = 0; n <= 13; ++n)
+      for (int differs = 0; differs <= n; ++differs) {  // the first unlike texel, or none at n
+        const uint32_t t = (rng() & bits) | alpha;
+        std::vector<uint32_t> texels(n + 1);
+        for (int i = 0; i < n; ++i) texels[i] = t ^ (rng() & ~bits);  // alike once masked
+        // Unlike by one bit the mask keeps, in the colour or (where kept) in alpha.
+        if (differs < n) texels[differs] ^= 1u << (rng() % (bits == 0xFFFFFFFF ? 32 : 24));
+        ASSERT_EQ(alike_texels(texels.data(), n, t, bits, alpha), differs) << "n " << n << " mask " << std::hex << bits;
+      }
 }
 
 TEST(PixelLanes, TexelsOverARowLeaveWhatTheyDoNotCover) {

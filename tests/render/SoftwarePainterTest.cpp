@@ -180,6 +180,9 @@ struct PaintCase {
   // its texture from u0 to u1 across; a slanted triangle takes u and v from u0 to u1.
   bool upright = false;
   float u0 = 0, u1 = 1;
+  // Texels alike in runs along a row (a stretched picture paints each run as one colour):
+  // clear, solid and see-through runs of several lengths.
+  bool runs = false;
 };
 
 SDL_Surface* painted(const PaintCase& c, Uint32 layout) {
@@ -187,10 +190,15 @@ SDL_Surface* painted(const PaintCase& c, Uint32 layout) {
   for (int i = 0; i < kSize * kSize; ++i)  // a background of many colours to blend over
     static_cast<Uint32*>(target->pixels)[i] = SDL_MapRGBA(target->format, i % 251, i * 7 % 253, i * 13 % 255, 255);
   SDL_Surface* look = SDL_CreateRGBSurfaceWithFormat(0, c.side, c.side, 32, texture_format(layout, c.opaque));
-  for (int i = 0; i < c.side * c.side; ++i)
+  for (int i = 0; i < c.side * c.side; ++i) {
+    // Runs of two or three texels, shifted on each row; pairs of runs differ only in alpha.
+    const int run = i % c.side * 3 / 7 + i / c.side, pair = run / 2;
+    const Uint8 alphas[] = {0, 255, 1, 254, 128, 60, 255, 0};
     static_cast<Uint32*>(look->pixels)[i] =
-        c.plain ? SDL_MapRGBA(look->format, 250, 240, 230, 200)
-                : SDL_MapRGBA(look->format, 32 * (i % 8), 32 * (i / c.side % 8), 200 - i % 7, i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : 4 * (i % 64));
+        c.plain  ? SDL_MapRGBA(look->format, 250, 240, 230, 200)
+        : c.runs ? SDL_MapRGBA(look->format, 40 * (pair % 6), 255 - 30 * (pair % 5), 90, alphas[run % 8])
+                 : SDL_MapRGBA(look->format, 32 * (i % 8), 32 * (i / c.side % 8), 200 - i % 7, i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : 4 * (i % 64));
+  }
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
   SDL_Texture* texture = c.textured ? texture_from(sdl, look) : nullptr;
   {
@@ -262,6 +270,20 @@ TEST(SoftwarePainter, EveryKindOfPieceComesOutTheSameInTheWindowsLayoutAsInAnyOt
       {"an upright opaque picture, mirrored", true, false, {kWhite}, true, false, 8, true, 1, 0},
       {"an upright opaque picture, past its edges", true, false, {kWhite}, true, false, 8, true, -0.1f, 1.2f},
       {"an upright picture, blended past its edges", true, true, {kWhite}, false, false, 8, true, -0.1f, 1.2f},
+      // Stretched pictures whose texels are alike in runs: the runs are painted as one colour.
+      {"runs of texels, opaque", true, false, {kWhite}, true, false, 8, true, 0, 1, true},
+      {"runs of texels, opaque, tinted", true, false, {kTint}, true, false, 12, true, 0, 1, true},
+      {"runs of texels, stretched exactly twice", true, false, {kTint}, true, false, 27, true, 0, 1, true},
+      // A quarter texel to the left: every other pixel's centre falls on a texel's first edge.
+      {"runs of texels, pixel centres on texel edges", true, true, {kWhite}, false, false, 27, true, -0.25f / 27, 1 - 0.25f / 27, true},
+      {"runs of texels, stretched a little over twice", true, true, {kWhite}, false, false, 26, true, 0, 1, true},
+      {"runs of texels, blended", true, true, {kWhite}, false, false, 8, true, 0, 1, true},
+      {"runs of texels, tinted see-through", true, true, {kSeeThroughTint}, false, false, 12, true, 0, 1, true},
+      {"runs of texels, past both edges", true, true, {kTint}, false, false, 8, true, -0.3f, 1.4f, true},
+      {"runs of texels, opaque, past both edges", true, false, {kWhite}, true, false, 8, true, -0.3f, 1.4f, true},
+      {"runs of texels, within the picture", true, true, {kWhite}, false, false, 16, true, 0.2f, 0.7f, true},
+      {"runs of texels, mirrored", true, true, {kWhite}, false, false, 8, true, 1, 0, true},
+      {"runs of texels, squeezed", true, true, {kWhite}, false, false, 128, true, 0, 1, true},
   };
   const std::pair<Uint32, Uint32> layouts[] = {{SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888},
                                                {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888}};
