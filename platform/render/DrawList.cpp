@@ -204,12 +204,12 @@ void DrawList::play(SDL_Renderer* renderer, const SDL_Rect& area) {
   int clip = -2;
   indices_.clear();
   for (const Piece& p : pieces_) {
-    if (p.hidden || !SDL_HasIntersection(&p.bounds, &area)) continue;
+    if (p.hidden || !rects_meet(p.bounds, area)) continue;
     if (p.texture != texture || p.opaque != opaque || p.clip != clip) {
       send(renderer, texture, opaque);
       if (p.clip != clip) {
         SDL_Rect cut = area;
-        if (p.clip >= 0 && !SDL_IntersectRect(&clips_[p.clip], &area, &cut)) continue;
+        if (p.clip >= 0 && !rect_overlap(clips_[p.clip], area, cut)) continue;
         SDL_RenderSetClipRect(renderer, &cut);
         clip = p.clip;
       }
@@ -238,7 +238,7 @@ bool DrawList::under_covers(const SDL_Rect& reach, size_t from) const {
     const SDL_Rect& c = area_covers_[i].second;
     parts_.clear();
     for (const SDL_Rect& r : uncovered_) {
-      if (!SDL_HasIntersection(&r, &c)) {
+      if (!rects_meet(r, c)) {
         parts_.push_back(r);
         continue;
       }
@@ -266,18 +266,18 @@ size_t DrawList::paint(SDL_Surface* surface, SDL_Point offset, const SDL_Rect& a
   area_covers_.clear();
   for (size_t k = start; k < pieces_.size(); ++k) {
     SDL_Rect c;
-    if (covers(pieces_[k]) && SDL_IntersectRect(&pieces_[k].cover, &area, &c)) area_covers_.push_back({static_cast<int>(k), c});
+    if (covers(pieces_[k]) && rect_overlap(pieces_[k].cover, area, c)) area_covers_.push_back({static_cast<int>(k), c});
   }
   size_t later = 0;  // the first of area_covers_ after the piece being painted
   size_t painted = 0;
   for (size_t k = start; k < pieces_.size(); ++k) {
     const Piece& p = pieces_[k];
     while (later < area_covers_.size() && area_covers_[later].first <= static_cast<int>(k)) ++later;
-    if (p.hidden || !SDL_HasIntersection(&p.bounds, &area)) continue;
+    if (p.hidden || !rects_meet(p.bounds, area)) continue;
     SDL_Rect cut = area;
-    if (p.clip >= 0 && !SDL_IntersectRect(&clips_[p.clip], &area, &cut)) continue;
+    if (p.clip >= 0 && !rect_overlap(clips_[p.clip], area, cut)) continue;
     SDL_Rect reach;
-    if (later < area_covers_.size() && SDL_IntersectRect(&p.bounds, &cut, &reach) && under_covers(reach, later)) continue;
+    if (later < area_covers_.size() && rect_overlap(p.bounds, cut, reach) && under_covers(reach, later)) continue;
     painter.clip(cut);
     if (!painter.use(p.texture)) {
       static bool told = false;  // once: it would repeat every frame
